@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Board.h"
+#include "core/Facing.h"
+#include "core/SavedPosition.h"
+#include "data/ScoreFile.h"
+#include "data/Settings.h"
+#include "data/Tune.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+
+constexpr std::uint16_t kLevelCount = 50;
+constexpr std::size_t kStatusTextSize = 260;  // terminator included
+
+// The one game state. Owned by the program's entry and passed to every rule; never global.
+struct GameSession {
+    std::uint16_t level = 0;  // 0-based index, 0..49 (shown 1-based)
+    std::int32_t moves = 0;
+    std::int16_t playerRow = 0;
+    std::int16_t playerCol = 0;
+    std::uint16_t facing = FACING_LEFT;
+    Board board;
+    SavedPosition saved;
+    std::array<char, kStatusTextSize> statusText{};  // what the title shows after the name
+    std::recursive_mutex boardLock;  // held while the board is replaced, restored or painted
+
+    // What the rest of the run keeps beside the game itself; opened and loaded by start-up.
+    Settings settings;
+    Tunes tunes;
+    std::FILE* levelDataFile = nullptr;  // the level data file, read only
+    ScoreFile scoreFile;
+    std::uint32_t randomState = 0;
+
+    // Largest cell array any loader or copy may allocate; lowered by tests to make it fail.
+    std::size_t cellLimit = kMaxCells;
+};

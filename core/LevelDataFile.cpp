@@ -1,0 +1,89 @@
+#include "core/LevelDataFile.h"
+
+#include "core/StatusText.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
+namespace {
+
+bool readBytes(std::FILE* file, unsigned char* bytes, std::size_t count) {
+    return file != nullptr && std::fread(bytes, 1, count, file) == count;
+}
+
+bool readU32(std::FILE* file, std::uint32_t& value) {
+    unsigned char b[4];
+    if (!readBytes(file, b, 4)) return false;
+    value = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 |
+            std::uint32_t{b[3]} << 24;
+    return true;
+}
+
+bool seekTo(std::FILE* file, std::uint32_t offset) {
+    return file != nullptr && std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0;
+}
+
+// Reads level `level` into a new board; false leaves `board` without cells.
+bool readLevel(GameSession& session, Board& board, std::int16_t& playerRow, std::int16_t& playerCol) {
+    std::FILE* file = session.levelDataFile;
+    std::uint32_t header = 0, recordOffset = 0, rowWord = 0, colWord = 0;
+    if (!seekTo(file, 0) || !readU32(file, header)) return false;
+    if (session.level >= kLevelCount) return false;
+    if (!seekTo(file, 4 + 4 * std::uint32_t{session.level}) || !readU32(file, recordOffset)) return false;
+    if (!seekTo(file, recordOffset) || !readU32(file, rowWord) || !readU32(file, colWord)) return false;
+
+    const auto rows = static_cast<std::uint16_t>(rowWord);
+    const auto cols = static_cast<std::uint16_t>(colWord);
+    if (rows == 0 || cols == 0 || rows > kMaxBoardExtent || cols > kMaxBoardExtent) return false;
+
+    board.cells = allocateCells(std::size_t{rows} * cols, session.cellLimit);
+    if (!board.present()) return false;
+    board.lastRow = static_cast<std::uint16_t>(rows - 1);
+    board.lastCol = static_cast<std::uint16_t>(cols - 1);
+
+    bool playerFound = false;
+    constexpr std::size_t kChunkWords = 4096;
+    unsigned char chunk[kChunkWords * 2];
+    const std::size_t total = board.cellCount();
+    for (std::size_t done = 0; done < total;) {
+        const std::size_t words = std::min(kChunkWords, total - done);
+        if (!readBytes(file, chunk, words * 2)) {
+            board.cells.reset();
+            return false;
+        }
+        for (std::size_t i = 0; i < words; ++i, ++done) {
+            const auto word = static_cast<std::uint16_t>(chunk[2 * i] | chunk[2 * i + 1] << 8);
+            board.cells[done] = cellFromWord(word);
+            if (word & CELL_PLAYER) {
+                playerRow = static_cast<std::int16_t>(done / cols);
+                playerCol = static_cast<std::int16_t>(done % cols);
+                playerFound = true;
+            }
+        }
+    }
+    if (!playerFound) {
+        // Moves must never start outside the board, so a level without a player is refused.
+        board.cells.reset();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void loadLevel(GameSession& session, GameHost& host) {
+    std::lock_guard lock(session.boardLock);
+    session.board.cells.reset();
+    session.saved.cells.reset();
+
+    std::int16_t playerRow = session.playerRow, playerCol = session.playerCol;
+    if (!readLevel(session, session.board, playerRow, playerCol)) return;
+    session.playerRow = playerRow;
+    session.playerCol = playerCol;
+
+    setLevelStatus(session);
+    host.updateTitle();
+    host.fitWindowToBoard(session.settings.tileSize);
+    session.moves = 0;
+}

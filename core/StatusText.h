@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/GameSession.h"
+
+#include <string_view>
+
+// "Level %d" with level + 1: the status right after a level is loaded.
+void setLevelStatus(GameSession& session);
+// "Level %d, Moves=%ld" with level + 1 and moves: the status after a move or a restore.
+void setMovesStatus(GameSession& session);
+// Any text, cut to fit the buffer without splitting a UTF-8 character.
+void setStatusText(GameSession& session, std::string_view text);
+inline std::string_view statusText(const GameSession& session) { return session.statusText.data(); }

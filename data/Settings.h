@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// The options that outlive a run (the level in play is kept in GameSession).
+struct Settings {
+    std::int16_t tileSize = 18;         // edge of a tile in pixels: 18..47
+    std::uint16_t backgroundColor = 8;  // colour index of background squares: 0..15
+    std::int32_t soundOn = 1;           // 0 = off, anything else = on
+};

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Scrubbix needs on Debian 12; only what is missing.
+set -euo pipefail
+packages=(
+  g++ cmake ninja-build make pkg-config
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev fonts-dejavu-core
+  libpulse-dev pulseaudio pulseaudio-utils
+  xvfb xauth
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

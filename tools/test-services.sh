@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs a command with the services the tests need: a private PulseAudio server whose default sink
+# is a null sink (its monitor is what the sound tests record) and an Xvfb display for the real-window
+# test. Both are started here and stopped when the command ends.
+set -uo pipefail
+work=$(mktemp -d /tmp/scrubbix-test.XXXXXX)
+cleanup() {
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR=$work/run HOME=$work/home
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
+export PULSE_SERVER=unix:$work/pulse.sock
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
+  --system=no --disable-shm=yes \
+  -L "module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" \
+  -L "module-null-sink sink_name=scrubbix_test rate=44100 channels=1" \
+  -L "module-always-sink" >"$work/pulse.log" 2>&1 &
+pulse_pid=$!
+for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl set-default-sink scrubbix_test >/dev/null 2>&1 || echo "warning: no PulseAudio test server" >&2
+
+for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || { display=:$n; break; }; done
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -e /tmp/.X11-unix/X${display#:} ] && break; sleep 0.1; done
+export SCRUBBIX_XVFB_DISPLAY=$display
+export QT_QPA_PLATFORM=offscreen
+
+"$@"
