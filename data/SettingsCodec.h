@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/ProfileStore.h"
+#include "data/Settings.h"
+
+#include <cstdint>
+
+constexpr std::string_view kProfileApp = "Scrubbix";
+
+// Reads the four items "Current Level", "Bitmap Size", "Background Color" and "Sound"; a missing
+// item, or one outside the range the program gives it, takes its default (0, 18, 8, 1).
+void readSettings(ProfileStore& store, std::uint16_t& level, Settings& settings);
+// Writes the four items as 4-byte little-endian integers.
+void writeSettings(ProfileStore& store, std::uint16_t level, const Settings& settings);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/Speaker.h"
+#include "data/Tune.h"
+
+#include <cstdio>
+
+constexpr const char* kTuneFileName = "scrubbix.$$a";
+constexpr std::size_t kTuneTitleSize = 25;
+
+// Loads section `key` of the tune file at `path` into `tune`. Returns the section's status (0 also
+// when no section has the key), or the positive errno of a failed open, leaving `tune` as it was.
+// `title`, when given, receives the 25 title characters, unterminated.
+int loadTune(const char* path, char key, Tune& tune, char* title);
+// Reads one section from an open text stream: 0 loaded or key absent, -1 no tempo line, -2 no tone,
+// -3 stream already at its end, 2 read error.
+int parseTuneSection(std::FILE* stream, char key, Tune& tune, char* title);
+// Sounds the tune step by step; returns when it has ended. An empty tune returns at once.
+void playTune(const Tune& tune, Speaker& speaker);
