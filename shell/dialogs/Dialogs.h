@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+class Speaker;
+struct GameSession;
+struct ScoreFile;
+struct Settings;
+
+// The program's modal dialogs, each owned by `owner` (the main window's client) and run to its end.
+// Results: 0 for OK / Set / "~Next Level", 1 for Cancel / Escape / close / "~Restart Level".
+// Every dialog widget carries the property "windowId" (its dialog id) and every control the
+// property "controlId" (its id in the template), so help can find the panel for F1.
+
+// Dialog 200 "You Did It!": fact, moves, best, verdict, tune while sound is on, new best written.
+// "~Next Level" advances the session's level by the completion rule.
+int runLevelCompleteDialog(QWidget* owner, GameSession& session, Speaker& speaker);
+// Dialog 100 "Select Game Level": on OK sets the session's level (0..49).
+int runSelectLevelDialog(QWidget* owner, GameSession& session);
+// Dialog 300 "Custom Bitmap Size": on OK sets settings.tileSize (18..47).
+int runCustomSizeDialog(QWidget* owner, Settings& settings);
+// Dialog 400 "Select Background Color": on Set writes the chosen index (0..15) to pendingColor.
+int runBackgroundColorDialog(QWidget* owner, std::uint16_t& pendingColor);
+// Dialog 500 "Scrubbix High Scores": the 50 best scores as the file holds them now.
+void runHighScoresDialog(QWidget* owner, ScoreFile& scoreFile);
+// Dialog 1001 "Scrubbix Product Information".
+void runProductInfoDialog(QWidget* owner);
