@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/GameHost.h"
+#include "core/GameSession.h"
+#include "core/MessageSink.h"
+
+#include <string>
+
+// How the open-file dialog for a text level file is set up.
+struct FileDialogSetup {
+    std::string title;        // string 4, "Open"
+    std::string okText;       // string 4, "Open"
+    std::string initialName;  // string 1, "*.SBX": names ending in .sbx, in any case, are offered
+    int helpPanel = 4163;     // shown by the dialog's Help button
+};
+
+struct FileDialogResult {
+    bool shown = false;  // false when the dialog could not be shown
+    bool ok = false;     // true only when it ended with OK
+    std::string path;    // the chosen full path, when ok
+};
+
+// What loading a text level file needs beyond the game host: the file dialog and message boxes.
+class TextLevelHost : public MessageSink {
+public:
+    // Runs the open-file dialog modally, owned by the main window's client.
+    virtual FileDialogResult runOpenFileDialog(const FileDialogSetup& setup) = 0;
+};
+
+// Command 1200: asks for a text level file and puts the level it draws in play. `level` and
+// `moves` are left as they are; the status shows the file's full path.
+void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost);
