@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A level data file in memory (an anonymous temporary file), opened as the session's level data file.
