@@ -13,7 +13,7 @@
 class LevelDataFixture {
 public:
     explicit LevelDataFixture(const std::vector<std::uint8_t>& bytes) : file_(std::tmpfile()) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file_);
+        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file_);
         std::fflush(file_);
     }
     // Levels drawn in text, one per string, as levels 0.. of the file.
