@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -268,6 +269,14 @@ TEST_F(Help, F1InADialogShowsTheDialogsPanels) {
     auto* edit = new QLineEdit(&other);
     other.show();
     QTest::keyClick(edit, Qt::Key_F1);
+    EXPECT_EQ(shown(), 2100);
+
+    // A message box, whatever id it carries, has no help of its own either.
+    QMessageBox box(QMessageBox::Critical, QString(), "Cannot open input file.", QMessageBox::Ok, &frame.window);
+    box.setProperty("windowId", 1001);
+    box.show();
+    help.showHelpPanel(kUsing);
+    QTest::keyClick(&box, Qt::Key_F1);
     EXPECT_EQ(shown(), 2100);
 
     // A window that names its own panel, as the open-file dialog does.

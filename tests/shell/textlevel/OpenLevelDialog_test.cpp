@@ -10,11 +10,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
-#include <QLineEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
