@@ -30,6 +30,3 @@ constexpr std::uint16_t CMD_KEYS_HELP = 9300;
 constexpr std::uint16_t CMD_HELP_INDEX = 9400;
 constexpr std::uint16_t CMD_PRODUCT_INFO = 9500;
 constexpr std::uint16_t MENU_SEPARATOR = 65535;
-
-// The help panel of the keys, which the main window names when help asks for it.
-constexpr int KEYS_HELP_PANEL = 2950;

@@ -39,7 +39,6 @@ QIcon programIcon() {
 MainWindow::MainWindow(GameSession& session, QWidget* parent)
     : QMainWindow(parent, kFrameFlags), view_(new BoardView(session, this)) {
     setProperty("windowId", 1);
-    setProperty("keysHelpPanel", KEYS_HELP_PANEL);
     setWindowIcon(programIcon());
     setCentralWidget(view_);
     // Nothing in the window takes the keyboard focus, so no child can claim the arrow keys.
@@ -62,7 +61,7 @@ void MainWindow::buildMenuBar() {
             case MenuKind::pullDown:
             case MenuKind::cascade: {
                 auto* menu = new QMenu(qtMenuText(e.text), parent);
-                menu->setProperty("menuId", e.id);
+                menu->menuAction()->setData(e.id);
                 menus[e.id] = menu;
                 if (auto* bar = qobject_cast<QMenuBar*>(parent)) bar->addMenu(menu);
                 else static_cast<QMenu*>(parent)->addMenu(menu);
