@@ -17,7 +17,7 @@ export XDG_RUNTIME_DIR=$work/run HOME=$work/home
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
 export PULSE_SERVER=unix:$work/pulse.sock
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
-  --system=no --disable-shm=yes \
+  --system=no --disable-shm=yes --high-priority=yes --realtime=yes \
   -L "module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" \
   -L "module-null-sink sink_name=scrubbix_test rate=44100 channels=1" \
   -L "module-always-sink" >"$work/pulse.log" 2>&1 &

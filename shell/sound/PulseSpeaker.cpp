@@ -256,8 +256,8 @@ void PulseSpeaker::onStreamState(pa_stream* stream, void* userdata) {
     if (state == PA_STREAM_READY) {
         const pa_buffer_attr* attr = pa_stream_get_buffer_attr(stream);
         const std::uint64_t request = attr != nullptr ? attr->minreq / kBytesPerFrame : framesFor(kRequestMs);
-        // One server request plus a margin for the caller to come back with the next step.
-        self->leadFrames = request + framesFor(3);
+        // One server request plus room for a busy desktop to wake the caller for the next step.
+        self->leadFrames = request + framesFor(10);
         self->written = 0;
         self->queuedEnd = 0;
         self->idleFrames = 0;

@@ -59,8 +59,8 @@ TEST_F(PulseSpeakerTest, TonesAndRestsKeepTheirPitchAndLength) {
     }
     const auto samples = recorder->finish();
 
-    const auto spans = soundSpans(samples, kThreshold, kEdge);
-    ASSERT_EQ(spans.size(), 4u);
+    const auto spans = soundSpans(samples, kThreshold, kJoin);
+    ASSERT_EQ(spans.size(), 4u) << describe(spans);
     const int peak = peakLevel(samples);
     EXPECT_GT(peak, 32767 / 20) << "too quiet";
     EXPECT_LT(peak, 32767 / 2) << "too loud";
@@ -91,8 +91,8 @@ TEST_F(PulseSpeakerTest, TonesOfATuneFollowEachOtherWithoutSilence) {
     EXPECT_GE(elapsedMs(start), 480.0 - 30.0);
     const auto samples = recorder->finish();
 
-    const auto spans = soundSpans(samples, kThreshold, 10 * kEdge + 1);
-    ASSERT_EQ(spans.size(), 1u) << "a silence of more than 10 ms between tones";
+    const auto spans = soundSpans(samples, kThreshold, kJoin);
+    ASSERT_EQ(spans.size(), 1u) << "a silence of more than 10 ms between tones" << "; " << describe(spans);
     const Span whole = spans[0];
     EXPECT_LE(ms(longestQuietRun(samples, whole, kThreshold)), 10.0);
     EXPECT_NEAR(ms(whole), 480.0, 15.0);
@@ -113,8 +113,8 @@ TEST_F(PulseSpeakerTest, ToneAfterThePausedStreamResumesSoundsInFull) {
     pausing.DosBeep(880, 150);
     const auto samples = recorder->finish();
 
-    const auto spans = soundSpans(samples, kThreshold, kEdge);
-    ASSERT_EQ(spans.size(), 2u);
+    const auto spans = soundSpans(samples, kThreshold, kJoin);
+    ASSERT_EQ(spans.size(), 2u) << describe(spans);
     EXPECT_NEAR(ms(spans[0]), 100.0, 15.0);
     EXPECT_NEAR(ms(spans[1]), 300.0, 15.0);
     const Span opening{spans[1].begin, spans[1].begin + (spans[1].end - spans[1].begin) / 2 - kEdge};
@@ -137,8 +137,8 @@ TEST_F(PulseSpeakerTest, SpeakerThatFoundNoServerSoundsOnceOneIsThere) {
     late->DosBeep(784, 200);
     const auto samples = recorder->finish();
 
-    const auto spans = soundSpans(samples, kThreshold, kEdge);
-    ASSERT_EQ(spans.size(), 1u) << "only the tone played while connected sounds";
+    const auto spans = soundSpans(samples, kThreshold, kJoin);
+    ASSERT_EQ(spans.size(), 1u) << "only the tone played while connected sounds" << "; " << describe(spans);
     EXPECT_NEAR(ms(spans[0]), 200.0, 15.0);
     EXPECT_NEAR(edgeFrequency(samples, spans[0], kThreshold, kRate), 784.0, 784.0 * 0.02);
 }

@@ -62,8 +62,8 @@ TEST_F(ShippedTuneSound, RestartTuneSoundsAsItsStepsSay) {
         inSound = true;
     }
 
-    const auto spans = soundSpans(samples, kThreshold, kEdge);
-    ASSERT_EQ(spans.size(), expected.size());
+    const auto spans = soundSpans(samples, kThreshold, kJoin);
+    ASSERT_EQ(spans.size(), expected.size()) << describe(spans);
     for (std::size_t i = 0; i < spans.size(); ++i) {
         EXPECT_NEAR(ms(spans[i]), expected[i].soundMs, 15.0) << "stretch " << i;
         if (i > 0) {

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 // A speaker on the test server and a recorder on its sink. Without the server the test fails,
 // unless SCRUBBIX_NO_SOUND_TEST asks to skip it.
@@ -16,6 +18,8 @@ protected:
     static constexpr double kRate = MonitorRecorder::kSampleRate;
     static constexpr int kThreshold = 1000;                          // of 32767; the speaker plays ~6000
     static constexpr std::size_t kEdge = MonitorRecorder::kSampleRate / 1000;  // 1 ms bridges a square edge
+    // Sound with no silence longer than 10 ms counts as one stretch: tones that follow each other.
+    static constexpr std::size_t kJoin = 10 * kEdge + 1;
 
     void SetUp() override {
         if (std::getenv("SCRUBBIX_NO_SOUND_TEST") != nullptr) GTEST_SKIP() << "SCRUBBIX_NO_SOUND_TEST is set";
@@ -32,6 +36,14 @@ protected:
 
     static double ms(std::size_t samples) { return static_cast<double>(samples) * 1000.0 / kRate; }
     static double ms(Span span) { return ms(span.end - span.begin); }
+    // "at 12.0 ms for 300.0 ms, ..." for failure messages.
+    static std::string describe(const std::vector<Span>& spans) {
+        std::string text;
+        for (const Span& span : spans)
+            text += (text.empty() ? "" : ", ") + std::string("at ") + std::to_string(ms(span.begin)) + " ms for " +
+                    std::to_string(ms(span)) + " ms";
+        return "sound " + (text.empty() ? std::string("nowhere") : text);
+    }
 
     std::unique_ptr<PulseSpeaker> speaker;
     std::unique_ptr<MonitorRecorder> recorder;
