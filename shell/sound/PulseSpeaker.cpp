@@ -90,6 +90,7 @@ void PulseSpeaker::play(std::uint32_t frequency, std::uint32_t ms) {
         return;
     }
     // Joins the end of what is queued, or starts now when the queue has run dry.
+    const std::uint64_t ownStream = generation;
     const std::uint64_t end = std::max(queuedEnd, written) + frames;
     queue.push_back({frequency, frames});
     queuedEnd = end;
@@ -106,7 +107,7 @@ void PulseSpeaker::play(std::uint32_t frequency, std::uint32_t ms) {
     }
     // Returning a little before the end is written lets the caller queue the next step in time.
     const bool done = progress.wait_until(lock, deadline + kStallLimit,
-                                          [&] { return !ready || written + leadFrames >= end; });
+                                          [&] { return !ready || generation != ownStream || written + leadFrames >= end; });
     if (!done) {
         // What did not get out in time would only sound late; the melody goes on by the clock.
         queue.clear();
@@ -114,7 +115,7 @@ void PulseSpeaker::play(std::uint32_t frequency, std::uint32_t ms) {
         stalled = true;
         stalledSince = Clock::now();
     }
-    if (done && ready) return;
+    if (done && ready && generation == ownStream) return;
     lock.unlock();
     std::this_thread::sleep_until(deadline);
 }
@@ -192,7 +193,7 @@ void PulseSpeaker::render(std::int16_t* out, std::size_t frames) {
         Segment& segment = queue.front();
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(segment.frames, frames));
         // Above half the sample rate a square wave cannot be drawn; the speaker stays silent there.
-        if (segment.frequency == 0 || segment.frequency * 2 >= kSampleRate) {
+        if (segment.frequency == 0 || std::uint64_t{segment.frequency} * 2 >= kSampleRate) {
             std::fill_n(out, n, std::int16_t{0});
             phase = 0.0;
         } else {
@@ -263,6 +264,7 @@ void PulseSpeaker::onStreamState(pa_stream* stream, void* userdata) {
         self->corked = false;
         self->stalled = false;
         self->queue.clear();
+        ++self->generation;
         self->ready = true;
         self->progress.notify_all();
     } else if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {

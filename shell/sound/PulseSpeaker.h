@@ -66,6 +66,7 @@ private:
     bool corked = false;             // paused by us after a long silence
     bool stalled = false;            // the stream took no data for too long; calls keep clock time
     Clock::time_point stalledSince{};
+    std::uint64_t generation = 0;    // counts streams, so a wait never mixes up two of them
     std::deque<Segment> queue;       // what still has to be written, in order
     std::uint64_t written = 0;       // frames handed to the server since the stream started
     std::uint64_t queuedEnd = 0;     // frame position where the queue ends

@@ -41,15 +41,18 @@ constexpr const char* kNoServer = "unix:/nonexistent/scrubbix-no-server";
 using PulseSpeakerTest = SoundServerTest;
 
 TEST_F(PulseSpeakerTest, TonesAndRestsKeepTheirPitchAndLength) {
+    enum class Kind { tone, sleep, silentBeep };
     struct Step {
-        std::uint32_t frequency;  // 0 with `sleep`: a DosSleep; 0 without: a silent DosBeep
+        Kind kind;
+        std::uint32_t frequency;
         std::uint32_t ms;
-        bool sleep;
     };
-    const Step steps[] = {{440, 300, false}, {0, 150, true},  {1000, 150, false},
-                          {0, 120, false},   {131, 200, false}};
+    // 0 Hz is silence, and so is a pitch above half the sample rate, which could only alias.
+    const Step steps[] = {{Kind::tone, 440, 300},      {Kind::sleep, 0, 150},        {Kind::tone, 1000, 150},
+                          {Kind::silentBeep, 0, 120},  {Kind::tone, 131, 200},       {Kind::silentBeep, 30000, 80},
+                          {Kind::sleep, 0, 40},        {Kind::tone, 784, 100}};
     for (const Step& step : steps) {
-        if (step.sleep)
+        if (step.kind == Kind::sleep)
             speaker->DosSleep(step.ms);
         else
             speaker->DosBeep(step.frequency, step.ms);
@@ -57,20 +60,25 @@ TEST_F(PulseSpeakerTest, TonesAndRestsKeepTheirPitchAndLength) {
     const auto samples = recorder->finish();
 
     const auto spans = soundSpans(samples, kThreshold, kEdge);
-    ASSERT_EQ(spans.size(), 3u);
+    ASSERT_EQ(spans.size(), 4u);
     const int peak = peakLevel(samples);
     EXPECT_GT(peak, 32767 / 20) << "too quiet";
     EXPECT_LT(peak, 32767 / 2) << "too loud";
     std::size_t tone = 0;
-    for (std::size_t i = 0; i < std::size(steps); ++i) {
-        const Step& step = steps[i];
-        if (step.frequency == 0) {
-            EXPECT_NEAR(ms(spans[tone].begin - spans[tone - 1].end), step.ms, 15.0) << "rest " << i;
+    double silence = 0;
+    for (const Step& step : steps) {
+        if (step.kind != Kind::tone) {
+            silence += step.ms;
             continue;
         }
-        const Span span = spans[tone++];
+        const Span span = spans[tone];
+        if (tone > 0) {
+            EXPECT_NEAR(ms(span.begin - spans[tone - 1].end), silence, 15.0) << "before " << step.frequency;
+        }
         EXPECT_NEAR(ms(span), step.ms, 15.0) << step.frequency << " Hz";
         EXPECT_NEAR(edgeFrequency(samples, span, kThreshold, kRate), step.frequency, step.frequency * 0.02);
+        silence = 0;
+        ++tone;
     }
 }
 
