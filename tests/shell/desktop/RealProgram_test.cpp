@@ -130,7 +130,7 @@ TEST(RealProgram, PlaysALevelWithRealKeysAndSavesOnClose) {
     requestClose(display, main);
     ASSERT_TRUE(game->waitForFinished(20000));
     EXPECT_EQ(game->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game->exitCode(), 0);
+    EXPECT_EQ(game->exitCode(), 0) << QString::fromLocal8Bit(game->readAllStandardError()).toStdString();
 
     std::ifstream scores(dir.file("Scrubbix.SCO"), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(scores)), std::istreambuf_iterator<char>());
