@@ -3,7 +3,10 @@
 #include "core/GameHost.h"
 #include "core/GameSession.h"
 #include "core/MessageSink.h"
+#include "core/Strings.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 // How the open-file dialog for a text level file is set up.
@@ -25,8 +28,18 @@ class TextLevelHost : public MessageSink {
 public:
     // Runs the open-file dialog modally, owned by the main window's client.
     virtual FileDialogResult runOpenFileDialog(const FileDialogSetup& setup) = 0;
+    // The string table as the loader sees it; tests override it to make a string go missing.
+    virtual std::optional<std::string> loadString(int number, std::size_t bufferSize) {
+        return ::loadString(number, bufferSize);
+    }
 };
 
+// Header and row lines are read in pieces of at most this many characters, the line end included.
+constexpr std::size_t kTextHeaderPiece = 24;
+constexpr std::size_t kTextRowPiece = 94;
+
 // Command 1200: asks for a text level file and puts the level it draws in play. `level` and
-// `moves` are left as they are; the status shows the file's full path.
+// `moves` are left as they are; the status shows the file's full path as soon as the file opens.
+// A file that draws no usable level (no two counts, a count below 3 or above 32767, too many
+// cells, no "M") leaves no board and shows nothing: the next paint brings back level `level`.
 void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost);

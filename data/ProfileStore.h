@@ -7,7 +7,8 @@
 class ProfileStore {
 public:
     virtual ~ProfileStore() = default;
-    // Reads item `key` of `app` into `buffer`; `length` in: buffer size, out: bytes stored.
+    // Reads item `key` of `app` into `buffer`, at most `length` bytes; `length` in: buffer size,
+    // out: the size of the stored item (larger than the buffer when it did not fit).
     // False when there is no such item.
     virtual bool queryProfileData(std::string_view app, std::string_view key, std::uint8_t* buffer,
                                   std::uint32_t& length) = 0;

@@ -2,7 +2,10 @@
 
 #include "core/MessageSink.h"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -12,11 +15,16 @@ class HelpWindow;
 // tables that map windows and menu items to panels, and F1.
 class HelpManager {
 public:
+    // Where the help window's title and the library's name come from (the string table).
+    using StringLoader = std::function<std::optional<std::string>(int number, std::size_t bufferSize)>;
+
     explicit HelpManager(MessageSink& messages);
+    HelpManager(MessageSink& messages, StringLoader strings);
     ~HelpManager();
 
     // Creates the help instance for the main window `frame` from the help library at
     // `libraryPath`; failures are reported through the message sink and leave help unavailable.
+    // Also makes F1 show the panel for whatever has the keyboard, anywhere in the application.
     void setupHelp(QWidget* frame, const std::string& libraryPath);
     void destroyHelp();
     bool helpEnabled() const;
@@ -28,6 +36,9 @@ public:
     void showHelpIndex();
     // Shows one panel by number (the open-file dialog's Help button asks for 4163).
     void showHelpPanel(int panel);
+
+    // The help window once a panel has been shown, else null.
+    HelpWindow* window() const;
 
 private:
     struct State;

@@ -101,11 +101,17 @@ TEST(LoadLevel, CountsUseOnlyTheirLow16BitsAndOneByOneIsAccepted) {
     EXPECT_EQ(drawBoard(t.session), "M");
 }
 
+struct BrokenFile {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    friend std::ostream& operator<<(std::ostream& out, const BrokenFile& f) { return out << f.name; }
+};
+
 // Every kind of failed load leaves no board and no saved position, and keeps title and moves.
-class FailedLoad : public ::testing::TestWithParam<std::pair<const char*, std::vector<std::uint8_t>>> {};
+class FailedLoad : public ::testing::TestWithParam<BrokenFile> {};
 
 TEST_P(FailedLoad, LeavesNoBoardAndKeepsTheRest) {
-    auto fixture = LevelDataFixture(GetParam().second);
+    auto fixture = LevelDataFixture(GetParam().bytes);
     Loaded t;
     t.session.levelDataFile = fixture.file();
     t.session.board.cells = allocateCells(1);
@@ -137,21 +143,21 @@ const std::size_t kRecord = 4 + 4 * 50;
 INSTANTIATE_TEST_SUITE_P(
     LevelDataFile, FailedLoad,
     ::testing::Values(
-        std::make_pair("empty file", std::vector<std::uint8_t>{}),
-        std::make_pair("shorter than the header", std::vector<std::uint8_t>{1, 2, 3}),
-        std::make_pair("ends in the table", cut(kGood, 6)),
-        std::make_pair("ends before the row count", cut(kGood, kRecord + 2)),
-        std::make_pair("ends before the column count", cut(kGood, kRecord + 6)),
-        std::make_pair("ends inside the cell words", cut(kGood, kRecord + 8 + 7)),
-        std::make_pair("no player square", fileWithLevel(0, recordFromDrawing(parseLevelDrawings("XT").at(0)))),
-        std::make_pair("zero rows", fileWithLevel(0, LevelRecord{.rows = 0, .columns = 3, .words = {}})),
-        std::make_pair("zero columns", fileWithLevel(0, LevelRecord{.rows = 3, .columns = 0x10000, .words = {}})),
-        std::make_pair("rows above 32767",
+        BrokenFile("empty file", std::vector<std::uint8_t>{}),
+        BrokenFile("shorter than the header", std::vector<std::uint8_t>{1, 2, 3}),
+        BrokenFile("ends in the table", cut(kGood, 6)),
+        BrokenFile("ends before the row count", cut(kGood, kRecord + 2)),
+        BrokenFile("ends before the column count", cut(kGood, kRecord + 6)),
+        BrokenFile("ends inside the cell words", cut(kGood, kRecord + 8 + 7)),
+        BrokenFile("no player square", fileWithLevel(0, recordFromDrawing(parseLevelDrawings("XT").at(0)))),
+        BrokenFile("zero rows", fileWithLevel(0, LevelRecord{.rows = 0, .columns = 3, .words = {}})),
+        BrokenFile("zero columns", fileWithLevel(0, LevelRecord{.rows = 3, .columns = 0x10000, .words = {}})),
+        BrokenFile("rows above 32767",
                        fileWithLevel(0, LevelRecord{.rows = 32768, .columns = 1, .words = {CELL_PLAYER}})),
-        std::make_pair("more cells than any level needs",
+        BrokenFile("more cells than any level needs",
                        fileWithLevel(0, LevelRecord{.rows = 32767, .columns = 32767, .words = {CELL_PLAYER}}))),
     [](const auto& testInfo) {
-        std::string name = testInfo.param.first;
+        std::string name = testInfo.param.name;
         for (char& ch : name) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });

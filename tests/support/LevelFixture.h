@@ -6,13 +6,14 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A level data file in memory (an anonymous temporary file), opened as the session's level data file.
 class LevelDataFixture {
 public:
     explicit LevelDataFixture(const std::vector<std::uint8_t>& bytes) : file_(std::tmpfile()) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file_);
+        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file_);
         std::fflush(file_);
     }
     // Levels drawn in text, one per string, as levels 0.. of the file.

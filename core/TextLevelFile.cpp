@@ -1,0 +1,164 @@
+#include "core/TextLevelFile.h"
+
+#include "core/LevelDataFile.h"
+#include "core/SquareLetters.h"
+#include "core/StatusText.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <system_error>
+
+namespace {
+
+constexpr std::size_t kTitleBuffer = 50;
+constexpr std::size_t kNameBuffer = 260;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// The open test: an existing file we may read. A directory opens under Linux but is no input file.
+bool canOpenForReading(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return false;
+    return File(std::fopen(path.c_str(), "rb")) != nullptr;
+}
+
+// Reads at most `limit` characters of the current line, its line end included, as fgets would.
+// "\r\n" counts as one line end, so files written with either convention read alike.
+// False at the end of the file, when not even one character is left.
+bool readPiece(std::FILE* file, std::size_t limit, std::string& piece) {
+    piece.clear();
+    while (piece.size() < limit) {
+        int c = std::getc(file);
+        if (c == EOF) break;
+        if (c == '\r') {
+            const int next = std::getc(file);
+            if (next == '\n') c = '\n';
+            else if (next != EOF) std::ungetc(next, file);
+        }
+        piece.push_back(static_cast<char>(c));
+        if (c == '\n') break;
+    }
+    return !piece.empty();
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// One "%d" conversion: blanks, an optional sign, at least one digit. A number outside int fails,
+// where the C library would leave the result undefined.
+bool scanInt(const std::string& text, std::size_t& pos, long long& value) {
+    while (pos < text.size() && isBlank(text[pos])) ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+    const std::size_t digitsFrom = pos;
+    long long magnitude = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+        magnitude = magnitude * 10 + (text[pos] - '0');
+        if (magnitude > static_cast<long long>(INT_MAX) + 1) return false;
+    }
+    if (pos == digitsFrom) return false;
+    value = negative ? -magnitude : magnitude;
+    return value >= INT_MIN && value <= INT_MAX;
+}
+
+// The header's "%d %d": rows, then columns, each taken as an unsigned 16-bit value.
+bool scanCounts(const std::string& header, std::uint16_t& rows, std::uint16_t& cols) {
+    std::size_t pos = 0;
+    long long first = 0, second = 0;
+    if (!scanInt(header, pos, first) || !scanInt(header, pos, second)) return false;
+    rows = static_cast<std::uint16_t>(first);
+    cols = static_cast<std::uint16_t>(second);
+    return true;
+}
+
+bool usableCount(std::uint16_t count) { return count >= 3 && count <= kMaxBoardExtent; }
+
+// Reads the board below the header. False when the file draws no level we can play; the session
+// then has no board.
+bool readBoard(std::FILE* file, GameSession& session) {
+    std::string piece;
+    if (!readPiece(file, kTextHeaderPiece, piece)) return false;
+    std::uint16_t rows = 0, cols = 0;
+    if (!scanCounts(piece, rows, cols)) return false;
+    if (!usableCount(rows) || !usableCount(cols)) return false;
+
+    Board& board = session.board;
+    board.cells = allocateCells(std::size_t{rows} * cols, session.cellLimit);
+    if (!board.present()) return false;
+    board.lastRow = static_cast<std::uint16_t>(rows - 1);
+    board.lastCol = static_cast<std::uint16_t>(cols - 1);
+
+    bool playerFound = false;
+    std::int16_t playerRow = 0, playerCol = 0;
+    for (int row = 0; row < rows; ++row) {
+        if (!readPiece(file, kTextRowPiece, piece)) break;
+        // Columns past the end of the piece stay empty.
+        const std::size_t width = std::min(piece.size(), std::size_t{cols});
+        for (std::size_t col = 0; col < width; ++col) {
+            const char letter = piece[col];
+            cellAt(board, row, static_cast<int>(col)) = cellFromLetter(letter);
+            if (letter == LETTER_PLAYER) {
+                playerRow = static_cast<std::int16_t>(row);
+                playerCol = static_cast<std::int16_t>(col);
+                playerFound = true;
+            }
+        }
+    }
+    if (!playerFound) {
+        // Moves must never start outside the board, so a level without a player is refused.
+        board.cells.reset();
+        return false;
+    }
+    session.playerRow = playerRow;
+    session.playerCol = playerCol;
+    return true;
+}
+
+}  // namespace
+
+void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost) {
+    FileDialogSetup setup;
+    {
+        auto title = textHost.loadString(STR_OPEN, kTitleBuffer);
+        auto okText = textHost.loadString(STR_OPEN, kTitleBuffer);
+        auto initialName = textHost.loadString(STR_FILE_PATTERN, kNameBuffer);
+        if (!title || !okText || !initialName) {
+            textHost.showMessage(MessageOwner::client, MSG_NO_STRING, true);
+            return;
+        }
+        setup.title = std::move(*title);
+        setup.okText = std::move(*okText);
+        setup.initialName = std::move(*initialName);
+    }
+
+    const FileDialogResult chosen = textHost.runOpenFileDialog(setup);
+    if (!chosen.shown || !chosen.ok) return;
+
+    if (!canOpenForReading(chosen.path)) {
+        textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
+        return;
+    }
+    // The path goes into the status before the content is looked at; a file refused below
+    // leaves it there, but the title is only updated after a successful load.
+    setStatusText(session, chosen.path);
+
+    File file(std::fopen(chosen.path.c_str(), "r"));
+    if (!file) {
+        textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
+        return;
+    }
+
+    std::lock_guard lock(session.boardLock);
+    session.board.cells.reset();
+    session.saved.cells.reset();
+    if (!readBoard(file.get(), session)) return;
+    file.reset();
+    host.updateTitle();
+    host.fitWindowToBoard(session.settings.tileSize);
+}

@@ -1,0 +1,57 @@
+#include "shell/dialogs/Dialogs.h"
+
+#include "core/GameSession.h"
+#include "data/ScoreFile.h"
+#include "shell/dialogs/TemplateDialog.h"
+
+#include <QFontDatabase>
+#include <QListWidget>
+
+#include <cstdio>
+
+namespace {
+
+constexpr ControlTemplate kControls[] = {
+    {.id = 501, .kind = ControlKind::listBox, .x = 6, .y = 6, .cx = 125, .cy = 115, .style = CS_TABSTOP},
+    {.id = DID_OK, .kind = ControlKind::pushButton, .text = "~OK", .x = 139, .y = 59, .cx = 40, .cy = 14,
+     .style = CS_TABSTOP | CS_DEFAULT},
+};
+
+constexpr DialogTemplate kTemplate{
+    .id = 500, .title = "Scrubbix High Scores", .cx = 187, .cy = 125, .controls = kControls};
+
+QString scoreLine(int level, std::uint16_t best) {
+    char line[32];
+    if (best != 0) std::snprintf(line, sizeof line, "Level %2d - %5d", level, static_cast<int>(best));
+    else std::snprintf(line, sizeof line, "Level %2d - Not completed", level);
+    return QString::fromUtf8(line);
+}
+
+bool HighScoresDlgProc(TemplateDialog& dialog, const DialogEvent& event, ScoreFile& scoreFile) {
+    switch (event.message) {
+    case DialogMessage::initDialog: {
+        auto* list = dialog.controlAs<QListWidget>(501);
+        // Fixed pitch, so the numbers line up in their columns.
+        list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        for (std::uint16_t level = 0; level < kLevelCount; ++level) {
+            list->addItem(scoreLine(level + 1, readBestScore(scoreFile, level)));
+        }
+        return true;
+    }
+    case DialogMessage::control: return false;
+    case DialogMessage::command:
+        if (event.id != DID_OK) return false;
+        dialog.dismiss(1);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void runHighScoresDialog(QWidget* owner, ScoreFile& scoreFile) {
+    TemplateDialog dialog(owner, kTemplate, [&scoreFile](TemplateDialog& d, const DialogEvent& e) {
+        return HighScoresDlgProc(d, e, scoreFile);
+    });
+    dialog.run();
+}

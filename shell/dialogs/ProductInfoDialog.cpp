@@ -1,0 +1,39 @@
+#include "shell/dialogs/Dialogs.h"
+
+#include "shell/dialogs/TemplateDialog.h"
+
+#include <QLabel>
+
+
+namespace {
+
+constexpr ControlTemplate kControls[] = {
+    {.id = 5, .kind = ControlKind::staticBitmap, .x = 102, .y = 52, .cx = 21, .cy = 21, .style = CS_GROUP},
+    {.id = 256, .kind = ControlKind::staticText, .text = "Copyright © 2026 The Scrubbix developers", .x = 0,
+     .y = 41, .cx = 228, .cy = 8, .style = CS_GROUP | CS_CENTER | CS_TOP},
+    {.id = 1, .kind = ControlKind::pushButton, .text = "Versi~on 1.2", .x = 84, .y = 6, .cx = 54, .cy = 15,
+     .style = CS_TABSTOP | CS_DEFAULT},
+    {.id = 1002, .kind = ControlKind::staticText, .text = "Free software under the MIT License", .x = 6, .y = 33,
+     .cx = 213, .cy = 8, .style = CS_GROUP | CS_CENTER | CS_VCENTER},
+    {.id = 1003, .kind = ControlKind::staticText, .text = "Report problems as described in the README", .x = 6,
+     .y = 25, .cx = 213, .cy = 8, .style = CS_GROUP | CS_CENTER | CS_VCENTER},
+};
+
+constexpr DialogTemplate kTemplate{
+    .id = 1001, .title = "Scrubbix Product Information", .cx = 229, .cy = 77, .controls = kControls};
+
+bool ProductInfoDlgProc(TemplateDialog& dialog, const DialogEvent& event) {
+    switch (event.message) {
+    case DialogMessage::initDialog: return true;
+    case DialogMessage::control: return false;
+    case DialogMessage::command: dialog.dismiss(1); return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void runProductInfoDialog(QWidget* owner) {
+    TemplateDialog dialog(owner, kTemplate, ProductInfoDlgProc);
+    dialog.run();
+}

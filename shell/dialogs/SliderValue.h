@@ -1,0 +1,18 @@
+#pragma once
+
+class TemplateDialog;
+
+// A slider whose arm stands for a number, shown in a static text beside it: arm position p means
+// p + offset. Shared by the level and tile-size dialogs.
+struct SliderValue {
+    int sliderId;
+    int textId;
+    int offset;
+
+    // Puts the arm on `value`, clamped to the slider's ends, and shows the number the arm means.
+    void show(TemplateDialog& dialog, int value) const;
+    // Shows the number for the arm where it is now.
+    void follow(TemplateDialog& dialog) const;
+    // The number the arm stands for now.
+    int value(const TemplateDialog& dialog) const;
+};

@@ -1,0 +1,140 @@
+#include "shell/dialogs/TemplateDialog.h"
+
+#include "shell/dialogs/ColorValueSet.h"
+#include "shell/dialogs/TrimSystemMenu.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+Qt::Alignment alignmentOf(std::uint32_t style) {
+    Qt::Alignment a;
+    if (style & CS_RIGHT) a |= Qt::AlignRight;
+    else if (style & CS_CENTER) a |= Qt::AlignHCenter;
+    else a |= Qt::AlignLeft;
+    if (style & CS_VCENTER) a |= Qt::AlignVCenter;
+    else a |= Qt::AlignTop;
+    return a;
+}
+
+}  // namespace
+
+QString mnemonicText(const char* text) {
+    QString out;
+    for (const QChar c : QString::fromUtf8(text)) {
+        if (c == u'~') out += u'&';
+        else if (c == u'&') out += QStringLiteral("&&");
+        else out += c;
+    }
+    return out;
+}
+
+TemplateDialog::TemplateDialog(QWidget* owner, const DialogTemplate& dialogTemplate, Procedure procedure)
+    : QDialog(owner), procedure_(std::move(procedure)), units_(DialogUnits::of(fontMetrics())) {
+    setProperty("windowId", dialogTemplate.id);
+    setWindowTitle(QString::fromUtf8(dialogTemplate.title));
+    setFixedSize(units_.dialogSize(dialogTemplate.cx, dialogTemplate.cy));
+    setModal(true);
+    for (const ControlTemplate& c : dialogTemplate.controls) createControl(c, dialogTemplate.cy);
+    // A group box is a frame around other controls; beneath them it takes none of their clicks.
+    for (const ControlTemplate& c : dialogTemplate.controls) {
+        if (c.kind == ControlKind::groupBox) controls_.at(c.id)->lower();
+    }
+}
+
+void TemplateDialog::createControl(const ControlTemplate& c, int dialogCy) {
+    QWidget* widget = nullptr;
+    const QString text = QString::fromUtf8(c.text);
+    switch (c.kind) {
+    case ControlKind::staticText: {
+        auto* label = new QLabel(text, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(alignmentOf(c.style));
+        if (c.style & CS_RED) {
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, QColor(255, 0, 0));
+            label->setPalette(p);
+        }
+        widget = label;
+        break;
+    }
+    case ControlKind::staticBitmap: {
+        auto* label = new QLabel(this);
+        label->setAlignment(Qt::AlignCenter);
+        widget = label;
+        break;
+    }
+    case ControlKind::pushButton: {
+        auto* button = new QPushButton(mnemonicText(c.text), this);
+        button->setDefault((c.style & CS_DEFAULT) != 0);
+        connect(button, &QPushButton::clicked, this, [this, id = c.id] { send({DialogMessage::command, id, 0}); });
+        widget = button;
+        break;
+    }
+    case ControlKind::slider: {
+        auto* slider = new QSlider(Qt::Horizontal, this);
+        slider->setRange(0, c.increments - 1);
+        slider->setSingleStep(1);
+        slider->setPageStep(5);
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setTickInterval(1);
+        connect(slider, &QSlider::valueChanged, this,
+                [this, id = c.id] { send({DialogMessage::control, id, SLN_CHANGE}); });
+        widget = slider;
+        break;
+    }
+    case ControlKind::listBox: {
+        auto* list = new QListWidget(this);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        widget = list;
+        break;
+    }
+    case ControlKind::multiLineEdit: {
+        auto* edit = new QPlainTextEdit(this);
+        edit->setReadOnly((c.style & CS_READONLY) != 0);
+        edit->setLineWrapMode((c.style & CS_WORDWRAP) ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        if (c.style & CS_VSCROLL) edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        if (!(c.style & CS_BORDER)) edit->setFrameShape(QFrame::NoFrame);
+        // Read-only text still takes the keyboard focus, so it can be scrolled with the keys.
+        edit->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        widget = edit;
+        break;
+    }
+    case ControlKind::groupBox:
+        widget = new QGroupBox(text, this);
+        break;
+    case ControlKind::valueSet:
+        widget = new ColorValueSet(c.rows, c.increments, this);
+        break;
+    }
+    if (c.kind != ControlKind::staticText && c.kind != ControlKind::staticBitmap && c.kind != ControlKind::groupBox) {
+        widget->setFocusPolicy((c.style & CS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    widget->setProperty("controlId", c.id);
+    widget->setObjectName(QStringLiteral("control%1").arg(c.id));
+    widget->setGeometry(units_.controlRect(dialogCy, c.x, c.y, c.cx, c.cy));
+    controls_.emplace(c.id, widget);
+}
+
+QWidget* TemplateDialog::control(int id) const {
+    const auto it = controls_.find(id);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+int TemplateDialog::run() {
+    trimSystemMenu(this);
+    send({DialogMessage::initDialog, 0, 0});
+    return exec();
+}
+
+void TemplateDialog::reject() { send({DialogMessage::command, DID_CANCEL, 0}); }
+
+void TemplateDialog::send(const DialogEvent& event) {
+    const bool handled = procedure_ && procedure_(*this, event);
+    if (!handled && event.message == DialogMessage::command && event.id == DID_CANCEL) done(1);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+// The help tables: which panel describes which window, and which items of it. Item ids are command
+// ids for menu items and control ids for dialog controls.
+struct HelpSubtableEntry {
+    int itemId;
+    int panel;
+};
+
+struct HelpTableRow {
+    int windowId;
+    int subtableId;
+    std::span<const HelpSubtableEntry> subtable;
+    int extendedPanel;  // the window's general help, and the help for items without an entry
+};
+
+constexpr int kMainWindowId = 1;
+constexpr int kProductInfoWindowId = 1001;
+constexpr int kHelpTableId = 1000;
+constexpr int kKeysHelpPanel = 2950;  // the main window's keys help
+
+// Help subtable 2000, the main frame. The Game and Options menus have no entry on purpose.
+inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
+    {.itemId = 1000, .panel = 2210},  // no menu item: the board itself
+    {.itemId = 1200, .panel = 2230},  // command 1200, text level files
+    {.itemId = 9000, .panel = 2910},  // the Help pull-down
+    {.itemId = 9400, .panel = 2920},  // Help index
+    {.itemId = 9200, .panel = 2930},  // General help
+    {.itemId = 9100, .panel = 2940},  // Using help
+    {.itemId = 9500, .panel = 2970},  // Product information
+};
+
+// Help subtable 3000, the product-information dialog.
+inline constexpr HelpSubtableEntry kProductInfoSubtable[] = {
+    {.itemId = 1, .panel = 3110},  // its only push button
+};
+
+// Help table 1000.
+inline constexpr HelpTableRow kHelpTable[] = {
+    {.windowId = kMainWindowId, .subtableId = 2000, .subtable = kMainWindowSubtable, .extendedPanel = 2100},
+    {.windowId = kProductInfoWindowId, .subtableId = 3000, .subtable = kProductInfoSubtable, .extendedPanel = 3100},
+};
+
+// The row of window `windowId`; null for a window the table does not name.
+const HelpTableRow* helpTableRow(int windowId);
+// The panel for item `itemId` of the row's window: its subtable entry, else the extended help.
+int helpPanelForItem(const HelpTableRow& row, std::optional<int> itemId);

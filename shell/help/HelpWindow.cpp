@@ -1,0 +1,87 @@
+#include "shell/help/HelpWindow.h"
+
+#include "shell/help/HelpPanelHtml.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow(const HelpLibrary& library, const QString& title)
+    : QWidget(nullptr, Qt::Window), library_(library), browser_(new QTextBrowser(this)) {
+    setWindowTitle(title);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setObjectName("helpWindow");
+    resize(620, 520);
+
+    auto* tools = new QToolBar(this);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    index_ = tools->addAction(tr("&Index"), this, &HelpWindow::showIndex);
+    back_ = tools->addAction(tr("&Back"), this, &HelpWindow::back);
+    forward_ = tools->addAction(tr("&Forward"), this, &HelpWindow::forward);
+    index_->setObjectName("indexAction");
+    back_->setShortcut(QKeySequence::Back);
+    forward_->setShortcut(QKeySequence::Forward);
+    index_->setEnabled(library_.indexPanel.has_value());
+
+    // Links are ours to follow, so that back and forward know every panel that was shown.
+    browser_->setOpenLinks(false);
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tools);
+    layout->addWidget(browser_);
+    updateActions();
+}
+
+bool HelpWindow::showPanel(int number) {
+    if (!library_.find(number)) return false;
+    if (currentPanel() != number) {
+        if (!history_.empty()) history_.resize(position_ + 1);
+        history_.push_back(number);
+        position_ = history_.size() - 1;
+        display(number);
+    }
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+int HelpWindow::currentPanel() const { return history_.empty() ? 0 : history_[position_]; }
+
+void HelpWindow::back() {
+    if (position_ == 0 || history_.empty()) return;
+    display(history_[--position_]);
+}
+
+void HelpWindow::forward() {
+    if (position_ + 1 >= history_.size()) return;
+    display(history_[++position_]);
+}
+
+void HelpWindow::showIndex() {
+    if (library_.indexPanel) showPanel(*library_.indexPanel);
+}
+
+void HelpWindow::display(int number) {
+    browser_->setHtml(QString::fromStdString(renderHelpPanel(library_, number).value_or(std::string{})));
+    updateActions();
+}
+
+void HelpWindow::followLink(const QUrl& url) {
+    if (url.scheme() != QLatin1String(kPanelLinkScheme)) return;
+    bool ok = false;
+    const int number = url.path().toInt(&ok);
+    if (ok) showPanel(number);
+}
+
+void HelpWindow::updateActions() {
+    back_->setEnabled(position_ > 0 && !history_.empty());
+    forward_->setEnabled(position_ + 1 < history_.size());
+}

@@ -1,0 +1,47 @@
+#include "shell/textlevel/OpenLevelDialog.h"
+
+#include "shell/help/HelpKeyFilter.h"
+#include "shell/help/HelpManager.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+
+FileDialogResult runOpenLevelDialog(QWidget* owner, const FileDialogSetup& setup, HelpManager& help) {
+    // Qt's own dialog rather than the desktop's, so that it looks alike everywhere and has room for
+    // a Help button that leaves it open.
+    QFileDialog dialog(owner, QString::fromStdString(setup.title), QDir::currentPath());
+    dialog.setObjectName("openLevelDialog");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Modal to the main window only: the help window beside it stays usable.
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setLabelText(QFileDialog::Accept, QString::fromStdString(setup.okText));
+    dialog.setProperty(kHelpPanelProperty, setup.helpPanel);
+
+    // The initial name is a pattern; Qt matches it without regard to case, so "*.SBX" also offers
+    // level.sbx.
+    const QString pattern = QString::fromStdString(setup.initialName);
+    dialog.setNameFilters({QFileDialog::tr("Text levels (%1)").arg(pattern), QFileDialog::tr("All files (*)")});
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        QPushButton* helpButton = buttons->addButton(QDialogButtonBox::Help);
+        helpButton->setObjectName("helpButton");
+        helpButton->setAutoDefault(false);
+        const int panel = setup.helpPanel;
+        QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog, [&help, panel] { help.showHelpPanel(panel); });
+    }
+
+    FileDialogResult result{.shown = true, .ok = false, .path = {}};
+    if (dialog.exec() != QDialog::Accepted) return result;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return result;
+    result.ok = true;
+    result.path = QFile::encodeName(QFileInfo(files.first()).absoluteFilePath()).toStdString();
+    return result;
+}

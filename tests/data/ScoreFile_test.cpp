@@ -1,0 +1,145 @@
+#include "data/ScoreFile.h"
+
+#include "tests/support/TempDir.h"
+#include "tools/levelfile/LevelDataWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// 100 bytes in which every word differs from every other, none 0.
+Bytes patternedScores() {
+    Bytes bytes(100);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i + 1);
+    return bytes;
+}
+
+struct OpenScores {
+    explicit OpenScores(const Bytes* initial = nullptr) {
+        if (initial) writeFileBytes(path, *initial);
+        opened = openScoreFile(file, path.c_str());
+    }
+    ~OpenScores() { closeScoreFile(file); }
+    Bytes onDisk() const { return readFileBytes(path).value_or(Bytes{}); }
+
+    TempDir dir;
+    std::string path = dir.file(kScoreFileName);
+    ScoreFile file;
+    bool opened = false;
+};
+
+TEST(ScoreFile, AMissingFileIsCreatedWithFiftyZeroWords) {
+    OpenScores s;
+    ASSERT_TRUE(s.opened);
+    EXPECT_EQ(s.onDisk(), Bytes(100, 0));
+    for (std::uint16_t level = 0; level < 50; ++level) EXPECT_EQ(readBestScore(s.file, level), 0);
+}
+
+TEST(ScoreFile, AnExistingFileIsNeitherTruncatedNorRewritten) {
+    Bytes longer = patternedScores();
+    longer.insert(longer.end(), {0xAA, 0xBB, 0xCC});  // bytes past the 50 words stay too
+    OpenScores s(&longer);
+    ASSERT_TRUE(s.opened);
+    EXPECT_EQ(readBestScore(s.file, 0), 0x0201);
+    EXPECT_EQ(readBestScore(s.file, 49), 0x6463);
+    closeScoreFile(s.file);
+    EXPECT_EQ(s.onDisk(), longer);
+}
+
+TEST(ScoreFile, FailsWhenTheFileCanBeNeitherOpenedNorCreated) {
+    TempDir dir;
+    ScoreFile file;
+    EXPECT_FALSE(openScoreFile(file, dir.file("no such folder/Scrubbix.SCO").c_str()));
+    EXPECT_EQ(file.stream, nullptr);
+}
+
+// A completion as the level-complete dialog records it: judge against the stored best, then store
+// a first completion or a new best.
+TEST(ScoreFile, TheFourOutcomesAndWhatTheyLeaveInTheFile) {
+    struct Case {
+        std::uint16_t best;
+        std::int32_t moves;
+        ScoreOutcome outcome;
+        bool written;
+    };
+    const Case cases[] = {
+        {0, 37, ScoreOutcome::firstCompletion, true},
+        {0, 0, ScoreOutcome::firstCompletion, true},
+        {40, 37, ScoreOutcome::newBest, true},
+        {37, 37, ScoreOutcome::tie, false},
+        {30, 37, ScoreOutcome::worse, false},
+        {65535, 70000, ScoreOutcome::worse, false},  // compared in 32 bits, not cut to 16 first
+        {5, -1, ScoreOutcome::worse, false},         // a count taken as unsigned is huge
+    };
+    for (const Case& c : cases) {
+        Bytes before = patternedScores();
+        before[6] = static_cast<std::uint8_t>(c.best);
+        before[7] = static_cast<std::uint8_t>(c.best >> 8);
+        OpenScores s(&before);
+        const std::uint16_t best = readBestScore(s.file, 3);
+        ASSERT_EQ(best, c.best);
+        const ScoreOutcome outcome = judgeScore(best, c.moves);
+        EXPECT_EQ(outcome, c.outcome) << c.best << " vs " << c.moves;
+        if (outcome == ScoreOutcome::firstCompletion || outcome == ScoreOutcome::newBest)
+            writeBestScore(s.file, 3, c.moves);
+
+        Bytes expected = before;
+        if (c.written) {
+            expected[6] = static_cast<std::uint8_t>(c.moves);
+            expected[7] = static_cast<std::uint8_t>(c.moves >> 8);
+        }
+        EXPECT_EQ(s.onDisk(), expected) << c.best << " vs " << c.moves;
+    }
+}
+
+TEST(ScoreFile, CountsThatDoNotFitAWordAreStoredAs65535) {
+    const std::pair<std::int32_t, std::uint16_t> cases[] = {
+        {65534, 65534}, {65535, 65535}, {65536, 65535}, {131073, 65535}, {-1, 65535}, {INT32_MIN, 65535},
+    };
+    OpenScores s;
+    for (const auto& [moves, stored] : cases) {
+        writeBestScore(s.file, 10, moves);
+        EXPECT_EQ(readBestScore(s.file, 10), stored) << moves;
+    }
+}
+
+TEST(ScoreFile, AWriteIsOnDiskAtOnce) {
+    OpenScores s;
+    writeBestScore(s.file, 49, 0x1234);
+    // Read through a second stream while the score file stays open.
+    Bytes expected(100, 0);
+    expected[98] = 0x34;
+    expected[99] = 0x12;
+    EXPECT_EQ(s.onDisk(), expected);
+}
+
+TEST(ScoreFile, AShortFileReadsZeroAndGrowsWithZerosWhenWritten) {
+    const Bytes shortFile = {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 9};  // five words and half of one
+    OpenScores s(&shortFile);
+    ASSERT_TRUE(s.opened);
+    EXPECT_EQ(readBestScore(s.file, 2), 3);
+    EXPECT_EQ(readBestScore(s.file, 5), 0);  // only one of its bytes is there
+    EXPECT_EQ(readBestScore(s.file, 49), 0);
+
+    writeBestScore(s.file, 8, 0x0A0B);
+    EXPECT_EQ(s.onDisk(), (Bytes{1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 9, 0, 0, 0, 0, 0, 0x0B, 0x0A}));
+    EXPECT_EQ(readBestScore(s.file, 8), 0x0A0B);
+    EXPECT_EQ(readBestScore(s.file, 7), 0);
+}
+
+TEST(ScoreFile, IndicesPastTheFiftyLevelsAreNeverReadOrWritten) {
+    Bytes longer = patternedScores();
+    longer.insert(longer.end(), {7, 7});
+    OpenScores s(&longer);
+    EXPECT_EQ(readBestScore(s.file, 50), 0);
+    writeBestScore(s.file, 50, 3);
+    writeBestScore(s.file, 65535, 3);
+    EXPECT_EQ(s.onDisk(), longer);
+}
+
+}  // namespace
