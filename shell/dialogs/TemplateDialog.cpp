@@ -71,6 +71,9 @@ void TemplateDialog::createControl(const ControlTemplate& c, int dialogCy) {
     }
     case ControlKind::pushButton: {
         auto* button = new QPushButton(mnemonicText(c.text), this);
+        // Enter presses the template's default button only, wherever the focus is; Space presses
+        // the button that has the focus.
+        button->setAutoDefault(false);
         button->setDefault((c.style & CS_DEFAULT) != 0);
         connect(button, &QPushButton::clicked, this, [this, id = c.id] { send({DialogMessage::command, id, 0}); });
         widget = button;
