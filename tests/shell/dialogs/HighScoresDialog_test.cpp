@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -62,6 +63,7 @@ TEST(HighScoresDialog, ColumnsLineUpInAFixedPitchFontAndEnterCloses) {
         auto* list = d.controlAs<QListWidget>(501);
         const QFontMetrics metrics(list->font());
         EXPECT_EQ(metrics.horizontalAdvance("Level  1 -     7"), metrics.horizontalAdvance("Level 50 - 65535"));
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the longest line fits";
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
         EXPECT_TRUE(d.controlAs<QPushButton>(DID_OK)->isDefault());
         QTest::keyClick(&d, Qt::Key_Enter);

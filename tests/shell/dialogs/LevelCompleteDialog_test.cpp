@@ -87,6 +87,22 @@ TEST_F(LevelCompleteDialogTest, TheVerdictIsRedAndTheFactScrollsInItsGroupBox) {
         // The frame lies beneath the text, so clicks reach the text.
         EXPECT_EQ(d.childAt(fact->geometry().center()), fact->viewport());
         for (const int id : {ID_NEXT_LEVEL, ID_RESTART_LEVEL}) EXPECT_FALSE(d.controlAs<QPushButton>(id)->isDefault());
+        QTest::keyClick(&d, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible()) << "Enter chooses neither button";
+        press(d, ID_RESTART_LEVEL);
+    });
+}
+
+TEST_F(LevelCompleteDialogTest, LargeNumbersAreShownWhole) {
+    scores.setWord(0, 65000);
+    session.moves = 1234567;
+    complete([&](TemplateDialog& d) {
+        for (const int id : {208, 210}) {
+            auto* label = d.controlAs<QLabel>(id);
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();
+        }
+        EXPECT_EQ(text(d, 208), "1234567");
+        EXPECT_EQ(text(d, 211), "Sorry, previous best was 1169567 moves less!");
         press(d, ID_RESTART_LEVEL);
     });
 }

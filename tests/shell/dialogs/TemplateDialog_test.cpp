@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@ TEST(DialogUnits, ControlsArePlacedInQuarterCharactersAndEighthLinesFromTheLower
     GameSession session;
     whileOpen([&] { return runSelectLevelDialog(nullptr, session); }, [](TemplateDialog& d) {
         const QFontMetrics metrics(d.font());
-        const int w = metrics.averageCharWidth();
+        // Character width: the average width of the 52 letters, to the nearest pixel.
+        const double letters = metrics.horizontalAdvance("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        const int w = static_cast<int>(std::lround(letters / 52));
         const int h = metrics.height();
         // Dialog 100 is 153 x 87 units; its OK button sits at (12, 4), 40 x 14 units.
         EXPECT_EQ(d.size(), QSize(153 * w / 4, 87 * h / 8));
