@@ -6,6 +6,7 @@ set -uo pipefail
 work=$(mktemp -d /tmp/scrubbix-test.XXXXXX)
 cleanup() {
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "${keeper_pid:-}" ] && kill "$keeper_pid" 2>/dev/null
   [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -22,7 +23,15 @@ pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=
   -L "module-always-sink" >"$work/pulse.log" 2>&1 &
 pulse_pid=$!
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl set-default-sink scrubbix_test >/dev/null 2>&1 || echo "warning: no PulseAudio test server" >&2
+if pactl set-default-sink scrubbix_test >/dev/null 2>&1; then
+  # An idle null sink renders 2 s ahead, so the first client would wait that long for data. One
+  # low-latency listener for the whole run keeps it brisk; wait once for it to take effect.
+  parec --latency-msec=10 -d scrubbix_test.monitor >/dev/null 2>&1 &
+  keeper_pid=$!
+  timeout 5 sh -c 'parec --latency-msec=10 -d scrubbix_test.monitor 2>/dev/null | head -c 2 >/dev/null'
+else
+  echo "warning: no PulseAudio test server" >&2
+fi
 
 for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || { display=:$n; break; }; done
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QVariant>
 #include <QWidget>
 
@@ -33,6 +34,8 @@ QWidget* menuOwnerWindow(QWidget* menu) {
 
 const HelpTableRow* rowOf(const QWidget* window, const QWidget* frame) {
     if (window == frame) return helpTableRow(kMainWindowId);
+    // A message box has no help of its own, whatever id it carries; its owner's help serves.
+    if (qobject_cast<const QMessageBox*>(window)) return nullptr;
     const auto id = intProperty(window, kWindowIdProperty);
     return id ? helpTableRow(*id) : nullptr;
 }

@@ -258,7 +258,8 @@ std::vector<HelpSpan> parseHelpSpans(std::string_view text) {
             i = close + 1;
         } else if (c == '*') {
             const std::size_t close = until(i + 1, "*", inner);
-            if (close == std::string_view::npos || inner.empty()) {
+            // Like running text elsewhere, bold words hug their stars: "5 * 3" stays as it is.
+            if (close == std::string_view::npos || inner.empty() || inner.front() == ' ' || inner.back() == ' ') {
                 plain("*");
                 continue;
             }

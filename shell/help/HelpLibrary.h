@@ -50,6 +50,6 @@ struct HelpSpan {
     int target = 0;    // link only
 };
 
-// Splits running text at its inline markup: *bold*, [[panel]] and [[panel|words]], \ escapes.
+// Splits running text at its inline markup: *bold* (no blank inside the stars), [[panel]] and [[panel|words]], \ escapes.
 // A link whose number cannot be read stays plain text.
 std::vector<HelpSpan> parseHelpSpans(std::string_view text);

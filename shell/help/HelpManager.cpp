@@ -6,6 +6,7 @@
 #include "shell/help/HelpTables.h"
 #include "shell/help/HelpWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QString>
@@ -45,6 +46,8 @@ struct HelpManager::State {
         }
         const auto panel = panelForHelpKey(target, frame);
         if (!panel) return false;
+        // The open menus close, as after a choice: the help window is what the user looks at now.
+        for (int guard = 0; guard < 16 && QApplication::activePopupWidget(); ++guard) QApplication::activePopupWidget()->close();
         if (!display(panel)) messages.showMessage(MessageOwner::client, MSG_NO_HELP_PANEL, false);
         return true;
     }

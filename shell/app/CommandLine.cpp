@@ -1,0 +1,50 @@
+#include "shell/app/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+bool parseId(std::string_view text, std::uint16_t& id) {
+    unsigned value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || value > 65535) return false;
+    id = static_cast<std::uint16_t>(value);
+    return true;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(int& argc, char** argv) {
+    CommandLine line;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::string_view value;
+        bool isCommand = false;
+        if (arg == "--command") {
+            isCommand = true;
+            if (i + 1 >= argc) {
+                line.error = "--command needs a command id";
+                continue;
+            }
+            value = argv[++i];
+        } else if (arg.starts_with("--command=")) {
+            isCommand = true;
+            value = arg.substr(10);
+        } else if (arg == "--help" || arg == "-h") {
+            line.showUsage = true;
+            continue;
+        }
+        if (!isCommand) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        std::uint16_t id = 0;
+        if (parseId(value, id)) line.commands.push_back(id);
+        else line.error = "--command needs a number from 0 to 65535, not '" + std::string(value) + "'";
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return line;
+}

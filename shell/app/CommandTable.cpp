@@ -1,0 +1,86 @@
+#include "shell/app/CommandTable.h"
+
+#include "core/GameSession.h"
+#include "core/Moves.h"
+#include "core/Navigation.h"
+#include "core/TextLevelFile.h"
+#include "shell/app/CommandIds.h"
+#include "shell/app/MainWindow.h"
+#include "shell/dialogs/Dialogs.h"
+#include "shell/help/HelpManager.h"
+#include "shell/view/BoardView.h"
+
+namespace {
+
+struct CommandRow {
+    std::uint16_t id;
+    void (*run)(CommandContext&);
+};
+
+constexpr CommandRow kCommands[] = {
+    {.id = CMD_LOAD_TEXT_LEVEL, .run = [](CommandContext& c) { loadTextLevel(c.session, c.host, c.textHost); }},
+    {.id = CMD_UP, .run = [](CommandContext& c) { onDirection(c.session, c.host, CMD_UP); }},
+    {.id = CMD_DOWN, .run = [](CommandContext& c) { onDirection(c.session, c.host, CMD_DOWN); }},
+    {.id = CMD_RIGHT, .run = [](CommandContext& c) { onDirection(c.session, c.host, CMD_RIGHT); }},
+    {.id = CMD_LEFT, .run = [](CommandContext& c) { onDirection(c.session, c.host, CMD_LEFT); }},
+    {.id = CMD_SIZE_VGA, .run = [](CommandContext& c) { setTileSize(c, 18); }},
+    {.id = CMD_SIZE_SVGA, .run = [](CommandContext& c) { setTileSize(c, 26); }},
+    {.id = CMD_SIZE_XGA, .run = [](CommandContext& c) { setTileSize(c, 32); }},
+    {.id = CMD_SIZE_CUSTOM, .run = customTileSize},
+    {.id = CMD_SELECT_LEVEL, .run = [](CommandContext& c) { selectLevel(c.session, c.host); }},
+    {.id = CMD_NEXT_LEVEL, .run = [](CommandContext& c) { nextLevel(c.session, c.host); }},
+    {.id = CMD_PREVIOUS_LEVEL, .run = [](CommandContext& c) { previousLevel(c.session, c.host); }},
+    {.id = CMD_RESTART, .run = [](CommandContext& c) { restartLevel(c.session, c.host); }},
+    {.id = CMD_HIGH_SCORES, .run = showHighScores},
+    {.id = CMD_SAVE_POSITION, .run = [](CommandContext& c) { savePosition(c.session, c.host); }},
+    {.id = CMD_RESTORE_POSITION, .run = [](CommandContext& c) { restorePosition(c.session, c.host); }},
+    {.id = CMD_SOUND, .run = toggleSound},
+    {.id = CMD_BACKGROUND_COLOR, .run = chooseBackgroundColor},
+    {.id = CMD_USING_HELP, .run = [](CommandContext& c) { c.help.showUsingHelp(); }},
+    {.id = CMD_GENERAL_HELP, .run = [](CommandContext& c) { c.help.showGeneralHelp(); }},
+    {.id = CMD_KEYS_HELP, .run = [](CommandContext& c) { c.help.showKeysHelp(); }},
+    {.id = CMD_HELP_INDEX, .run = [](CommandContext& c) { c.help.showHelpIndex(); }},
+    {.id = CMD_PRODUCT_INFO, .run = showProductInfo},
+};
+
+}  // namespace
+
+void dispatchCommand(CommandContext& context, std::uint16_t id) {
+    for (const CommandRow& row : kCommands) {
+        if (row.id == id) {
+            row.run(context);
+            return;
+        }
+    }
+    onDirection(context.session, context.host, id);
+}
+
+void setTileSize(CommandContext& context, std::int16_t tileSize) {
+    context.session.settings.tileSize = tileSize;
+    context.host.fitWindowToBoard(context.session.settings.tileSize);
+}
+
+void customTileSize(CommandContext& context) {
+    if (runCustomSizeDialog(context.window.client(), context.session.settings) == 0)
+        context.host.fitWindowToBoard(context.session.settings.tileSize);
+}
+
+void chooseBackgroundColor(CommandContext& context) {
+    std::uint16_t pendingColor = context.session.settings.backgroundColor;
+    if (runBackgroundColorDialog(context.window.client(), pendingColor) == 0) {
+        context.session.settings.backgroundColor = pendingColor;
+        context.window.client()->update();
+    }
+}
+
+void showHighScores(CommandContext& context) { runHighScoresDialog(context.window.client(), context.session.scoreFile); }
+
+void showProductInfo(CommandContext& context) { runProductInfoDialog(context.window.client()); }
+
+void toggleSound(CommandContext& context) {
+    std::int32_t& soundOn = context.session.settings.soundOn;
+    soundOn = soundOn != 0 ? 0 : 1;
+    context.window.setSoundCheck(soundOn != 0);
+}
+
+void setSoundCheck(CommandContext& context) { context.window.setSoundCheck(context.session.settings.soundOn != 0); }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+struct GameSession;
+class GameHost;
+class TextLevelHost;
+class HelpManager;
+class MainWindow;
+class Speaker;
+
+// Everything a command may act on.
+struct CommandContext {
+    GameSession& session;
+    GameHost& host;
+    TextLevelHost& textHost;
+    HelpManager& help;
+    MainWindow& window;  // owner of the dialogs (through its client) and of the Sound check mark
+    Speaker& speaker;
+};
+
+// Carries out command `id`: its row of the command table, or for any other id the direction
+// handler, which for a non-direction runs the completion test alone. Modal dialogs run to their
+// end inside the call.
+void dispatchCommand(CommandContext& context, std::uint16_t id);
+
+// The view's option commands.
+void setTileSize(CommandContext& context, std::int16_t tileSize);  // 18, 26 or 32; refits even when unchanged
+void customTileSize(CommandContext& context);
+void chooseBackgroundColor(CommandContext& context);
+void showHighScores(CommandContext& context);
+void showProductInfo(CommandContext& context);
+// Flips the sound setting; the check mark follows the setting, not its own former state.
+void toggleSound(CommandContext& context);
+// The check mark from the setting, the setting unchanged.
+void setSoundCheck(CommandContext& context);

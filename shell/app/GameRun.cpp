@@ -1,0 +1,153 @@
+#include "shell/app/GameRun.h"
+
+#include "core/GameSession.h"
+#include "core/LevelDataFile.h"
+#include "core/Random.h"
+#include "core/Strings.h"
+#include "data/ScoreFile.h"
+#include "data/SettingsCodec.h"
+#include "data/TuneFile.h"
+#include "shell/app/CommandTable.h"
+#include "shell/app/GameFiles.h"
+#include "shell/app/MainWindow.h"
+#include "shell/app/MessageBoxes.h"
+#include "shell/app/ShellHost.h"
+#include "shell/help/HelpManager.h"
+#include "shell/view/BoardView.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr const char* kLevelDataFileName = "scrubbix.dat";
+constexpr std::size_t kClassNameBufferSize = 60;
+constexpr std::size_t kUntitledBufferSize = 50;
+constexpr std::size_t kHelpNameBufferSize = 20;
+
+// The ordered clean-up at the end of every run, however it ends: the main window goes if it
+// still exists. (The application object and its connection belong to the caller.)
+class ExitRoutine {
+public:
+    ExitRoutine() = default;
+    ExitRoutine(const ExitRoutine&) = delete;
+    ExitRoutine& operator=(const ExitRoutine&) = delete;
+    ~ExitRoutine() { exitRoutine(); }
+
+    std::unique_ptr<MainWindow> frameWindow;
+
+private:
+    void exitRoutine() { frameWindow.reset(); }
+};
+
+void closeGameFiles(GameSession& session) {
+    if (session.levelDataFile) {
+        std::fclose(session.levelDataFile);
+        session.levelDataFile = nullptr;
+    }
+    closeScoreFile(session.scoreFile);
+}
+
+void seedFromClock(GameSession& session) {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto hundredths = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
+    seedRandom(session, static_cast<unsigned>(local.tm_min), static_cast<unsigned>(hundredths));
+}
+
+struct StartupStrings {
+    std::string windowClassName;
+    std::string untitledText;
+};
+
+// Steps up to the main window: strings, files, tunes, settings and the seed. False after any
+// failure, having shown that failure's own box.
+std::optional<StartupStrings> initializeApplication(GameSession& session, RunServices& services,
+                                                    QtMessageSink& messages) {
+    StartupStrings strings;
+    const auto name = loadString(STR_PROGRAM_NAME, kClassNameBufferSize);
+    if (!name) return std::nullopt;
+    strings.windowClassName = *name;
+    const auto untitled = loadString(STR_UNTITLED, kUntitledBufferSize);
+    if (!untitled) return std::nullopt;
+    strings.untitledText = *untitled;
+
+    const auto levelDataPath = findGameFile(services.gameDir, kLevelDataFileName);
+    session.levelDataFile = std::fopen(levelDataPath.c_str(), "rb");
+    if (!session.levelDataFile) {
+        messages.showMessage(MessageOwner::desktop, MSG_NO_DATA_FILE, true);
+        return std::nullopt;
+    }
+    const auto scorePath = findGameFile(services.gameDir, kScoreFileName);
+    if (!openScoreFile(session.scoreFile, scorePath.c_str())) {
+        messages.showMessage(MessageOwner::desktop, MSG_NO_SCORE_FILE, true);
+        return std::nullopt;
+    }
+
+    // A tune that does not load stays silent; nothing else depends on it.
+    const auto tunePath = findGameFile(services.gameDir, kTuneFileName);
+    loadTune(tunePath.c_str(), '0', session.tunes.recordTune, nullptr);
+    loadTune(tunePath.c_str(), '1', session.tunes.restartTune, nullptr);
+    loadTune(tunePath.c_str(), '2', session.tunes.noRecordTune, nullptr);
+
+    readSettings(services.profile, session.level, session.settings);
+    seedFromClock(session);
+    return strings;
+}
+
+}  // namespace
+
+int runGame(RunServices& services) {
+    GameSession session;
+    QtMessageSink messages(services.presenter);
+    HelpManager help(messages);
+    ExitRoutine exit;
+
+    const std::optional<StartupStrings> strings = initializeApplication(session, services, messages);
+    if (!strings) {
+        closeGameFiles(session);
+        messages.showMessage(MessageOwner::desktop, MSG_INIT_FAILED, true);
+        return kExitStartupFailed;
+    }
+
+    exit.frameWindow = std::make_unique<MainWindow>(session);
+    MainWindow& window = *exit.frameWindow;
+    QCoreApplication::setApplicationName(QString::fromStdString(strings->windowClassName));
+    messages.setWindows(&window, window.client());
+    ShellHost host(session, window, services.speaker, messages, help, strings->untitledText);
+    CommandContext commands{.session = session, .host = host, .textHost = host, .help = help,
+                            .window = window, .speaker = services.speaker};
+    window.setCommandHandler([&commands](std::uint16_t id) { dispatchCommand(commands, id); });
+    window.setHelpAvailability([&help] { return help.helpEnabled(); });
+    // The first paint finds no board and loads the level the settings name.
+    window.client()->setLevelLoader([&session, &host] { loadLevel(session, host); });
+    host.updateTitle();
+    setSoundCheck(commands);
+    QObject::connect(&window, &MainWindow::closeRequested, QCoreApplication::instance(), &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    window.show();
+
+    const auto helpName = loadString(STR_HELP_LIBRARY, kHelpNameBufferSize).value_or("");
+    help.setupHelp(&window, findGameFile(services.gameDir, helpName).string());
+
+    for (std::uint16_t id : services.startCommands) {
+        QTimer::singleShot(0, &window, [&commands, id] { dispatchCommand(commands, id); });
+    }
+    QCoreApplication::exec();
+
+    help.destroyHelp();
+    messages.setWindows(nullptr, nullptr);
+    closeGameFiles(session);
+    writeSettings(services.profile, session.level, session.settings);
+    return kExitNormal;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+class MessagePresenter;
+class ProfileStore;
+class Speaker;
+
+// What a run of the game is given from outside.
+struct RunServices {
+    Speaker& speaker;
+    MessagePresenter& presenter;
+    ProfileStore& profile;
+    std::filesystem::path gameDir;             // where the data files are looked up
+    std::vector<std::uint16_t> startCommands;  // sent once the window is up, in order
+};
+
+constexpr int kExitNormal = 0;
+constexpr int kExitStartupFailed = 1;
+
+// One run, from opening the data files to writing the settings, inside a running QApplication:
+// opens the level data file and the score file, loads the tunes, reads the settings, seeds the
+// random generator, shows the main window, sets up help, runs the event loop until the window is
+// closed, then shuts down in order (help, level data file, score file, settings). Returns 0 after
+// a normal end and 1 after a failed start, having shown its boxes.
+int runGame(RunServices& services);

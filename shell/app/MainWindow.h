@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+class BoardView;
+class QMenu;
+struct GameSession;
+
+// The main frame: title, menu bar 1, accelerator table 1 and the board view as its client. Its
+// size is the program's to set; the player can minimise and close it, not resize or maximise it.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(GameSession& session, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    BoardView* client() const { return view_; }
+
+    // Where every menu choice and accelerator key goes, as its command id.
+    void setCommandHandler(std::function<void(std::uint16_t)> handler) { dispatch_ = std::move(handler); }
+    // Asked each time the Help pull-down opens.
+    void setHelpAvailability(std::function<bool()> helpEnabled) { helpEnabled_ = std::move(helpEnabled); }
+
+    // The title-bar text, as it is (the caller joins name, separator and status).
+    void setTitle(const QString& title);
+    // The check mark of "S~ound" (5020).
+    void setSoundCheck(bool on);
+    // Before a pull-down is shown: for the Help pull-down (9000) enables or disables the help
+    // items by the help availability; nothing for any other menu.
+    void prepareMenu(std::uint16_t menuId, QMenu* menu);
+
+    // Sizes the window for a board of `rows` x `cols` at tile size `tileSize`, centres it on its
+    // screen, sets the view's pitches and drops its tiles, and marks the whole client for painting.
+    void fitWindowToBoard(std::int16_t tileSize, int rows, int cols);
+
+    // The menu action of command `id`, or null (separators, 1200, 9300 and unknown ids have none).
+    QAction* menuAction(std::uint16_t id) const;
+    // The accelerator action bound to key `key`, or null.
+    QAction* acceleratorAction(int key) const;
+
+signals:
+    // The player closed the window: the run is over.
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenuBar();
+    void installAccelerators();
+    void send(std::uint16_t id);
+
+    BoardView* view_;
+    std::function<void(std::uint16_t)> dispatch_;
+    std::function<bool()> helpEnabled_;
+    std::map<std::uint16_t, QAction*> menuActions_;
+    std::map<int, QAction*> accelerators_;
+};

@@ -1,0 +1,64 @@
+#include "shell/app/MenuTable.h"
+
+#include "shell/app/CommandIds.h"
+
+#include <Qt>
+
+namespace {
+
+using enum MenuKind;
+
+constexpr MenuEntry kMenu[] = {
+    {.parent = 0, .id = CMD_GAME_MENU, .text = "~Game", .kind = pullDown},
+    {.parent = CMD_GAME_MENU, .id = CMD_RESTART, .text = "Restart\tF2", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_PREVIOUS_LEVEL, .text = "Previous Level\tF5", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_NEXT_LEVEL, .text = "Next Level\tF6", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_SELECT_LEVEL, .text = "Select Level...\tF8", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_SAVE_POSITION, .text = "Save Position\tF9", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_RESTORE_POSITION, .text = "Restore Position\tF10", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
+    {.parent = CMD_GAME_MENU, .id = CMD_HIGH_SCORES, .text = "High Scores...", .kind = command},
+    {.parent = 0, .id = CMD_OPTIONS_MENU, .text = "~Options", .kind = pullDown},
+    {.parent = CMD_OPTIONS_MENU, .id = CMD_SIZE_MENU, .text = "~Size", .kind = cascade},
+    {.parent = CMD_SIZE_MENU, .id = CMD_SIZE_VGA, .text = "VGA  (18x18)", .kind = command},
+    {.parent = CMD_SIZE_MENU, .id = CMD_SIZE_SVGA, .text = "SVGA (26x26)", .kind = command},
+    {.parent = CMD_SIZE_MENU, .id = CMD_SIZE_XGA, .text = "XGA  (32x32)", .kind = command},
+    {.parent = CMD_SIZE_MENU, .id = CMD_SIZE_CUSTOM, .text = "Custom...", .kind = command},
+    {.parent = CMD_OPTIONS_MENU, .id = CMD_SOUND, .text = "S~ound", .kind = checkCommand},
+    {.parent = CMD_OPTIONS_MENU, .id = CMD_BACKGROUND_COLOR, .text = "~Background Color...", .kind = command},
+    {.parent = 0, .id = CMD_HELP_MENU, .text = "~Help", .kind = pullDown},
+    {.parent = CMD_HELP_MENU, .id = CMD_HELP_INDEX, .text = "Help ~index", .kind = command},
+    {.parent = CMD_HELP_MENU, .id = CMD_GENERAL_HELP, .text = "~General help", .kind = command},
+    {.parent = CMD_HELP_MENU, .id = CMD_USING_HELP, .text = "~Using help", .kind = command},
+    {.parent = CMD_HELP_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
+    {.parent = CMD_HELP_MENU, .id = CMD_PRODUCT_INFO, .text = "~Product information", .kind = command},
+};
+
+constexpr Accelerator kAccelerators[] = {
+    {.key = Qt::Key_Up, .command = CMD_UP},
+    {.key = Qt::Key_Down, .command = CMD_DOWN},
+    {.key = Qt::Key_Right, .command = CMD_RIGHT},
+    {.key = Qt::Key_Left, .command = CMD_LEFT},
+    {.key = Qt::Key_F2, .command = CMD_RESTART},
+    {.key = Qt::Key_F5, .command = CMD_PREVIOUS_LEVEL},
+    {.key = Qt::Key_F6, .command = CMD_NEXT_LEVEL},
+    {.key = Qt::Key_F8, .command = CMD_SELECT_LEVEL},
+    {.key = Qt::Key_F9, .command = CMD_SAVE_POSITION},
+    {.key = Qt::Key_F10, .command = CMD_RESTORE_POSITION},
+};
+
+}  // namespace
+
+std::span<const MenuEntry> mainMenu() { return kMenu; }
+
+std::span<const Accelerator> mainAccelerators() { return kAccelerators; }
+
+QString qtMenuText(const char* text) {
+    QString out;
+    for (const QChar c : QString::fromLatin1(text)) {
+        if (c == u'~') out += u'&';
+        else if (c == u'&') out += QStringLiteral("&&");
+        else out += c;
+    }
+    return out;
+}

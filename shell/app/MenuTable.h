@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+// Menu 1: the main window's menu bar, one row per item in the order shown.
+enum class MenuKind { pullDown, cascade, command, checkCommand, separator };
+
+struct MenuEntry {
+    std::uint16_t parent;  // id of the pull-down holding the item; 0 for the menu bar itself
+    std::uint16_t id;
+    const char* text;      // "~" marks the mnemonic, "\t" precedes the key name shown at the right
+    MenuKind kind;
+};
+
+std::span<const MenuEntry> mainMenu();
+
+// Accelerator table 1: keys without modifiers and the commands they send.
+struct Accelerator {
+    int key;  // a Qt::Key
+    std::uint16_t command;
+};
+
+std::span<const Accelerator> mainAccelerators();
+
+// A menu text in Qt's spelling: "~" becomes the mnemonic "&", a literal "&" is doubled.
+QString qtMenuText(const char* text);

@@ -1,0 +1,57 @@
+#include "shell/app/ShellHost.h"
+
+#include "core/GameSession.h"
+#include "core/StatusText.h"
+#include "core/Strings.h"
+#include "shell/app/MainWindow.h"
+#include "shell/app/MessageBoxes.h"
+#include "shell/dialogs/Dialogs.h"
+#include "shell/textlevel/OpenLevelDialog.h"
+#include "shell/view/BoardView.h"
+
+namespace {
+
+constexpr std::size_t kNameBufferSize = 60;
+constexpr std::size_t kSeparatorBufferSize = 4;
+
+}  // namespace
+
+QString titleText(std::string_view status, const QString& untitled) {
+    QString title = QString::fromStdString(loadString(STR_PROGRAM_NAME, kNameBufferSize).value_or(""));
+    title += QString::fromStdString(loadString(STR_TITLE_SEPARATOR, kSeparatorBufferSize).value_or(""));
+    if (status.empty()) title += untitled;
+    else title += QString::fromUtf8(status.data(), static_cast<qsizetype>(status.size()));
+    return title;
+}
+
+ShellHost::ShellHost(GameSession& session, MainWindow& window, Speaker& speaker, QtMessageSink& messages,
+                     HelpManager& help, const std::string& untitledText)
+    : session_(session),
+      window_(window),
+      speaker_(speaker),
+      messages_(messages),
+      help_(help),
+      untitled_(QString::fromStdString(untitledText)) {}
+
+void ShellHost::updateTitle() { window_.setTitle(titleText(statusText(session_), untitled_)); }
+
+void ShellHost::fitWindowToBoard(std::int16_t tileSize) {
+    const Board& board = session_.board;
+    window_.fitWindowToBoard(tileSize, board.lastRow + 1, board.lastCol + 1);
+}
+
+void ShellHost::invalidateSquare(std::int16_t row, std::int16_t col) { window_.client()->invalidateSquare(row, col); }
+
+void ShellHost::runLevelCompleteDialog() { ::runLevelCompleteDialog(window_.client(), session_, speaker_); }
+
+int ShellHost::runSelectLevelDialog() { return ::runSelectLevelDialog(window_.client(), session_); }
+
+void ShellHost::DosBeep(std::uint32_t frequency, std::uint32_t ms) { speaker_.DosBeep(frequency, ms); }
+
+void ShellHost::DosSleep(std::uint32_t ms) { speaker_.DosSleep(ms); }
+
+FileDialogResult ShellHost::runOpenFileDialog(const FileDialogSetup& setup) {
+    return runOpenLevelDialog(window_.client(), setup, help_);
+}
+
+void ShellHost::showMessage(MessageOwner owner, int number, bool alarm) { messages_.showMessage(owner, number, alarm); }

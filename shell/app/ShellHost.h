@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/GameHost.h"
+#include "core/TextLevelFile.h"
+
+#include <QString>
+
+struct GameSession;
+class HelpManager;
+class MainWindow;
+class QtMessageSink;
+
+// What the game rules reach of the desktop: the main window's title, view and dialogs, the
+// speaker, the open-file dialog and message boxes.
+class ShellHost : public GameHost, public TextLevelHost {
+public:
+    ShellHost(GameSession& session, MainWindow& window, Speaker& speaker, QtMessageSink& messages,
+              HelpManager& help, const std::string& untitledText);
+
+    void updateTitle() override;
+    void fitWindowToBoard(std::int16_t tileSize) override;
+    void invalidateSquare(std::int16_t row, std::int16_t col) override;
+    void runLevelCompleteDialog() override;
+    int runSelectLevelDialog() override;
+    void DosBeep(std::uint32_t frequency, std::uint32_t ms) override;
+    void DosSleep(std::uint32_t ms) override;
+
+    FileDialogResult runOpenFileDialog(const FileDialogSetup& setup) override;
+    void showMessage(MessageOwner owner, int number, bool alarm) override;
+
+private:
+    GameSession& session_;
+    MainWindow& window_;
+    Speaker& speaker_;
+    QtMessageSink& messages_;
+    HelpManager& help_;
+    QString untitled_;
+};
+
+// The title text: the program name, " - ", then the status or, while it is empty, `untitled`.
+QString titleText(std::string_view status, const QString& untitled);

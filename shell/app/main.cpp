@@ -1,0 +1,51 @@
+// The program entry: the display, the application object, one run of the game.
+#include "shell/app/CommandLine.h"
+#include "shell/app/DisplayCheck.h"
+#include "shell/app/GameRun.h"
+#include "shell/app/MessageBoxes.h"
+#include "shell/profile/QtProfileStore.h"
+#include "shell/sound/PulseSpeaker.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// The tone of a start that has no display to show anything on.
+constexpr std::uint32_t kNoDisplayFrequency = 60;  // Hz
+constexpr std::uint32_t kNoDisplayDuration = 100;  // ms
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine options = parseCommandLine(argc, argv);
+    if (options.showUsage) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "scrubbix: %s\n%s", options.error.c_str(), kUsage);
+        return 1;
+    }
+
+    PulseSpeaker speaker;
+    if (!displayAvailable(argc, argv)) {
+        std::fputs("scrubbix: no display could be opened\n", stderr);
+        speaker.DosBeep(kNoDisplayFrequency, kNoDisplayDuration);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QtProfileStore profile;
+    DesktopMessagePresenter presenter(speaker);
+    std::error_code ec;
+    RunServices services{.speaker = speaker,
+                         .presenter = presenter,
+                         .profile = profile,
+                         .gameDir = std::filesystem::current_path(ec),
+                         .startCommands = options.commands};
+    return runGame(services);
+}

@@ -1,0 +1,100 @@
+#include "shell/view/BoardView.h"
+
+#include "core/GameSession.h"
+#include "shell/view/ColorTable.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+std::int16_t clampIndex(int value, int last) { return static_cast<std::int16_t>(std::clamp(value, 0, last)); }
+
+}  // namespace
+
+BoardView::BoardView(GameSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+    setFocusPolicy(Qt::NoFocus);
+    // Every pixel of an update rectangle is painted, so Qt need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardView::setTileGeometry(std::int16_t tileSize) {
+    cellWidth_ = tileSize + 1;
+    cellHeight_ = tileSize + 1;
+    tiles_.clear();
+}
+
+QRect BoardView::squareRect(int row, int col) const {
+    // The board's bottom row lies on the widget's bottom edge.
+    const int top = height() - (session_.board.lastRow - row + 1) * cellHeight_;
+    return QRect(col * cellWidth_, top, cellWidth_, cellHeight_);
+}
+
+void BoardView::invalidateSquare(std::int16_t row, std::int16_t col) { update(squareRect(row, col)); }
+
+void BoardView::paintEvent(QPaintEvent* event) { paintBoard(event->rect()); }
+
+void BoardView::paintBoard(const QRect& update) {
+    std::lock_guard lock(session_.boardLock);
+    // Loading before the painter begins: the load refits the window, which must not happen
+    // while this widget is being painted. The filled colour 0 below is the same either way.
+    if (!session_.board.present() && loadLevel_) loadLevel_();
+
+    QPainter painter(this);
+    painter.fillRect(update, colorFromIndex(0));
+    const Board& board = session_.board;
+    if (!board.present() || cellWidth_ <= 0 || cellHeight_ <= 0) return;
+
+    // The update rectangle with the origin at the lower left, right and top edges excluded.
+    const int clientHeight = height();
+    const int xLeft = update.left();
+    const int xRight = update.left() + update.width();
+    const int yBottom = clientHeight - (update.top() + update.height());
+    const int yTop = clientHeight - update.top();
+
+    const int lastRow = board.lastRow;
+    const int lastCol = board.lastCol;
+    const std::int16_t lastVisited = clampIndex(lastRow - yBottom / cellHeight_, lastRow);
+    const std::int16_t firstVisited = clampIndex(lastRow - yTop / cellHeight_, lastRow);
+    const std::int16_t highCol = clampIndex(xRight / cellWidth_, lastCol);
+    const std::int16_t lowCol = clampIndex(xLeft / cellWidth_, lastCol);
+    const int tileSize = session_.settings.tileSize;
+    const QColor background = colorFromIndex(session_.settings.backgroundColor);
+
+    for (int r = firstVisited; r <= lastVisited; ++r) {
+        for (int col = lowCol; col <= highCol; ++col) {
+            ++squaresDrawn_;
+            const QRect square = squareRect(r, col);
+            // The tile sits one pixel right of and above the square's lower-left corner, so the
+            // square's left column and bottom row stay colour 0: the grid.
+            const QPoint tileAt(square.left() + 1, square.bottom() - tileSize);
+            const Cell& cell = cellAt(board, r, col);
+            if (cell.wall) drawTile(painter, Tile::wall, tileAt);
+            if (cell.trash) drawTile(painter, Tile::trash, tileAt);
+            if (cell.can) drawTile(painter, cell.trash ? Tile::fullCan : Tile::emptyCan, tileAt);
+            if (cell.player) drawPlayer(painter, tileAt);
+            if (cell.background) painter.fillRect(square, background);
+        }
+    }
+}
+
+void BoardView::drawTile(QPainter& painter, Tile tile, QPoint topLeft) {
+    if (const QPixmap* pixmap = tiles_.tile(tile, session_.settings.tileSize)) painter.drawPixmap(topLeft, *pixmap);
+}
+
+void BoardView::drawPlayer(QPainter& painter, QPoint topLeft) {
+    // All four pictures are made ready first, right, left, up, down; one missing hides the figure.
+    for (Tile t : {Tile::playerRight, Tile::playerLeft, Tile::playerUp, Tile::playerDown}) {
+        if (!tiles_.tile(t, session_.settings.tileSize)) return;
+    }
+    switch (session_.facing) {
+        case FACING_LEFT: drawTile(painter, Tile::playerLeft, topLeft); break;
+        case FACING_RIGHT: drawTile(painter, Tile::playerRight, topLeft); break;
+        case FACING_UP: drawTile(painter, Tile::playerUp, topLeft); break;
+        case FACING_DOWN: drawTile(painter, Tile::playerDown, topLeft); break;
+        default: break;  // an unknown facing draws no figure
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shell/view/Tiles.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+struct GameSession;
+
+// The main window's client area: draws the session's board in tiles, anchored at its lower-left
+// corner, from each paint's update rectangle.
+class BoardView : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoardView(GameSession& session, QWidget* parent = nullptr);
+
+    // What a paint does when it finds no board (loads the level in play); called under boardLock.
+    void setLevelLoader(std::function<void()> loader) { loadLevel_ = std::move(loader); }
+
+    // Sets both pitches to `tileSize` + 1 and drops the scaled tiles; the next paint reloads them.
+    void setTileGeometry(std::int16_t tileSize);
+    int cellWidth() const { return cellWidth_; }
+    int cellHeight() const { return cellHeight_; }
+
+    // Marks the square (row, col) of the board, grid pixels included; unchecked.
+    void invalidateSquare(std::int16_t row, std::int16_t col);
+    // The square's rectangle in widget coordinates (top-left origin).
+    QRect squareRect(int row, int col) const;
+
+    // Squares visited by paints so far; lets tests and benchmarks see how much a paint drew.
+    std::uint64_t squaresDrawn() const { return squaresDrawn_; }
+    const TileCache& tiles() const { return tiles_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintBoard(const QRect& update);
+    void drawTile(QPainter& painter, Tile tile, QPoint topLeft);
+    void drawPlayer(QPainter& painter, QPoint topLeft);
+
+    GameSession& session_;
+    std::function<void()> loadLevel_;
+    int cellWidth_ = 0;   // pixels; 0 before the first fit
+    int cellHeight_ = 0;  // pixels; 0 before the first fit
+    TileCache tiles_;
+    std::uint64_t squaresDrawn_ = 0;
+};

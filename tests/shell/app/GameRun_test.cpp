@@ -1,0 +1,187 @@
+#include "tests/shell/app/AppFakes.h"
+
+#include "shell/app/CommandIds.h"
+#include "shell/app/ShellHost.h"
+#include "shell/view/BoardView.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
+
+const std::string kLevelOne =
+    "XXXXXXX\n"
+    "X.....X\n"
+    "X.MT.CX\n"
+    "X.....X\n"
+    "XXXXXXX\n";
+const std::string kLevelTwo =
+    "XXXXXX\n"
+    "X.M.TC\n"
+    "XXXXXX\n";
+
+// Whether this process holds `path` open.
+bool fileIsOpen(const fs::path& path) {
+    std::error_code ec;
+    const fs::path wanted = fs::canonical(path, ec);
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd", ec)) {
+        if (fs::read_symlink(fd.path(), ec) == wanted) return true;
+    }
+    return false;
+}
+
+// Lets every pending paint happen.
+void settle(QWidget& window) {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(5);
+    }
+    (void)window;
+}
+
+void activate(MainWindow& window) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    settle(window);
+}
+
+QMenu* pullDown(MainWindow& window, std::uint16_t id) {
+    for (QAction* a : window.menuBar()->actions())
+        if (a->data().toInt() == id) return a->menu();
+    return nullptr;
+}
+
+TEST(StartUp, WithoutTheLevelDataFileShowsBothBoxesAndEndsWithOne) {
+    GameRunFixture f;
+    EXPECT_EQ(f.run(), 1);
+    EXPECT_EQ(f.presenter.texts(),
+              (Texts{"alarm", "Data file SCRUBBIX.DAT not found!", "alarm", "Initialization failed."}));
+    EXPECT_EQ(f.presenter.calls[1].owner, nullptr) << "owned by the desktop";
+    EXPECT_EQ(f.profile.writes, 0);
+    EXPECT_EQ(runningWindow(), nullptr);
+}
+
+TEST(StartUp, AScoreFileThatCannotBeCreatedEndsWithOne) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    fs::create_directory(f.dir.path() / "Scrubbix.SCO");  // neither opened nor created
+    EXPECT_EQ(f.run(), 1);
+    EXPECT_EQ(f.presenter.texts(),
+              (Texts{"alarm", "Cannot open or create score file.", "alarm", "Initialization failed."}));
+    EXPECT_EQ(f.profile.writes, 0);
+    EXPECT_FALSE(fileIsOpen(f.dir.path() / "scrubbix.dat")) << "nothing stays open after a failed start";
+}
+
+TEST(StartUp, FindsOldUpperCaseFilesAndPrefersTheExactName) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("SCRUBBIX.DAT"), {kLevelOne});
+    f.dir.write("scrubbix.sco", std::string(100, '\0'));
+    int result = -1;
+    result = f.run([](MainWindow& w) {
+        settle(w);
+        EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 1");
+        w.close();
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(fs::exists(f.dir.path() / "Scrubbix.SCO")) << "the old score file serves";
+}
+
+TEST(StartUp, NormalRunWithoutTunesOrHelpLoadsTheStoredLevelAndShutsDownInOrder) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne, kLevelTwo});
+    f.profile.set("Current Level", 1);
+    f.profile.set("Sound", 1);
+    f.startCommands = {CMD_SIZE_XGA};
+    std::vector<std::string> openAtWrite;
+    f.profile.onWrite = [&](std::string_view) {
+        for (const char* name : {"scrubbix.dat", "Scrubbix.SCO"})
+            if (fileIsOpen(f.dir.path() / name)) openAtWrite.push_back(name);
+    };
+
+    const int result = f.run([&](MainWindow& w) {
+        settle(w);
+        EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 2");
+        EXPECT_EQ(w.client()->cellWidth(), 33) << "the start command 3300 ran";
+        // No help library: the help manager's box, owned by the frame, with the alarm.
+        EXPECT_EQ(f.presenter.texts(), (Texts{"alarm", "Failed to load help manager."}));
+        if (f.presenter.calls.size() == 2) {
+            EXPECT_EQ(f.presenter.calls[1].owner, &w);
+        }
+
+        QMenu* help = pullDown(w, CMD_HELP_MENU);
+        ASSERT_NE(help, nullptr);
+        emit help->aboutToShow();
+        for (std::uint16_t id : {CMD_HELP_INDEX, CMD_GENERAL_HELP, CMD_USING_HELP})
+            EXPECT_FALSE(w.menuAction(id)->isEnabled()) << id;
+        EXPECT_TRUE(w.menuAction(CMD_PRODUCT_INFO)->isEnabled());
+
+        QAction* sound = w.menuAction(CMD_SOUND);
+        EXPECT_TRUE(sound->isChecked());
+        sound->trigger();
+        EXPECT_FALSE(sound->isChecked());
+
+        activate(w);
+        QTest::keyClick(&w, Qt::Key_Right);
+        EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 2, Moves=1");
+        w.close();
+    });
+
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(openAtWrite.empty()) << "settings are written after both files are closed";
+    EXPECT_EQ(f.profile.writes, 4) << "the four settings, once";
+    EXPECT_EQ(f.profile.get("Current Level"), 1);
+    EXPECT_EQ(f.profile.get("Bitmap Size"), 32);
+    EXPECT_EQ(f.profile.get("Sound"), 0);
+    EXPECT_EQ(fs::file_size(f.dir.path() / "Scrubbix.SCO"), 100u) << "created with 50 zero scores";
+    EXPECT_EQ(runningWindow(), nullptr) << "the window goes at the end of the run";
+}
+
+TEST(StartUp, AStepRepaintsOnlyTheSquaresOfItsUpdateRectangle) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    f.run([](MainWindow& w) {
+        activate(w);
+        const BoardView& view = *w.client();
+        ASSERT_GT(view.squaresDrawn(), 0u);
+        const std::uint64_t before = view.squaresDrawn();
+        QTest::keyClick(&w, Qt::Key_Down);  // (2,2) to (3,2): the two squares, one column
+        settle(w);
+        // The rows from the exclusive top edge and the columns from the exclusive right edge:
+        // rows 1..3 and columns 2..3.
+        EXPECT_EQ(view.squaresDrawn() - before, 6u);
+        w.close();
+    });
+}
+
+TEST(Title, JoinsNameSeparatorAndStatusOrUntitled) {
+    EXPECT_EQ(titleText("", "Untitled"), "Scrubbix - Untitled");
+    EXPECT_EQ(titleText("Level 7", "Untitled"), "Scrubbix - Level 7");
+    EXPECT_EQ(titleText("Level 7, Moves=12", "Untitled"), "Scrubbix - Level 7, Moves=12");
+    EXPECT_EQ(titleText("/home/p/levels/ONE.SBX", "Untitled"), "Scrubbix - /home/p/levels/ONE.SBX");
+}
+
+TEST(Messages, UnknownNumberSoundsTheAlarmOnlyAndOwnersMapToTheWindows) {
+    FakePresenter presenter;
+    QtMessageSink sink(presenter);
+    QWidget frame, client;
+    sink.setWindows(&frame, &client);
+    sink.showMessage(MessageOwner::client, 9999, false);
+    sink.showMessage(MessageOwner::client, 13, false);
+    sink.showMessage(MessageOwner::frame, 10, true);
+    sink.showMessage(MessageOwner::desktop, 1, true);
+    ASSERT_EQ(presenter.texts(), (Texts{"alarm", "Failed to display help panel.", "alarm",
+                                        "Failed to load help manager.", "alarm", "Initialization failed."}));
+    EXPECT_EQ(presenter.calls[1].owner, &client);
+    EXPECT_EQ(presenter.calls[3].owner, &frame);
+    EXPECT_EQ(presenter.calls[5].owner, nullptr);
+}
+
+}  // namespace

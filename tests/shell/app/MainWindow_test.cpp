@@ -1,0 +1,176 @@
+#include "core/GameSession.h"
+#include "shell/app/CommandIds.h"
+#include "shell/app/MainWindow.h"
+#include "shell/view/BoardView.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A main window whose commands are recorded instead of carried out.
+struct WindowFixture {
+    GameSession session;
+    MainWindow window{session};
+    std::vector<std::uint16_t> sent;
+
+    WindowFixture() {
+        window.setCommandHandler([this](std::uint16_t id) { sent.push_back(id); });
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+TEST(Accelerators, EachKeySendsItsCommandAheadOfAnyDefaultMeaning) {
+    const std::pair<Qt::Key, std::uint16_t> kKeys[] = {
+        {Qt::Key_Up, 2100}, {Qt::Key_Down, 2200}, {Qt::Key_Right, 2300}, {Qt::Key_Left, 2400},
+        {Qt::Key_F2, 4400}, {Qt::Key_F5, 4300},   {Qt::Key_F6, 4200},    {Qt::Key_F8, 4100},
+        {Qt::Key_F9, 4600}, {Qt::Key_F10, 4700},
+    };
+    WindowFixture f;
+    QWidget* focusBefore = QApplication::focusWidget();
+    for (auto [key, id] : kKeys) {
+        f.sent.clear();
+        QTest::keyClick(&f.window, key);
+        EXPECT_EQ(f.sent, std::vector<std::uint16_t>{id}) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+        EXPECT_EQ(f.window.menuBar()->activeAction(), nullptr) << "the menu bar stays inactive";
+        EXPECT_EQ(QApplication::focusWidget(), focusBefore) << "focus does not move";
+    }
+    f.sent.clear();
+    QTest::keyClick(&f.window, Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_TRUE(f.sent.empty()) << "the keys are bound without modifiers";
+}
+
+struct ItemRow {
+    std::string path;  // pull-down texts down to the item, joined by '/'; "-" is a separator
+    int id;
+};
+
+// The menu bar as it stands, item by item in order.
+void walk(QMenu* menu, const std::string& prefix, std::vector<ItemRow>& out) {
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            out.push_back({prefix + "/-", -1});
+        } else if (a->menu()) {
+            out.push_back({prefix + "/" + a->text().toStdString(), a->data().toInt()});
+            walk(a->menu(), prefix + "/" + a->text().toStdString(), out);
+        } else {
+            out.push_back({prefix + "/" + a->text().toStdString(), a->data().toInt()});
+        }
+    }
+}
+
+TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
+    const std::vector<ItemRow> kExpected = {
+        {"&Game", 4000},
+        {"&Game/Restart\tF2", 4400},
+        {"&Game/Previous Level\tF5", 4300},
+        {"&Game/Next Level\tF6", 4200},
+        {"&Game/Select Level...\tF8", 4100},
+        {"&Game/Save Position\tF9", 4600},
+        {"&Game/Restore Position\tF10", 4700},
+        {"&Game/-", -1},
+        {"&Game/High Scores...", 4500},
+        {"&Options", 5000},
+        {"&Options/&Size", 3000},
+        {"&Options/&Size/VGA  (18x18)", 3100},
+        {"&Options/&Size/SVGA (26x26)", 3200},
+        {"&Options/&Size/XGA  (32x32)", 3300},
+        {"&Options/&Size/Custom...", 3400},
+        {"&Options/S&ound", 5020},
+        {"&Options/&Background Color...", 5100},
+        {"&Help", 9000},
+        {"&Help/Help &index", 9400},
+        {"&Help/&General help", 9200},
+        {"&Help/&Using help", 9100},
+        {"&Help/-", -1},
+        {"&Help/&Product information", 9500},
+    };
+    WindowFixture f;
+    std::vector<ItemRow> items;
+    for (QAction* top : f.window.menuBar()->actions()) {
+        items.push_back({top->text().toStdString(), top->data().toInt()});
+        walk(top->menu(), top->text().toStdString(), items);
+    }
+    ASSERT_EQ(items.size(), kExpected.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].path, kExpected[i].path);
+        EXPECT_EQ(items[i].id, kExpected[i].id) << kExpected[i].path;
+    }
+    for (const ItemRow& row : kExpected) {
+        QAction* action = f.window.menuAction(static_cast<std::uint16_t>(row.id));
+        if (row.id < 0 || row.id % 1000 == 0) continue;  // separators and pull-downs send nothing
+        ASSERT_NE(action, nullptr) << row.path;
+        EXPECT_TRUE(action->isEnabled()) << "nothing starts disabled";
+        EXPECT_EQ(action->isChecked(), false) << "nothing starts checked";
+        f.sent.clear();
+        action->trigger();
+        EXPECT_EQ(f.sent, std::vector<std::uint16_t>{static_cast<std::uint16_t>(row.id)}) << row.path;
+    }
+    EXPECT_EQ(f.window.menuAction(CMD_LOAD_TEXT_LEVEL), nullptr);
+    EXPECT_EQ(f.window.menuAction(CMD_KEYS_HELP), nullptr);
+}
+
+TEST(MainFrame, CanBeMinimisedAndClosedButNotResizedOrMaximised) {
+    WindowFixture f;
+    const Qt::WindowFlags flags = f.window.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    f.window.fitWindowToBoard(18, 16, 20);
+    EXPECT_EQ(f.window.minimumSize(), f.window.maximumSize()) << "fixed size";
+}
+
+TEST(FitWindowToBoard, SizesCentresAndKeepsEverySquareVisible) {
+    struct Case {
+        std::int16_t tileSize;
+        int rows, cols;
+    };
+    for (const Case c : {Case{18, 16, 20}, Case{32, 16, 20}, Case{47, 9, 12}, Case{18, 1, 3}, Case{26, 3, 30}}) {
+        WindowFixture f;
+        f.window.fitWindowToBoard(c.tileSize, c.rows, c.cols);
+        QCoreApplication::processEvents();
+        const int pitch = c.tileSize + 1;
+        EXPECT_EQ(f.window.client()->cellWidth(), pitch);
+        EXPECT_EQ(f.window.client()->cellHeight(), pitch);
+        // Every square fits the client area.
+        EXPECT_GE(f.window.client()->width(), c.cols * pitch) << c.rows << "x" << c.cols;
+        EXPECT_GE(f.window.client()->height(), c.rows * pitch) << c.rows << "x" << c.cols;
+        // Where the decorations fit the allowance, the window has the outer height of the formula;
+        // the width is never less than the formula's.
+        const QSize formula(c.cols * pitch, c.rows * (c.tileSize + 4));
+        if (f.window.client()->height() > c.rows * pitch) {
+            EXPECT_EQ(f.window.frameGeometry().height(), formula.height());
+        }
+        EXPECT_GE(f.window.frameGeometry().width(), formula.width());
+        const QRect screen = f.window.screen()->geometry();
+        const QRect frame = f.window.frameGeometry();
+        // (A window larger than the screen is placed as the platform allows.)
+        if (frame.width() <= screen.width() && frame.height() <= screen.height()) {
+            EXPECT_EQ(frame.x(), screen.x() + (screen.width() - frame.width()) / 2);
+            EXPECT_EQ(frame.y(), screen.y() + (screen.height() - frame.height()) / 2);
+        }
+    }
+}
+
+TEST(FitWindowToBoard, TwentyBySixteenAtEighteen) {
+    WindowFixture f;
+    f.window.fitWindowToBoard(18, 16, 20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.window.frameGeometry().height(), 352);
+    EXPECT_GE(f.window.frameGeometry().width(), 380);
+    EXPECT_GE(f.window.client()->width(), 380);
+    EXPECT_GE(f.window.client()->height(), 304);
+}
+
+}  // namespace

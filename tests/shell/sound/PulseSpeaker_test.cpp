@@ -1,0 +1,166 @@
+#include "SoundServerTest.h"
+#include "data/TuneFile.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double elapsedMs(Clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+// Points PULSE_SERVER somewhere else for the life of the object.
+class ServerOverride {
+public:
+    explicit ServerOverride(const char* server) {
+        if (const char* old = std::getenv("PULSE_SERVER")) saved = old;
+        setenv("PULSE_SERVER", server, 1);
+    }
+    ~ServerOverride() {
+        if (saved)
+            setenv("PULSE_SERVER", saved->c_str(), 1);
+        else
+            unsetenv("PULSE_SERVER");
+    }
+    ServerOverride(const ServerOverride&) = delete;
+    ServerOverride& operator=(const ServerOverride&) = delete;
+
+private:
+    std::optional<std::string> saved;
+};
+
+constexpr const char* kNoServer = "unix:/nonexistent/scrubbix-no-server";
+
+}  // namespace
+
+using PulseSpeakerTest = SoundServerTest;
+
+TEST_F(PulseSpeakerTest, TonesAndRestsKeepTheirPitchAndLength) {
+    enum class Kind { tone, sleep, silentBeep };
+    struct Step {
+        Kind kind;
+        std::uint32_t frequency;
+        std::uint32_t ms;
+    };
+    // 0 Hz is silence, and so is a pitch above half the sample rate, which could only alias.
+    const Step steps[] = {{Kind::tone, 440, 300},      {Kind::sleep, 0, 150},        {Kind::tone, 1000, 150},
+                          {Kind::silentBeep, 0, 120},  {Kind::tone, 131, 200},       {Kind::silentBeep, 30000, 80},
+                          {Kind::sleep, 0, 40},        {Kind::tone, 784, 100}};
+    for (const Step& step : steps) {
+        if (step.kind == Kind::sleep)
+            speaker->DosSleep(step.ms);
+        else
+            speaker->DosBeep(step.frequency, step.ms);
+    }
+    const auto samples = recorder->finish();
+
+    const auto spans = soundSpans(samples, kThreshold, kEdge);
+    ASSERT_EQ(spans.size(), 4u);
+    const int peak = peakLevel(samples);
+    EXPECT_GT(peak, 32767 / 20) << "too quiet";
+    EXPECT_LT(peak, 32767 / 2) << "too loud";
+    std::size_t tone = 0;
+    double silence = 0;
+    for (const Step& step : steps) {
+        if (step.kind != Kind::tone) {
+            silence += step.ms;
+            continue;
+        }
+        const Span span = spans[tone];
+        if (tone > 0) {
+            EXPECT_NEAR(ms(span.begin - spans[tone - 1].end), silence, 15.0) << "before " << step.frequency;
+        }
+        EXPECT_NEAR(ms(span), step.ms, 15.0) << step.frequency << " Hz";
+        EXPECT_NEAR(edgeFrequency(samples, span, kThreshold, kRate), step.frequency, step.frequency * 0.02);
+        silence = 0;
+        ++tone;
+    }
+}
+
+TEST_F(PulseSpeakerTest, TonesOfATuneFollowEachOtherWithoutSilence) {
+    Tune tune;
+    for (std::uint32_t frequency : {523u, 659u, 784u, 659u}) tune.steps.push_back({frequency, 120, 0});
+    const auto start = Clock::now();
+    playTune(tune, *speaker);
+    // Each call blocks for its tone; the last may hand over a few milliseconds early.
+    EXPECT_GE(elapsedMs(start), 480.0 - 30.0);
+    const auto samples = recorder->finish();
+
+    const auto spans = soundSpans(samples, kThreshold, 10 * kEdge + 1);
+    ASSERT_EQ(spans.size(), 1u) << "a silence of more than 10 ms between tones";
+    const Span whole = spans[0];
+    EXPECT_LE(ms(longestQuietRun(samples, whole, kThreshold)), 10.0);
+    EXPECT_NEAR(ms(whole), 480.0, 15.0);
+    const std::size_t quarter = (whole.end - whole.begin) / 4;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Span middle{whole.begin + i * quarter + 10 * kEdge, whole.begin + (i + 1) * quarter - 10 * kEdge};
+        const double expected = tune.steps[i].frequency;
+        EXPECT_NEAR(edgeFrequency(samples, middle, kThreshold, kRate), expected, expected * 0.02) << "tone " << i;
+    }
+}
+
+TEST_F(PulseSpeakerTest, ToneAfterThePausedStreamResumesSoundsInFull) {
+    PulseSpeaker pausing(std::chrono::milliseconds(100));
+    ASSERT_TRUE(pausing.connected());
+    pausing.DosBeep(440, 100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    pausing.DosBeep(660, 150);
+    pausing.DosBeep(880, 150);
+    const auto samples = recorder->finish();
+
+    const auto spans = soundSpans(samples, kThreshold, kEdge);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_NEAR(ms(spans[0]), 100.0, 15.0);
+    EXPECT_NEAR(ms(spans[1]), 300.0, 15.0);
+    const Span opening{spans[1].begin, spans[1].begin + (spans[1].end - spans[1].begin) / 2 - kEdge};
+    EXPECT_NEAR(edgeFrequency(samples, opening, kThreshold, kRate), 660.0, 660.0 * 0.02);
+}
+
+TEST_F(PulseSpeakerTest, SpeakerThatFoundNoServerSoundsOnceOneIsThere) {
+    std::optional<PulseSpeaker> late;
+    {
+        ServerOverride none(kNoServer);
+        late.emplace();
+    }
+    ASSERT_FALSE(late->connected());
+    late->DosBeep(440, 50);
+    // The next attempt to connect comes with a call after the retry interval.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    late->DosSleep(10);
+    for (int i = 0; i < 200 && !late->connected(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(late->connected());
+    late->DosBeep(784, 200);
+    const auto samples = recorder->finish();
+
+    const auto spans = soundSpans(samples, kThreshold, kEdge);
+    ASSERT_EQ(spans.size(), 1u) << "only the tone played while connected sounds";
+    EXPECT_NEAR(ms(spans[0]), 200.0, 15.0);
+    EXPECT_NEAR(edgeFrequency(samples, spans[0], kThreshold, kRate), 784.0, 784.0 * 0.02);
+}
+
+TEST(PulseSpeakerWithoutServer, CallsTakeTheirTimeSilently) {
+    ServerOverride none(kNoServer);
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    {
+        PulseSpeaker speaker;
+        EXPECT_FALSE(speaker.connected());
+        auto start = Clock::now();
+        speaker.DosBeep(440, 100);
+        EXPECT_GE(elapsedMs(start), 90.0);
+        start = Clock::now();
+        speaker.DosSleep(60);
+        EXPECT_GE(elapsedMs(start), 54.0);
+        start = Clock::now();
+        speaker.DosBeep(0, 40);
+        EXPECT_GE(elapsedMs(start), 36.0);
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out + err, "");
+}

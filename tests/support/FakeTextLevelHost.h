@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/TextLevelFile.h"
+#include "tests/support/FakeMessages.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+// The file dialog and message boxes of command 1200: records every dialog setup and message, and
+// answers the dialog with `answer`. Strings whose numbers are in `missingStrings` cannot be loaded.
+class FakeTextLevelHost : public TextLevelHost {
+public:
+    FileDialogResult answer{.shown = true, .ok = false, .path = {}};
+    std::vector<FileDialogSetup> dialogs;
+    FakeMessages messages;
+    std::set<int> missingStrings;
+
+    // The dialog ends with OK on `path`.
+    void choose(const std::string& path) { answer = {.shown = true, .ok = true, .path = path}; }
+
+    FileDialogResult runOpenFileDialog(const FileDialogSetup& setup) override {
+        dialogs.push_back(setup);
+        return answer;
+    }
+    void showMessage(MessageOwner owner, int number, bool alarm) override { messages.showMessage(owner, number, alarm); }
+    std::optional<std::string> loadString(int number, std::size_t bufferSize) override {
+        if (missingStrings.contains(number)) return std::nullopt;
+        return TextLevelHost::loadString(number, bufferSize);
+    }
+};
