@@ -23,7 +23,7 @@ test: deps
 	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DSCRUBBIX_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@tools/test-services.sh sh -c 'ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) && \
-	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)'
 
 bench: deps

@@ -6,7 +6,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev fonts-dejavu-core
   libpulse-dev pulseaudio pulseaudio-utils
-  xvfb xauth
+  xvfb xauth xdotool libxcb1-dev
 )
 missing=()
 for p in "${packages[@]}"; do

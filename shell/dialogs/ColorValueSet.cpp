@@ -73,11 +73,14 @@ void ColorValueSet::paintEvent(QPaintEvent*) {
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
         }
     }
-    // The selection: a frame in the highlight colour round the cell, the focus mark inside it.
+    // The selection: a white ring inside a black one round the cell, seen on every colour; the
+    // focus mark inside the cell.
     const QRect cell = itemRect(selected_);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(cell.adjusted(-1, -1, 1, 1));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(cell.adjusted(-3, -3, 2, 2));
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawRect(cell.adjusted(-1, -1, 0, 0));
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);

@@ -1,7 +1,11 @@
 #include "shell/dialogs/DialogUnits.h"
 
 DialogUnits DialogUnits::of(const QFontMetrics& metrics) {
-    return {.charWidth = metrics.averageCharWidth(), .charHeight = metrics.height()};
+    // The average over the letters: the font's own average counts many narrow glyphs of
+    // today's large fonts and leaves the labels too short for their texts.
+    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const int width = (metrics.horizontalAdvance(letters) + 26) / 52;
+    return {.charWidth = width, .charHeight = metrics.height()};
 }
 
 int DialogUnits::toPixelsX(int units) const { return units * charWidth / 4; }

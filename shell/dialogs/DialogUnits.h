@@ -4,8 +4,8 @@
 #include <QRect>
 #include <QSize>
 
-// Dialog units measured with a dialog's font: a horizontal unit is a quarter of the average
-// character width, a vertical unit an eighth of the character height.
+// Dialog units measured with a dialog's font: a horizontal unit is a quarter of the average width
+// of its letters, a vertical unit an eighth of the character height.
 struct DialogUnits {
     int charWidth = 0;
     int charHeight = 0;

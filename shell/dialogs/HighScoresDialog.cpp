@@ -6,6 +6,7 @@
 
 #include <QFontDatabase>
 #include <QListWidget>
+#include <QStyle>
 
 #include <cstdio>
 
@@ -20,6 +21,9 @@ constexpr ControlTemplate kControls[] = {
 constexpr DialogTemplate kTemplate{
     .id = 500, .title = "Scrubbix High Scores", .cx = 187, .cy = 125, .controls = kControls};
 
+constexpr int kItemPadding = 4;  // room a style may keep beside an item's text
+constexpr int kSmallestPointSize = 6;
+
 QString scoreLine(int level, std::uint16_t best) {
     char line[32];
     if (best != 0) std::snprintf(line, sizeof line, "Level %2d - %5d", level, static_cast<int>(best));
@@ -27,12 +31,24 @@ QString scoreLine(int level, std::uint16_t best) {
     return QString::fromUtf8(line);
 }
 
+// Fixed pitch, so the numbers line up in their columns; smaller than usual where the list's width
+// would cut the longest line short.
+QFont fittingFixedFont(const QListWidget& list) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QString longest = scoreLine(kLevelCount, 0);
+    const int room = list.width() - 2 * list.frameWidth() -
+                     list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) - 2 * kItemPadding;
+    while (QFontMetrics(font).horizontalAdvance(longest) > room && font.pointSize() > kSmallestPointSize) {
+        font.setPointSize(font.pointSize() - 1);
+    }
+    return font;
+}
+
 bool HighScoresDlgProc(TemplateDialog& dialog, const DialogEvent& event, ScoreFile& scoreFile) {
     switch (event.message) {
     case DialogMessage::initDialog: {
         auto* list = dialog.controlAs<QListWidget>(501);
-        // Fixed pitch, so the numbers line up in their columns.
-        list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        list->setFont(fittingFixedFont(*list));
         for (std::uint16_t level = 0; level < kLevelCount; ++level) {
             list->addItem(scoreLine(level + 1, readBestScore(scoreFile, level)));
         }

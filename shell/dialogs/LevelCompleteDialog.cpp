@@ -45,9 +45,9 @@ bool LevelCompleteDlgProc(TemplateDialog& dialog, const DialogEvent& event, Game
     case DialogMessage::initDialog: {
         const LevelCompleteTexts texts = completeLevel(session, speaker);
         dialog.controlAs<QPlainTextEdit>(204)->setPlainText(QString::fromStdString(texts.fact));
-        dialog.controlAs<QLabel>(208)->setText(QString::fromStdString(texts.moves));
-        dialog.controlAs<QLabel>(210)->setText(QString::fromStdString(texts.best));
-        dialog.controlAs<QLabel>(211)->setText(QString::fromStdString(texts.message));
+        dialog.setControlText(208, QString::fromStdString(texts.moves));
+        dialog.setControlText(210, QString::fromStdString(texts.best));
+        dialog.setControlText(211, QString::fromStdString(texts.message));
         return true;
     }
     case DialogMessage::control: return false;

@@ -1,8 +1,11 @@
 #include "shell/dialogs/Dialogs.h"
 
 #include "shell/dialogs/TemplateDialog.h"
+#include "shell/view/Tiles.h"
 
 #include <QLabel>
+
+#include <algorithm>
 
 
 namespace {
@@ -24,7 +27,17 @@ constexpr DialogTemplate kTemplate{
 
 bool ProductInfoDlgProc(TemplateDialog& dialog, const DialogEvent& event) {
     switch (event.message) {
-    case DialogMessage::initDialog: return true;
+    case DialogMessage::initDialog: {
+        auto* picture = dialog.controlAs<QLabel>(5);
+        const QImage player = tilePicture(Tile::playerRight);
+        if (!player.isNull()) {
+            // A whole multiple of the picture keeps its pixels square and sharp.
+            const int scale = std::max(1, std::min(picture->width(), picture->height()) / kTilePictureSize);
+            picture->setPixmap(QPixmap::fromImage(player.scaled(player.size() * scale, Qt::KeepAspectRatio,
+                                                                Qt::FastTransformation)));
+        }
+        return true;
+    }
     case DialogMessage::control: return false;
     case DialogMessage::command: dialog.dismiss(1); return true;
     }

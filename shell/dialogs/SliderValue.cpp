@@ -17,7 +17,7 @@ void SliderValue::show(TemplateDialog& dialog, int value) const {
 }
 
 void SliderValue::follow(TemplateDialog& dialog) const {
-    dialog.controlAs<QLabel>(textId)->setText(QString::number(value(dialog)));
+    dialog.setControlText(textId, QString::number(value(dialog)));
 }
 
 int SliderValue::value(const TemplateDialog& dialog) const {

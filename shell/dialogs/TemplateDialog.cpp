@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <algorithm>
+
 namespace {
 
 Qt::Alignment alignmentOf(std::uint32_t style) {
@@ -71,6 +73,9 @@ void TemplateDialog::createControl(const ControlTemplate& c, int dialogCy) {
     }
     case ControlKind::pushButton: {
         auto* button = new QPushButton(mnemonicText(c.text), this);
+        // Enter presses the template's default button only, wherever the focus is; Space presses
+        // the button that has the focus.
+        button->setAutoDefault(false);
         button->setDefault((c.style & CS_DEFAULT) != 0);
         connect(button, &QPushButton::clicked, this, [this, id = c.id] { send({DialogMessage::command, id, 0}); });
         widget = button;
@@ -124,6 +129,15 @@ void TemplateDialog::createControl(const ControlTemplate& c, int dialogCy) {
 QWidget* TemplateDialog::control(int id) const {
     const auto it = controls_.find(id);
     return it == controls_.end() ? nullptr : it->second;
+}
+
+void TemplateDialog::setControlText(int id, const QString& text) {
+    auto* label = controlAs<QLabel>(id);
+    if (label == nullptr) return;
+    label->setText(text);
+    if (!(label->alignment() & Qt::AlignLeft)) return;
+    const int needed = label->fontMetrics().horizontalAdvance(text) + 2 * label->margin();
+    if (needed > label->width()) label->resize(std::min(needed, width() - label->x()), label->height());
 }
 
 int TemplateDialog::run() {

@@ -43,6 +43,9 @@ public:
         return qobject_cast<Widget*>(control(id));
     }
     const DialogUnits& units() const { return units_; }
+    // Replaces the text of static text `id`. A left-aligned text longer than its place grows to the
+    // right, up to the dialog's edge, so that a large number is not cut off.
+    void setControlText(int id, const QString& text);
 
     void reject() override;
 

@@ -25,7 +25,7 @@ struct HelpManager::State {
     std::optional<HelpLibrary> library;  // the help instance: present from setup to destroy
     QString title;
     QPointer<QWidget> frame;
-    QPointer<HelpWindow> window;
+    std::unique_ptr<HelpWindow> window;  // made on first use
     std::unique_ptr<HelpKeyFilter> keyFilter;
 
     // Shows `panel` in the help window, making the window on first use. False when there is a
@@ -33,14 +33,14 @@ struct HelpManager::State {
     bool display(std::optional<int> panel) {
         if (!library) return true;
         if (!panel || !library->find(*panel)) return false;
-        if (!window) window = new HelpWindow(*library, title, frame);
+        if (!window) window = std::make_unique<HelpWindow>(*library, title);
         return window->showPanel(*panel);
     }
 
     // What the help key does for `target`. Inside the help window it explains help itself.
     bool onHelpKey(QWidget* target) {
         if (!enabled || !library) return false;
-        if (window && (target == window || window->isAncestorOf(target))) {
+        if (window && (target == window.get() || window->isAncestorOf(target))) {
             if (!display(library->usingHelpPanel)) messages.showMessage(MessageOwner::client, MSG_NO_HELP_PANEL, false);
             return true;
         }
@@ -103,8 +103,7 @@ void HelpManager::destroyHelp() {
         if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(s.keyFilter.get());
         s.keyFilter.reset();
     }
-    delete s.window.data();  // QPointer: already gone when its frame was deleted first
-    s.window = nullptr;
+    s.window.reset();
     s.library.reset();
 }
 
@@ -128,4 +127,4 @@ void HelpManager::showHelpPanel(int panel) {
     if (!s.display(panel)) s.messages.showMessage(MessageOwner::frame, MSG_NO_HELP_PANEL, true);
 }
 
-HelpWindow* HelpManager::window() const { return state_->window.data(); }
+HelpWindow* HelpManager::window() const { return state_->window.get(); }

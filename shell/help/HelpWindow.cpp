@@ -9,9 +9,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-HelpWindow::HelpWindow(const HelpLibrary& library, const QString& title, QWidget* parent)
-    : QWidget(parent, Qt::Window), library_(library), browser_(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(const HelpLibrary& library, const QString& title)
+    : QWidget(nullptr, Qt::Window), library_(library), browser_(new QTextBrowser(this)) {
     setWindowTitle(title);
+    setAttribute(Qt::WA_QuitOnClose, false);
     setObjectName("helpWindow");
     resize(620, 520);
 
@@ -20,6 +21,7 @@ HelpWindow::HelpWindow(const HelpLibrary& library, const QString& title, QWidget
     index_ = tools->addAction(tr("&Index"), this, &HelpWindow::showIndex);
     back_ = tools->addAction(tr("&Back"), this, &HelpWindow::back);
     forward_ = tools->addAction(tr("&Forward"), this, &HelpWindow::forward);
+    index_->setObjectName("indexAction");
     back_->setShortcut(QKeySequence::Back);
     forward_->setShortcut(QKeySequence::Forward);
     index_->setEnabled(library_.indexPanel.has_value());

@@ -12,11 +12,13 @@ class QTextBrowser;
 class QUrl;
 
 // The help window: one panel at a time as formatted text, links between panels, back and forward
-// through the panels seen, and the index. Not modal; the game goes on beside it.
+// through the panels seen, and the index. Not modal; the game goes on beside it. A window of its
+// own, owned by nobody, so that a dialog modal to the main window leaves it usable, and it does
+// not keep the program running once the main window has closed.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    HelpWindow(const HelpLibrary& library, const QString& title, QWidget* parent);
+    HelpWindow(const HelpLibrary& library, const QString& title);
 
     // Shows panel `number` and brings the window to the front; false when the library lacks it.
     bool showPanel(int number);

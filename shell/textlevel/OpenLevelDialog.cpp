@@ -18,6 +18,8 @@ FileDialogResult runOpenLevelDialog(QWidget* owner, const FileDialogSetup& setup
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    // Modal to the main window only: the help window beside it stays usable.
+    dialog.setWindowModality(Qt::WindowModal);
     dialog.setLabelText(QFileDialog::Accept, QString::fromStdString(setup.okText));
     dialog.setProperty(kHelpPanelProperty, setup.helpPanel);
 

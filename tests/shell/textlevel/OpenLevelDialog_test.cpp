@@ -7,6 +7,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -104,7 +106,7 @@ TEST_F(OpenDialog, CancelReturnsNoFile) {
 }
 
 TEST_F(OpenDialog, HelpShowsPanel4163AndKeepsTheDialogOpen) {
-    setUpHelp("@panel 4163 Opening a text level file\nChoose a file.\n");
+    setUpHelp("@panel 4163 Opening a text level file\nChoose a file.\n@panel 101 Index\n@role index\n");
     run([&](QFileDialog& dialog) {
         QPushButton* button = helpButton(dialog);
         ASSERT_NE(button, nullptr);
@@ -114,6 +116,13 @@ TEST_F(OpenDialog, HelpShowsPanel4163AndKeepsTheDialogOpen) {
         EXPECT_EQ(help.window()->currentPanel(), 4163);
         EXPECT_TRUE(help.window()->isVisible());
         EXPECT_TRUE(dialog.isVisible());
+
+        // The help window takes clicks while the dialog is open: here its Index button.
+        auto* index = help.window()->findChild<QToolBar*>()->widgetForAction(help.window()->findChild<QAction*>("indexAction"));
+        ASSERT_NE(index, nullptr);
+        QTest::mouseClick(help.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          index->mapTo(help.window(), index->rect().center()));
+        EXPECT_EQ(help.window()->currentPanel(), 101);
 
         // F1 in the dialog asks for the same panel.
         help.window()->hide();

@@ -1,0 +1,148 @@
+#include "data/SettingsCodec.h"
+#include "shell/profile/QtProfileStore.h"
+#include "tests/support/TempDir.h"
+#include "tools/levelfile/LevelDataWriter.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+void writeLevels(const std::string& path, const std::vector<std::string>& drawings) {
+    std::vector<LevelRecord> records;
+    for (const std::string& d : drawings) records.push_back(recordFromDrawing(parseLevelDrawings(d).at(0)));
+    ASSERT_TRUE(writeFileBytes(path, encodeLevelDataFile(records)));
+}
+
+// The program in `dir` with a home of its own there, so its settings land in the test folder.
+QProcess* startGame(const TempDir& dir, const QString& platform, const QString& display) {
+    auto* game = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", platform);
+    env.insert("DISPLAY", display);
+    env.insert("HOME", QString::fromStdString(dir.file("home")));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.file("home/.config")));
+    game->setProcessEnvironment(env);
+    game->setWorkingDirectory(QString::fromStdString(dir.path().string()));
+    game->start(SCRUBBIX_BINARY, {});
+    return game;
+}
+
+// xdotool against the test display; its standard output, trimmed.
+QString xdotool(const QString& display, const QStringList& args) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    tool.setProcessEnvironment(env);
+    tool.start("xdotool", args);
+    tool.waitForFinished(20000);
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+// The first window whose title matches `pattern`, waiting for it to appear; 0 when none does.
+xcb_window_t waitForWindow(const QString& display, const QString& pattern) {
+    for (int i = 0; i < 100; ++i) {
+        const QString ids = xdotool(display, {"search", "--onlyvisible", "--name", pattern});
+        if (!ids.isEmpty()) return ids.split('\n').first().toUInt();
+        QThread::msleep(100);
+    }
+    return 0;
+}
+
+QString windowTitle(const QString& display, xcb_window_t window) {
+    return xdotool(display, {"getwindowname", QString::number(window)});
+}
+
+void pressKey(const QString& display, xcb_window_t window, const QString& key) {
+    xdotool(display, {"windowfocus", "--sync", QString::number(window)});
+    xdotool(display, {"key", "--clearmodifiers", key});
+}
+
+// What a window manager sends when the player closes a window: WM_DELETE_WINDOW.
+void requestClose(const QString& display, xcb_window_t window) {
+    xcb_connection_t* c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    ASSERT_EQ(xcb_connection_has_error(c), 0);
+    auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return a;
+    };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+    xcb_disconnect(c);
+}
+
+TEST(RealProgram, WithoutADisplayEndsWithOneAndOneLineOfExplanation) {
+    TempDir dir;
+    std::unique_ptr<QProcess> game(startGame(dir, "xcb", ":4711"));
+    ASSERT_TRUE(game->waitForFinished(20000));
+    EXPECT_EQ(game->exitStatus(), QProcess::NormalExit) << "no crash, no core";
+    EXPECT_EQ(game->exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(game->readAllStandardError());
+    EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("no display")) << err.toStdString();
+}
+
+TEST(RealProgram, PlaysALevelWithRealKeysAndSavesOnClose) {
+    const char* xvfb = std::getenv("SCRUBBIX_XVFB_DISPLAY");
+    if (!xvfb) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    const QString display = QString::fromLocal8Bit(xvfb);
+    TempDir dir;
+    writeLevels(dir.file("scrubbix.dat"), {"XXXXX\nXMTCX\nXXXXX\n", "XXXXXX\nXM.TCX\nXXXXXX\n"});
+    // The shipped help library, so that no box about missing help stands in the way.
+    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
+    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+
+    std::unique_ptr<QProcess> game(startGame(dir, "xcb", display));
+    ASSERT_TRUE(game->waitForStarted(20000));
+    const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
+    ASSERT_NE(main, 0u) << QString::fromLocal8Bit(game->readAllStandardError()).toStdString();
+
+    pressKey(display, main, "Right");  // the one push that cleans the level up
+    const xcb_window_t done = waitForWindow(display, "^You Did It!$");
+    ASSERT_NE(done, 0u);
+    pressKey(display, done, "alt+n");  // "~Next Level"
+    ASSERT_NE(waitForWindow(display, "^Scrubbix - Level 2$"), 0u);
+    pressKey(display, main, "Right");
+    for (int i = 0; i < 50 && windowTitle(display, main) != "Scrubbix - Level 2, Moves=1"; ++i) QThread::msleep(100);
+    EXPECT_EQ(windowTitle(display, main), "Scrubbix - Level 2, Moves=1");
+
+    requestClose(display, main);
+    ASSERT_TRUE(game->waitForFinished(20000));
+    EXPECT_EQ(game->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game->exitCode(), 0) << QString::fromLocal8Bit(game->readAllStandardError()).toStdString();
+
+    std::ifstream scores(dir.file("Scrubbix.SCO"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(scores)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 100u);
+    EXPECT_EQ(bytes[0], 1) << "level 1 done in one move";
+    EXPECT_EQ(bytes[2], 0);
+
+    QtProfileStore profile(QString::fromStdString(dir.file("home/.config/Scrubbix/Scrubbix.ini")));
+    std::uint16_t level = 99;
+    Settings settings;
+    readSettings(profile, level, settings);
+    EXPECT_EQ(level, 1) << "the level in play is remembered";
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "ModalDriver.h"
+
+#include "shell/dialogs/Dialogs.h"
+#include "tests/support/ScoreFixture.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+QStringList linesShown(ScoreFile& file) {
+    QStringList lines;
+    whileOpenVoid([&] { runHighScoresDialog(nullptr, file); }, [&](TemplateDialog& d) {
+        auto* list = d.controlAs<QListWidget>(501);
+        for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+        QTest::mouseClick(d.controlAs<QPushButton>(DID_OK), Qt::LeftButton);
+    });
+    return lines;
+}
+
+TEST(HighScoresDialog, AFreshFileListsFiftyLevelsNotCompleted) {
+    ScoreFixture scores;
+    const QStringList lines = linesShown(scores.file());
+    ASSERT_EQ(lines.size(), 50);
+    EXPECT_EQ(lines.front(), "Level  1 - Not completed");
+    EXPECT_EQ(lines[9], "Level 10 - Not completed");
+    EXPECT_EQ(lines.back(), "Level 50 - Not completed");
+}
+
+TEST(HighScoresDialog, ScoresAreRightAlignedInFiveColumns) {
+    ScoreFixture scores;
+    scores.setWord(0, 7);
+    scores.setWord(8, 123);
+    scores.setWord(11, 12345);
+    scores.setWord(49, 65535);
+    const QStringList lines = linesShown(scores.file());
+    EXPECT_EQ(lines[0], "Level  1 -     7");
+    EXPECT_EQ(lines[1], "Level  2 - Not completed");
+    EXPECT_EQ(lines[8], "Level  9 -   123");
+    EXPECT_EQ(lines[11], "Level 12 - 12345");
+    EXPECT_EQ(lines[49], "Level 50 - 65535");
+}
+
+TEST(HighScoresDialog, AShortFileShowsTheMissingLevelsAsNotCompleted) {
+    ScoreFile file{std::tmpfile()};
+    const unsigned char threeWords[] = {5, 0, 0, 1, 9};  // the last word is cut short
+    std::fwrite(threeWords, 1, sizeof threeWords, file.stream);
+    const QStringList lines = linesShown(file);
+    closeScoreFile(file);
+    ASSERT_EQ(lines.size(), 50);
+    EXPECT_EQ(lines[0], "Level  1 -     5");
+    EXPECT_EQ(lines[1], "Level  2 -   256");
+    EXPECT_EQ(lines[2], "Level  3 - Not completed");
+}
+
+TEST(HighScoresDialog, ColumnsLineUpInAFixedPitchFontAndEnterCloses) {
+    ScoreFixture scores;
+    whileOpenVoid([&] { runHighScoresDialog(nullptr, scores.file()); }, [](TemplateDialog& d) {
+        auto* list = d.controlAs<QListWidget>(501);
+        const QFontMetrics metrics(list->font());
+        EXPECT_EQ(metrics.horizontalAdvance("Level  1 -     7"), metrics.horizontalAdvance("Level 50 - 65535"));
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the longest line fits";
+        EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+        EXPECT_TRUE(d.controlAs<QPushButton>(DID_OK)->isDefault());
+        QTest::keyClick(&d, Qt::Key_Enter);
+    });
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "tools/solver/Puzzle.h"
+
+#include "tools/solver/Solver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string drawn(const std::optional<Puzzle>& p) {
+    return p ? drawPuzzle(*p, p->trash, p->player) : "<none>";
+}
+
+constexpr const char* kDrawn = "XXXXXXX\n"
+                               "XM TF X\n"
+                               "X  C  X\n"
+                               "XXXXXXX\n";
+
+TEST(Puzzle, TheThreeTextFormatsReadTheSameLevel) {
+    const char* sbx = "4 7\nXXXXXXX\nXM TF X\nX  C  X\nXXXXXXX\n";
+    const char* plain = "; a comment\n#######\n#@ $* #\n#  .  #\n#######\n";
+    const char* drawing = "; Title\nXXXXXXX\nXM TF X\nX  C  X\nXXXXXXX\n";
+    for (TextFormat f : {TextFormat::detect, TextFormat::sbx}) EXPECT_EQ(drawn(parsePuzzleText(sbx, f)), kDrawn);
+    for (TextFormat f : {TextFormat::detect, TextFormat::plain}) EXPECT_EQ(drawn(parsePuzzleText(plain, f)), kDrawn);
+    for (TextFormat f : {TextFormat::detect, TextFormat::drawing}) EXPECT_EQ(drawn(parsePuzzleText(drawing, f)), kDrawn);
+}
+
+TEST(Puzzle, PlayerOnACanInThePlainFormatAndInOurDrawings) {
+    EXPECT_EQ(drawn(parsePuzzleText("#####\n#+$ #\n#####\n", TextFormat::plain)), "XXXXX\nXPT X\nXXXXX\n");
+    EXPECT_EQ(drawn(parsePuzzleText("XXXXX\nXPT X\nXXXXX\n", TextFormat::drawing)), "XXXXX\nXPT X\nXXXXX\n");
+}
+
+TEST(Puzzle, TextLevelFilesAreReadAsTheGameReadsThem) {
+    // Short rows and missing rows are floor; the SBX letters are upper case only.
+    EXPECT_EQ(drawn(parsePuzzleText("3 4\nXXXX\nXMt\n", TextFormat::sbx)), "XXXX\nXM  \n    \n");
+    // A row of 94 characters is followed by an empty row: the line end spills over.
+    const std::string longRow = "XM" + std::string(92, 'T');
+    const auto p = parsePuzzleText("3 3\n" + longRow + "\nXXX\n", TextFormat::sbx);
+    EXPECT_EQ(drawn(p), "XMT\n   \nXXX\n");
+    // Boards under 3 by 3 and boards without a player are refused.
+    EXPECT_FALSE(parsePuzzleText("2 10\nXXXXXXXXXX\nXM TC    X\n", TextFormat::sbx));
+    EXPECT_FALSE(parsePuzzleText("3 3\nXXX\nXTC\nXXX\n", TextFormat::sbx));
+}
+
+TEST(Puzzle, CellWordsFollowTheLevelDataFile) {
+    // Background that is no wall is floor; trash walled in off a can can never be completed.
+    const std::vector<std::uint16_t> words = {0x10, 0x08, 0x01, 0x04};
+    EXPECT_EQ(drawn(puzzleFromWords(1, 4, words)), "MT C\n");
+    EXPECT_EQ(solve(*puzzleFromWords(1, 4, words)).moves, 2);  // pushed over the background
+    const auto walled = puzzleFromWords(1, 3, {0x10, 0x0A, 0x04});
+    ASSERT_TRUE(walled);
+    EXPECT_EQ(solve(*walled).status, SolveStatus::unsolvable);
+}
+
+}  // namespace

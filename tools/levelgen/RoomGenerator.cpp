@@ -1,0 +1,205 @@
+#include "tools/levelgen/RoomGenerator.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
+namespace {
+
+int pick(std::mt19937& random, int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); }
+
+struct Position {
+    std::vector<std::uint16_t> trash;  // ascending
+    std::uint16_t player;              // the lowest square of the player's area
+};
+
+std::string key(const Position& p) {
+    std::string k(reinterpret_cast<const char*>(p.trash.data()), p.trash.size() * 2);
+    k.append(reinterpret_cast<const char*>(&p.player), 2);
+    return k;
+}
+
+class Area {
+public:
+    explicit Area(const Room& room) : room_(room), mark_(room.floor.size(), 0) {}
+
+    // Squares the player reaches from `start` with `occupied` in the way; marks them.
+    const std::vector<int>& from(int start, const std::vector<std::uint8_t>& occupied) {
+        ++stamp_;
+        if (stamp_ == 0) std::fill(mark_.begin(), mark_.end(), 0), stamp_ = 1;
+        squares_.assign(1, start);
+        mark_[static_cast<std::size_t>(start)] = stamp_;
+        const int offsets[] = {-room_.columns, room_.columns, -1, 1};
+        for (std::size_t head = 0; head < squares_.size(); ++head) {
+            for (int d : offsets) {
+                const int n = squares_[head] + d;
+                const auto i = static_cast<std::size_t>(n);
+                if (!room_.floor[i] || occupied[i] || mark_[i] == stamp_) continue;
+                mark_[i] = stamp_;
+                squares_.push_back(n);
+            }
+        }
+        return squares_;
+    }
+    bool reached(int sq) const { return mark_[static_cast<std::size_t>(sq)] == stamp_; }
+
+private:
+    const Room& room_;
+    std::vector<std::uint32_t> mark_;
+    std::uint32_t stamp_ = 0;
+    std::vector<int> squares_;
+};
+
+LevelDrawing draw(const Room& room, const std::vector<std::uint16_t>& trash, int player) {
+    const int rows = room.rows, cols = room.columns;
+    auto at = [&](int r, int c) { return r >= 0 && c >= 0 && r < rows && c < cols && room.floor[static_cast<std::size_t>(r * cols + c)]; };
+    int top = rows, bottom = 0, left = cols, right = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            if (!at(r, c)) continue;
+            top = std::min(top, r - 1), bottom = std::max(bottom, r + 1);
+            left = std::min(left, c - 1), right = std::max(right, c + 1);
+        }
+    }
+    LevelDrawing level;
+    for (int r = top; r <= bottom; ++r) {
+        std::string row;
+        for (int c = left; c <= right; ++c) {
+            const auto i = static_cast<std::size_t>(r * cols + c);
+            if (!at(r, c)) {
+                bool nearFloor = false;
+                for (int dr = -1; dr <= 1; ++dr)
+                    for (int dc = -1; dc <= 1; ++dc) nearFloor = nearFloor || at(r + dr, c + dc);
+                row += nearFloor ? 'X' : 'B';
+                continue;
+            }
+            const bool t = std::find(trash.begin(), trash.end(), i) != trash.end();
+            if (static_cast<int>(i) == player) row += 'M';
+            else if (t) row += room.can[i] ? 'F' : 'T';
+            else row += room.can[i] ? 'C' : ' ';
+        }
+        level.rows.push_back(std::move(row));
+    }
+    return level;
+}
+
+// Keeps only the largest 4-connected floor area.
+void keepLargestArea(Room& room) {
+    std::vector<std::uint8_t> none(room.floor.size(), 0);
+    Area area(room);
+    std::vector<int> best;
+    std::vector<std::uint8_t> seen(room.floor.size(), 0);
+    for (int sq = 0; sq < static_cast<int>(room.floor.size()); ++sq) {
+        if (!room.floor[static_cast<std::size_t>(sq)] || seen[static_cast<std::size_t>(sq)]) continue;
+        const auto& part = area.from(sq, none);
+        for (int s : part) seen[static_cast<std::size_t>(s)] = 1;
+        if (part.size() > best.size()) best = part;
+    }
+    std::fill(room.floor.begin(), room.floor.end(), 0);
+    for (int s : best) room.floor[static_cast<std::size_t>(s)] = 1;
+}
+
+}  // namespace
+
+std::optional<Room> makeRoom(const RoomSpec& spec, std::mt19937& random) {
+    Room room{spec.rows + 2, spec.columns + 2, {}, {}};
+    room.floor.assign(static_cast<std::size_t>(room.rows * room.columns), 0);
+    room.can.assign(room.floor.size(), 0);
+    auto at = [&](int r, int c) -> std::uint8_t& { return room.floor[static_cast<std::size_t>(r * room.columns + c)]; };
+    for (int k = 0; k < spec.rectangles; ++k) {
+        // Long thin strips make corridors; short wide ones make chambers.
+        int h = 1 + pick(random, std::min(spec.span, spec.rows)), w = 1 + pick(random, std::min(spec.span, spec.columns));
+        if (pick(random, 2) == 0) h = std::max(h, 2 + pick(random, std::max(1, spec.rows - 1)));
+        else w = std::max(w, 2 + pick(random, std::max(1, spec.columns - 1)));
+        h = std::min(h, spec.rows), w = std::min(w, spec.columns);
+        const int top = 1 + pick(random, std::max(1, spec.rows - h + 1));
+        const int left = 1 + pick(random, std::max(1, spec.columns - w + 1));
+        for (int r = top; r < std::min(top + h, spec.rows + 1); ++r)
+            for (int c = left; c < std::min(left + w, spec.columns + 1); ++c) at(r, c) = 1;
+    }
+    for (int k = 0; k < spec.pillars; ++k) at(1 + pick(random, spec.rows), 1 + pick(random, spec.columns)) = 0;
+    keepLargestArea(room);
+    std::vector<int> floor;
+    for (int i = 0; i < static_cast<int>(room.floor.size()); ++i)
+        if (room.floor[static_cast<std::size_t>(i)]) floor.push_back(i);
+    if (static_cast<int>(floor.size()) < 3 * spec.pieces + 6) return std::nullopt;
+    std::shuffle(floor.begin(), floor.end(), random);
+    for (int k = 0; k < spec.pieces; ++k) room.can[static_cast<std::size_t>(floor[static_cast<std::size_t>(k)])] = 1;
+    return room;
+}
+
+std::vector<LevelDrawing> deepestLevels(const Room& room, const RoomSpec& spec, std::mt19937& random) {
+    Area area(room);
+    std::vector<std::uint8_t> occupied(room.floor.size(), 0);
+    auto normalise = [&](Position& p) {
+        for (auto t : p.trash) occupied[t] = 1;
+        const auto& reach = area.from(p.player, occupied);
+        p.player = static_cast<std::uint16_t>(*std::min_element(reach.begin(), reach.end()));
+        for (auto t : p.trash) occupied[t] = 0;
+    };
+    Position solved;
+    for (int i = 0; i < static_cast<int>(room.can.size()); ++i)
+        if (room.can[static_cast<std::size_t>(i)]) solved.trash.push_back(static_cast<std::uint16_t>(i));
+    std::unordered_set<std::string> seen;
+    std::vector<Position> layer;
+    // The player may end anywhere: one solved position per area left free by the pieces.
+    for (auto t : solved.trash) occupied[t] = 1;
+    std::vector<int> areaStarts;
+    std::vector<std::uint8_t> covered(room.floor.size(), 0);
+    for (int sq = 0; sq < static_cast<int>(room.floor.size()); ++sq) {
+        const auto i = static_cast<std::size_t>(sq);
+        if (!room.floor[i] || occupied[i] || covered[i]) continue;
+        for (int s : area.from(sq, occupied)) covered[static_cast<std::size_t>(s)] = 1;
+        areaStarts.push_back(sq);
+    }
+    for (auto t : solved.trash) occupied[t] = 0;
+    for (int sq : areaStarts) {
+        Position p = solved;
+        p.player = static_cast<std::uint16_t>(sq);
+        normalise(p);
+        if (seen.insert(key(p)).second) layer.push_back(p);
+    }
+    const int offsets[] = {-room.columns, room.columns, -1, 1};
+    std::vector<Position> deepest = layer;
+    while (!layer.empty() && seen.size() < spec.maxPositions) {
+        std::vector<Position> next;
+        for (const Position& p : layer) {
+            for (auto t : p.trash) occupied[t] = 1;
+            area.from(p.player, occupied);
+            for (std::size_t k = 0; k < p.trash.size(); ++k) {
+                const int piece = p.trash[k];
+                for (int d : offsets) {
+                    // The player stands at piece + d and steps on to piece + 2d, pulling it along.
+                    const int stand = piece + d, back = piece + 2 * d;
+                    if (!area.reached(stand) || !room.floor[static_cast<std::size_t>(back)] || occupied[static_cast<std::size_t>(back)]) continue;
+                    Position q = p;
+                    q.trash[k] = static_cast<std::uint16_t>(stand);
+                    std::sort(q.trash.begin(), q.trash.end());
+                    q.player = static_cast<std::uint16_t>(back);
+                    next.push_back(std::move(q));
+                }
+            }
+            for (auto t : p.trash) occupied[t] = 0;
+        }
+        layer.clear();
+        for (Position& q : next) {
+            normalise(q);
+            if (seen.insert(key(q)).second) layer.push_back(std::move(q));
+        }
+        if (!layer.empty()) deepest = layer;
+    }
+    std::vector<LevelDrawing> levels;
+    std::shuffle(deepest.begin(), deepest.end(), random);
+    for (const Position& p : deepest) {
+        if (static_cast<int>(levels.size()) >= spec.starts) break;
+        // The player starts on a random free square of its area that is no can.
+        for (auto t : p.trash) occupied[t] = 1;
+        std::vector<int> choices;
+        for (int s : area.from(p.player, occupied))
+            if (!room.can[static_cast<std::size_t>(s)]) choices.push_back(s);
+        for (auto t : p.trash) occupied[t] = 0;
+        if (choices.empty()) continue;
+        levels.push_back(draw(room, p.trash, choices[static_cast<std::size_t>(pick(random, static_cast<int>(choices.size())))]));
+    }
+    return levels;
+}

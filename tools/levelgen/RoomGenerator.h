@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tools/levelfile/LevelDrawing.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+// What kind of level to make: room size inside the walls, pieces, how much backward play.
+struct RoomSpec {
+    int rows = 6;
+    int columns = 8;
+    int pieces = 3;
+    int rectangles = 4;              // the room is the union of this many random rectangles
+    int span = 3;                    // the shorter side of a rectangle is at most this
+    int pillars = 3;                 // single wall squares dropped inside
+    std::size_t maxPositions = 400'000;  // backward search gives up widening beyond this
+    int starts = 6;                  // positions of the deepest layer offered per room
+};
+
+// A random room with cans: squares row-major in a grid `columns` wide with a ring of spare
+// squares round it; `floor` 1 where the player may walk.
+struct Room {
+    int rows = 0, columns = 0;
+    std::vector<std::uint8_t> floor, can;
+};
+
+std::optional<Room> makeRoom(const RoomSpec& spec, std::mt19937& random);
+
+// Plays backwards from the solved position (every piece on a can) breadth first, pulling one
+// piece a step at a time, and returns levels made of positions from the deepest layer reached:
+// the ones that take the most pushes to solve, solvable by construction.
+std::vector<LevelDrawing> deepestLevels(const Room& room, const RoomSpec& spec, std::mt19937& random);

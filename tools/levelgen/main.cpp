@@ -1,0 +1,84 @@
+// levelgen: proposes levels for us to choose from and tune by hand. Makes random rooms, plays
+// each backwards from the solved position, solves the result and prints the longest ones.
+//   levelgen [--seed N] [--rows R] [--cols C] [--pieces P] [--rects K] [--span K] [--pillars K]
+//            [--positions N] [--tries N] [--keep N] [--max-nodes N]
+#include "tools/levelgen/RoomGenerator.h"
+#include "tools/solver/LevelRules.h"
+#include "tools/solver/Solver.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Candidate {
+    LevelDrawing level;
+    SolveResult result;
+    unsigned seed;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RoomSpec spec;
+    unsigned seed = 1;
+    int tries = 200, keep = 5;
+    std::uint64_t maxNodes = 300'000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        const long value = std::atol(argv[i + 1]);
+        const int v = static_cast<int>(value);
+        if (flag == "--seed") seed = static_cast<unsigned>(value);
+        else if (flag == "--rows") spec.rows = v;
+        else if (flag == "--cols") spec.columns = v;
+        else if (flag == "--pieces") spec.pieces = v;
+        else if (flag == "--rects") spec.rectangles = v;
+        else if (flag == "--pillars") spec.pillars = v;
+        else if (flag == "--span") spec.span = v;
+        else if (flag == "--positions") spec.maxPositions = static_cast<std::size_t>(value);
+        else if (flag == "--tries") tries = v;
+        else if (flag == "--keep") keep = v;
+        else if (flag == "--max-nodes") maxNodes = static_cast<std::uint64_t>(value);
+        else {
+            std::fprintf(stderr, "levelgen: unknown flag %s\n", flag.c_str());
+            return 2;
+        }
+    }
+    std::vector<Candidate> found;
+    std::set<std::string> seen;
+    for (int t = 0; t < tries; ++t) {
+        const unsigned s = seed + static_cast<unsigned>(t);
+        std::mt19937 random(s);
+        const auto room = makeRoom(spec, random);
+        if (!room) continue;
+        // Only the best start of each room, so no two proposals share a room.
+        std::optional<Candidate> best;
+        for (const LevelDrawing& level : deepestLevels(*room, spec, random)) {
+            if (!levelProblems(level).empty()) continue;
+            if (!seen.insert(canonicalDrawing(level)).second) continue;
+            const auto puzzle = puzzleFromDrawingRows(level.rows);
+            if (!puzzle) continue;
+            const SolveResult r = solve(*puzzle, SolveLimits{.maxNodes = maxNodes});
+            if (r.status != SolveStatus::solved) continue;
+            if (!best || r.moves > best->result.moves) best = Candidate{level, r, s};
+        }
+        if (best) found.push_back(*best);
+    }
+    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        return a.result.moves > b.result.moves;
+    });
+    for (int k = 0; k < keep && k < static_cast<int>(found.size()); ++k) {
+        const Candidate& c = found[static_cast<std::size_t>(k)];
+        std::printf("; seed %u: %d moves, %d pushes, %llu expanded\n", c.seed, c.result.moves, c.result.pushes,
+                    static_cast<unsigned long long>(c.result.expanded));
+        for (const std::string& row : c.level.rows) std::printf("%s\n", row.c_str());
+        std::printf("\n");
+    }
+    return 0;
+}

@@ -1,0 +1,193 @@
+#include "tools/solver/Puzzle.h"
+
+#include "core/LevelDataFile.h"
+#include "core/SquareLetters.h"
+#include "tools/levelfile/LevelDrawing.h"
+
+#include <algorithm>
+#include <cstdio>
+
+int Puzzle::canCount() const { return static_cast<int>(std::count(can.begin(), can.end(), 1)); }
+
+namespace {
+
+bool fail(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+    return false;
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    }
+    return lines;
+}
+
+// The lines of a text level file as the game reads them: the header in pieces of at most 24
+// characters and the rows in pieces of at most 94, line end included, so an overlong line
+// spills into the next row.
+std::vector<std::string_view> sbxLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t limit = 24;
+    while (!text.empty()) {
+        std::size_t take = std::min(limit, text.size());
+        const std::size_t end = text.substr(0, take).find('\n');
+        if (end != std::string_view::npos) take = end + 1;
+        std::string_view line = text.substr(0, take);
+        text.remove_prefix(take);
+        if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        limit = 94;
+    }
+    return lines;
+}
+
+std::uint16_t wordFromSbx(char c) { return wordFromCell(cellFromLetter(c)); }
+
+std::uint16_t wordFromPlain(char c) {
+    switch (c) {
+        case '#': return CELL_WALL;
+        case '$': return CELL_TRASH;
+        case '.': return CELL_CAN;
+        case '*': return CELL_TRASH | CELL_CAN;
+        case '@': return CELL_PLAYER;
+        case '+': return CELL_PLAYER | CELL_CAN;
+        default: return 0;
+    }
+}
+
+std::optional<Puzzle> fromLines(const std::vector<std::string_view>& lines, int rows, int columns,
+                                std::uint16_t (*word)(char), std::string* error) {
+    std::vector<std::uint16_t> words(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), 0);
+    for (int r = 0; r < rows && r < static_cast<int>(lines.size()); ++r) {
+        const std::string_view line = lines[static_cast<std::size_t>(r)];
+        for (int c = 0; c < columns && c < static_cast<int>(line.size()); ++c) {
+            words[static_cast<std::size_t>(r * columns + c)] = word(line[static_cast<std::size_t>(c)]);
+        }
+    }
+    return puzzleFromWords(rows, columns, words, error);
+}
+
+int widest(const std::vector<std::string_view>& lines) {
+    std::size_t w = 0;
+    for (auto l : lines) w = std::max(w, l.size());
+    return static_cast<int>(w);
+}
+
+// Drops leading and trailing blank lines and ';' comment lines.
+std::vector<std::string_view> boardLines(std::vector<std::string_view> lines) {
+    std::erase_if(lines, [](std::string_view l) { return !l.empty() && l.front() == ';'; });
+    auto blank = [](std::string_view l) { return l.find_first_not_of(" \t") == std::string_view::npos; };
+    while (!lines.empty() && blank(lines.back())) lines.pop_back();
+    while (!lines.empty() && blank(lines.front())) lines.erase(lines.begin());
+    return lines;
+}
+
+}  // namespace
+
+std::optional<Puzzle> puzzleFromWords(int rows, int columns, const std::vector<std::uint16_t>& words,
+                                      std::string* error) {
+    // Squares are kept in 16 bits by the search.
+    if (rows < 1 || columns < 1 || (rows + 2) * (columns + 2) > 0xFFFF ||
+        words.size() < static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns)) {
+        fail(error, "bad board size");
+        return std::nullopt;
+    }
+    Puzzle p;
+    p.rows = rows;
+    p.columns = columns;
+    p.width = columns + 2;
+    const std::size_t cells = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(rows + 2);
+    p.wall.assign(cells, 1);
+    p.can.assign(cells, 0);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const std::uint16_t w = words[static_cast<std::size_t>(r * columns + c)];
+            const auto sq = static_cast<std::size_t>(p.square(r, c));
+            p.wall[sq] = (w & CELL_WALL) ? 1 : 0;
+            p.can[sq] = (w & CELL_CAN) ? 1 : 0;
+            // Trash on a wall square can never be pushed (the rules refuse to enter a wall), so it
+            // only matters whether it already lies on a can. The player may start on a wall and
+            // step off it.
+            if ((w & CELL_TRASH) && !(w & CELL_WALL)) p.trash.push_back(p.square(r, c));
+            if ((w & CELL_TRASH) && (w & CELL_WALL) && !(w & CELL_CAN)) p.trashStuckOffCan = true;
+            if (w & CELL_PLAYER) p.player = p.square(r, c);
+        }
+    }
+    if (p.player < 0) {
+        fail(error, "no player square");
+        return std::nullopt;
+    }
+    return p;
+}
+
+std::optional<Puzzle> puzzleFromDrawingRows(const std::vector<std::string>& rows, std::string* error) {
+    std::vector<std::string_view> lines(rows.begin(), rows.end());
+    return fromLines(lines, static_cast<int>(lines.size()), widest(lines), wordFromLetter, error);
+}
+
+std::optional<Puzzle> parsePuzzleText(std::string_view text, TextFormat format, std::string* error) {
+    std::vector<std::string_view> lines = splitLines(text);
+    int rows = 0, columns = 0;
+    char rest = 0;
+    auto sbxHeader = [&] {
+        if (lines.empty()) return false;
+        const std::string first(lines.front());
+        return std::sscanf(first.c_str(), "%d %d %c", &rows, &columns, &rest) == 2;
+    };
+    if (format == TextFormat::detect) {
+        if (sbxHeader()) {
+            format = TextFormat::sbx;
+        } else {
+            const auto body = boardLines(lines);
+            const bool plain = std::any_of(body.begin(), body.end(), [](std::string_view l) {
+                return l.find_first_of("#@+$*") != std::string_view::npos;
+            });
+            format = plain ? TextFormat::plain : TextFormat::drawing;
+        }
+    }
+    switch (format) {
+        case TextFormat::sbx: {
+            lines = sbxLines(text);
+            if (!sbxHeader() || rows < 3 || columns < 3 || rows > 32767 || columns > 32767) {
+                fail(error, "no \"rows cols\" header of at least 3 and 3");
+                return std::nullopt;
+            }
+            lines.erase(lines.begin());
+            return fromLines(lines, rows, columns, wordFromSbx, error);
+        }
+        case TextFormat::plain: {
+            const auto body = boardLines(lines);
+            return fromLines(body, static_cast<int>(body.size()), widest(body), wordFromPlain, error);
+        }
+        case TextFormat::drawing:
+        case TextFormat::detect: break;
+    }
+    const auto body = boardLines(lines);
+    return fromLines(body, static_cast<int>(body.size()), widest(body), wordFromLetter, error);
+}
+
+std::string drawPuzzle(const Puzzle& p, const std::vector<int>& trash, int player) {
+    std::string out;
+    for (int r = 0; r < p.rows; ++r) {
+        for (int c = 0; c < p.columns; ++c) {
+            const int sq = p.square(r, c);
+            const bool t = std::find(trash.begin(), trash.end(), sq) != trash.end();
+            const bool cn = p.can[static_cast<std::size_t>(sq)] != 0;
+            char ch = ' ';
+            if (p.wall[static_cast<std::size_t>(sq)]) ch = 'X';
+            else if (sq == player) ch = cn ? 'P' : 'M';
+            else if (t) ch = cn ? 'F' : 'T';
+            else if (cn) ch = 'C';
+            out += ch;
+        }
+        out += '\n';
+    }
+    return out;
+}
