@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs a command with the services the tests need: a private PulseAudio server whose default sink
-# is a null sink (its monitor is what the sound tests record) and an Xvfb display for the real-window
-# test. Both are started here and stopped when the command ends.
+# is a null sink, a second null sink of the sound tests' own (they record its monitor, so no other
+# test's sound gets into their recordings) and an Xvfb display for the real-window test. All are
+# started here and stopped when the command ends.
 set -uo pipefail
 work=$(mktemp -d /tmp/scrubbix-test.XXXXXX)
 cleanup() {
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "${keeper_pid:-}" ] && kill "$keeper_pid" 2>/dev/null
+  [ -n "${keeper_pids:-}" ] && kill $keeper_pids 2>/dev/null
   [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -20,15 +21,24 @@ pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=
   --system=no --disable-shm=yes --high-priority=yes --realtime=yes \
   -L "module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" \
   -L "module-null-sink sink_name=scrubbix_test rate=44100 channels=1" \
+  -L "module-null-sink sink_name=scrubbix_sound_test rate=44100 channels=1" \
   -L "module-always-sink" >"$work/pulse.log" 2>&1 &
 pulse_pid=$!
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 if pactl set-default-sink scrubbix_test >/dev/null 2>&1; then
   # An idle null sink renders 2 s ahead, so the first client would wait that long for data. One
-  # low-latency listener for the whole run keeps it brisk; wait once for it to take effect.
-  parec --latency-msec=10 -d scrubbix_test.monitor >/dev/null 2>&1 &
-  keeper_pid=$!
-  timeout 5 sh -c 'parec --latency-msec=10 -d scrubbix_test.monitor 2>/dev/null | head -c 2 >/dev/null'
+  # low-latency listener per sink for the whole run keeps them brisk; wait once for that to start.
+  keeper_pids=""
+  for sink in scrubbix_test scrubbix_sound_test; do
+    parec --latency-msec=10 -d $sink.monitor >/dev/null 2>&1 &
+    keeper_pids="$keeper_pids $!"
+  done
+  warmups=""
+  for sink in scrubbix_test scrubbix_sound_test; do
+    timeout 5 sh -c "parec --latency-msec=10 -d $sink.monitor 2>/dev/null | head -c 2 >/dev/null" &
+    warmups="$warmups $!"
+  done
+  wait $warmups
 else
   echo "warning: no PulseAudio test server" >&2
 fi

@@ -15,7 +15,7 @@ public:
     static constexpr std::uint32_t kSampleRate = 44100;  // Hz, mono s16, the test sink's own format
 
     // Connects to `source` on the server PULSE_SERVER names; check ok() before use.
-    explicit MonitorRecorder(const char* source = "scrubbix_test.monitor");
+    explicit MonitorRecorder(const char* source);
     ~MonitorRecorder();
     MonitorRecorder(const MonitorRecorder&) = delete;
     MonitorRecorder& operator=(const MonitorRecorder&) = delete;

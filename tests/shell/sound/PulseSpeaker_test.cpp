@@ -14,26 +14,6 @@ double elapsedMs(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
-// Points PULSE_SERVER somewhere else for the life of the object.
-class ServerOverride {
-public:
-    explicit ServerOverride(const char* server) {
-        if (const char* old = std::getenv("PULSE_SERVER")) saved = old;
-        setenv("PULSE_SERVER", server, 1);
-    }
-    ~ServerOverride() {
-        if (saved)
-            setenv("PULSE_SERVER", saved->c_str(), 1);
-        else
-            unsetenv("PULSE_SERVER");
-    }
-    ServerOverride(const ServerOverride&) = delete;
-    ServerOverride& operator=(const ServerOverride&) = delete;
-
-private:
-    std::optional<std::string> saved;
-};
-
 constexpr const char* kNoServer = "unix:/nonexistent/scrubbix-no-server";
 
 }  // namespace
@@ -124,7 +104,7 @@ TEST_F(PulseSpeakerTest, ToneAfterThePausedStreamResumesSoundsInFull) {
 TEST_F(PulseSpeakerTest, SpeakerThatFoundNoServerSoundsOnceOneIsThere) {
     std::optional<PulseSpeaker> late;
     {
-        ServerOverride none(kNoServer);
+        EnvOverride none("PULSE_SERVER", kNoServer);
         late.emplace();
     }
     ASSERT_FALSE(late->connected());
@@ -144,7 +124,7 @@ TEST_F(PulseSpeakerTest, SpeakerThatFoundNoServerSoundsOnceOneIsThere) {
 }
 
 TEST(PulseSpeakerWithoutServer, CallsTakeTheirTimeSilently) {
-    ServerOverride none(kNoServer);
+    EnvOverride none("PULSE_SERVER", kNoServer);
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     {
