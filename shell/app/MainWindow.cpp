@@ -115,7 +115,13 @@ QAction* MainWindow::acceleratorAction(int key) const {
     return it == accelerators_.end() ? nullptr : it->second;
 }
 
-void MainWindow::setTitle(const QString& title) { setWindowTitle(title); }
+void MainWindow::setTitle(const QString& title) {
+    // Qt reads "[*]" in a title as the modified-marker placeholder; doubled it shows as itself, so a
+    // text level file whose path holds it keeps its name in the title.
+    QString shown = title;
+    shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(shown);
+}
 
 void MainWindow::setSoundCheck(bool on) {
     if (QAction* sound = menuAction(CMD_SOUND)) sound->setChecked(on);

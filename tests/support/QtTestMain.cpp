@@ -1,19 +1,23 @@
 // The test entry for widget tests: one QApplication for the whole binary (offscreen unless the
 // environment names another platform).
 #include <QApplication>
+#include <QString>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
 QtMessageHandler defaultHandler = nullptr;
 
-// The offscreen platform cannot pass a fixed size on to a window manager and says so every time.
+// The offscreen platform says so whenever a window asks for what it cannot do (raise, grab, pass a
+// fixed size on to a window manager); that is no fault of the code under test, and a passing test
+// prints nothing.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
+        message.contains(QLatin1String("does not support propagateSizeHints")))
+        return;
     defaultHandler(type, context, message);
 }
 

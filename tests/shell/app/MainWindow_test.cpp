@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,17 @@ TEST(FitWindowToBoard, TwentyBySixteenAtEighteen) {
     EXPECT_GE(f.window.frameGeometry().width(), 380);
     EXPECT_GE(f.window.client()->width(), 380);
     EXPECT_GE(f.window.client()->height(), 304);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Title, APathHoldingQtsModifiedMarkerShowsAsItIs) {
+    WindowFixture f;
+    f.window.setTitle(QStringLiteral("Scrubbix - /home/me/levels[*]/A.SBX"));
+    ASSERT_NE(f.window.windowHandle(), nullptr);
+    EXPECT_EQ(f.window.windowHandle()->title(), QStringLiteral("Scrubbix - /home/me/levels[*]/A.SBX"));
 }
 
 }  // namespace
