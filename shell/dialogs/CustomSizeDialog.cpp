@@ -27,25 +27,8 @@ constexpr DialogTemplate kTemplate{.id = 300, .title = "Custom Bitmap Size", .cx
 constexpr SliderValue kSizeSlider{.sliderId = 301, .textId = 304, .offset = kSmallestTile};
 
 bool CustomSizeDlgProc(TemplateDialog& dialog, const DialogEvent& event, Settings& settings) {
-    switch (event.message) {
-    case DialogMessage::initDialog: kSizeSlider.show(dialog, settings.tileSize); return true;
-    case DialogMessage::control:
-        if (event.id != 301 || event.notification != SLN_CHANGE) return false;
-        kSizeSlider.follow(dialog);
-        return true;
-    case DialogMessage::command:
-        if (event.id == DID_OK) {
-            settings.tileSize = static_cast<std::int16_t>(kSizeSlider.value(dialog));
-            dialog.dismiss(0);
-            return true;
-        }
-        if (event.id == DID_CANCEL) {
-            dialog.dismiss(1);
-            return true;
-        }
-        return false;
-    }
-    return false;
+    return sliderDlgProc(dialog, event, kSizeSlider, settings.tileSize,
+                         [&settings](int size) { settings.tileSize = static_cast<std::int16_t>(size); });
 }
 
 }  // namespace

@@ -25,25 +25,8 @@ constexpr DialogTemplate kTemplate{.id = 100, .title = "Select Game Level", .cx 
 constexpr SliderValue kLevelSlider{.sliderId = 102, .textId = 103, .offset = 1};
 
 bool SelectLevelDlgProc(TemplateDialog& dialog, const DialogEvent& event, GameSession& session) {
-    switch (event.message) {
-    case DialogMessage::initDialog: kLevelSlider.show(dialog, session.level + 1); return true;
-    case DialogMessage::control:
-        if (event.id != 102 || event.notification != SLN_CHANGE) return false;
-        kLevelSlider.follow(dialog);
-        return true;
-    case DialogMessage::command:
-        if (event.id == DID_OK) {
-            session.level = static_cast<std::uint16_t>(kLevelSlider.value(dialog) - 1);
-            dialog.dismiss(0);
-            return true;
-        }
-        if (event.id == DID_CANCEL) {
-            dialog.dismiss(1);
-            return true;
-        }
-        return false;
-    }
-    return false;
+    return sliderDlgProc(dialog, event, kLevelSlider, session.level + 1,
+                         [&session](int level) { session.level = static_cast<std::uint16_t>(level - 1); });
 }
 
 }  // namespace

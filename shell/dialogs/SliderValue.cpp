@@ -23,3 +23,26 @@ void SliderValue::follow(TemplateDialog& dialog) const {
 int SliderValue::value(const TemplateDialog& dialog) const {
     return dialog.controlAs<QSlider>(sliderId)->value() + offset;
 }
+
+bool sliderDlgProc(TemplateDialog& dialog, const DialogEvent& event, const SliderValue& slider, int initial,
+                   const std::function<void(int)>& accept) {
+    switch (event.message) {
+    case DialogMessage::initDialog: slider.show(dialog, initial); return true;
+    case DialogMessage::control:
+        if (event.id != slider.sliderId || event.notification != SLN_CHANGE) return false;
+        slider.follow(dialog);
+        return true;
+    case DialogMessage::command:
+        if (event.id == DID_OK) {
+            accept(slider.value(dialog));
+            dialog.dismiss(0);
+            return true;
+        }
+        if (event.id == DID_CANCEL) {
+            dialog.dismiss(1);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
