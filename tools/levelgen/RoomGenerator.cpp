@@ -101,34 +101,34 @@ void keepLargestArea(Room& room) {
 
 }  // namespace
 
-std::optional<Room> makeRoom(const RoomSpec& spec, std::mt19937& random) {
-    Room room{spec.rows + 2, spec.columns + 2, {}, {}};
+std::optional<Room> makeRoom(const RoomShape& shape, std::mt19937& random) {
+    Room room{shape.rows + 2, shape.columns + 2, {}, {}};
     room.floor.assign(static_cast<std::size_t>(room.rows * room.columns), 0);
     room.can.assign(room.floor.size(), 0);
     auto at = [&](int r, int c) -> std::uint8_t& { return room.floor[static_cast<std::size_t>(r * room.columns + c)]; };
-    for (int k = 0; k < spec.rectangles; ++k) {
+    for (int k = 0; k < shape.rectangles; ++k) {
         // Long thin strips make corridors; short wide ones make chambers.
-        int h = 1 + pick(random, std::min(spec.span, spec.rows)), w = 1 + pick(random, std::min(spec.span, spec.columns));
-        if (pick(random, 2) == 0) h = std::max(h, 2 + pick(random, std::max(1, spec.rows - 1)));
-        else w = std::max(w, 2 + pick(random, std::max(1, spec.columns - 1)));
-        h = std::min(h, spec.rows), w = std::min(w, spec.columns);
-        const int top = 1 + pick(random, std::max(1, spec.rows - h + 1));
-        const int left = 1 + pick(random, std::max(1, spec.columns - w + 1));
-        for (int r = top; r < std::min(top + h, spec.rows + 1); ++r)
-            for (int c = left; c < std::min(left + w, spec.columns + 1); ++c) at(r, c) = 1;
+        int h = 1 + pick(random, std::min(shape.span, shape.rows)), w = 1 + pick(random, std::min(shape.span, shape.columns));
+        if (pick(random, 2) == 0) h = std::max(h, 2 + pick(random, std::max(1, shape.rows - 1)));
+        else w = std::max(w, 2 + pick(random, std::max(1, shape.columns - 1)));
+        h = std::min(h, shape.rows), w = std::min(w, shape.columns);
+        const int top = 1 + pick(random, std::max(1, shape.rows - h + 1));
+        const int left = 1 + pick(random, std::max(1, shape.columns - w + 1));
+        for (int r = top; r < std::min(top + h, shape.rows + 1); ++r)
+            for (int c = left; c < std::min(left + w, shape.columns + 1); ++c) at(r, c) = 1;
     }
-    for (int k = 0; k < spec.pillars; ++k) at(1 + pick(random, spec.rows), 1 + pick(random, spec.columns)) = 0;
+    for (int k = 0; k < shape.pillars; ++k) at(1 + pick(random, shape.rows), 1 + pick(random, shape.columns)) = 0;
     keepLargestArea(room);
     std::vector<int> floor;
     for (int i = 0; i < static_cast<int>(room.floor.size()); ++i)
         if (room.floor[static_cast<std::size_t>(i)]) floor.push_back(i);
-    if (static_cast<int>(floor.size()) < 3 * spec.pieces + 6) return std::nullopt;
+    if (static_cast<int>(floor.size()) < 3 * shape.pieces + 6) return std::nullopt;
     std::shuffle(floor.begin(), floor.end(), random);
-    for (int k = 0; k < spec.pieces; ++k) room.can[static_cast<std::size_t>(floor[static_cast<std::size_t>(k)])] = 1;
+    for (int k = 0; k < shape.pieces; ++k) room.can[static_cast<std::size_t>(floor[static_cast<std::size_t>(k)])] = 1;
     return room;
 }
 
-std::vector<LevelDrawing> deepestLevels(const Room& room, const RoomSpec& spec, std::mt19937& random) {
+std::vector<LevelDrawing> deepestLevels(const Room& room, const RoomShape& shape, std::mt19937& random) {
     Area area(room);
     std::vector<std::uint8_t> occupied(room.floor.size(), 0);
     auto normalise = [&](Position& p) {
@@ -161,7 +161,7 @@ std::vector<LevelDrawing> deepestLevels(const Room& room, const RoomSpec& spec, 
     }
     const int offsets[] = {-room.columns, room.columns, -1, 1};
     std::vector<Position> deepest = layer;
-    while (!layer.empty() && seen.size() < spec.maxPositions) {
+    while (!layer.empty() && seen.size() < shape.maxPositions) {
         std::vector<Position> next;
         for (const Position& p : layer) {
             for (auto t : p.trash) occupied[t] = 1;
@@ -191,7 +191,7 @@ std::vector<LevelDrawing> deepestLevels(const Room& room, const RoomSpec& spec, 
     std::vector<LevelDrawing> levels;
     std::shuffle(deepest.begin(), deepest.end(), random);
     for (const Position& p : deepest) {
-        if (static_cast<int>(levels.size()) >= spec.starts) break;
+        if (static_cast<int>(levels.size()) >= shape.starts) break;
         // The player starts on a random free square of its area that is no can.
         for (auto t : p.trash) occupied[t] = 1;
         std::vector<int> choices;

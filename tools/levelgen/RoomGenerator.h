@@ -8,7 +8,7 @@
 #include <vector>
 
 // What kind of level to make: room size inside the walls, pieces, how much backward play.
-struct RoomSpec {
+struct RoomShape {
     int rows = 6;
     int columns = 8;
     int pieces = 3;
@@ -26,9 +26,9 @@ struct Room {
     std::vector<std::uint8_t> floor, can;
 };
 
-std::optional<Room> makeRoom(const RoomSpec& spec, std::mt19937& random);
+std::optional<Room> makeRoom(const RoomShape& shape, std::mt19937& random);
 
 // Plays backwards from the solved position (every piece on a can) breadth first, pulling one
 // piece a step at a time, and returns levels made of positions from the deepest layer reached:
 // the ones that take the most pushes to solve, solvable by construction.
-std::vector<LevelDrawing> deepestLevels(const Room& room, const RoomSpec& spec, std::mt19937& random);
+std::vector<LevelDrawing> deepestLevels(const Room& room, const RoomShape& shape, std::mt19937& random);

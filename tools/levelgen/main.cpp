@@ -26,7 +26,7 @@ struct Candidate {
 }  // namespace
 
 int main(int argc, char** argv) {
-    RoomSpec spec;
+    RoomShape shape;
     unsigned seed = 1;
     int tries = 200, keep = 5;
     std::uint64_t maxNodes = 300'000;
@@ -35,13 +35,13 @@ int main(int argc, char** argv) {
         const long value = std::atol(argv[i + 1]);
         const int v = static_cast<int>(value);
         if (flag == "--seed") seed = static_cast<unsigned>(value);
-        else if (flag == "--rows") spec.rows = v;
-        else if (flag == "--cols") spec.columns = v;
-        else if (flag == "--pieces") spec.pieces = v;
-        else if (flag == "--rects") spec.rectangles = v;
-        else if (flag == "--pillars") spec.pillars = v;
-        else if (flag == "--span") spec.span = v;
-        else if (flag == "--positions") spec.maxPositions = static_cast<std::size_t>(value);
+        else if (flag == "--rows") shape.rows = v;
+        else if (flag == "--cols") shape.columns = v;
+        else if (flag == "--pieces") shape.pieces = v;
+        else if (flag == "--rects") shape.rectangles = v;
+        else if (flag == "--pillars") shape.pillars = v;
+        else if (flag == "--span") shape.span = v;
+        else if (flag == "--positions") shape.maxPositions = static_cast<std::size_t>(value);
         else if (flag == "--tries") tries = v;
         else if (flag == "--keep") keep = v;
         else if (flag == "--max-nodes") maxNodes = static_cast<std::uint64_t>(value);
@@ -55,11 +55,11 @@ int main(int argc, char** argv) {
     for (int t = 0; t < tries; ++t) {
         const unsigned s = seed + static_cast<unsigned>(t);
         std::mt19937 random(s);
-        const auto room = makeRoom(spec, random);
+        const auto room = makeRoom(shape, random);
         if (!room) continue;
         // Only the best start of each room, so no two proposals share a room.
         std::optional<Candidate> best;
-        for (const LevelDrawing& level : deepestLevels(*room, spec, random)) {
+        for (const LevelDrawing& level : deepestLevels(*room, shape, random)) {
             if (!levelProblems(level).empty()) continue;
             if (!seen.insert(canonicalDrawing(level)).second) continue;
             const auto puzzle = puzzleFromDrawingRows(level.rows);
