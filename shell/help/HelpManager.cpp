@@ -48,7 +48,12 @@ struct HelpManager::State {
         if (!panel) return false;
         // The open menus close, as after a choice: the help window is what the user looks at now.
         for (int guard = 0; guard < 16 && QApplication::activePopupWidget(); ++guard) QApplication::activePopupWidget()->close();
-        if (!display(panel)) messages.showMessage(MessageOwner::client, MSG_NO_HELP_PANEL, false);
+        // A window that names its panel itself (the open-file dialog) asks as its Help button does.
+        const bool ownPanel = target->window()->property(kHelpPanelProperty).isValid();
+        if (!display(panel)) {
+            if (ownPanel) messages.showMessage(MessageOwner::frame, MSG_NO_HELP_PANEL, true);
+            else messages.showMessage(MessageOwner::client, MSG_NO_HELP_PANEL, false);
+        }
         return true;
     }
 

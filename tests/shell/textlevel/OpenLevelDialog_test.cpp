@@ -138,8 +138,11 @@ TEST_F(OpenDialog, HelpThatFailsIsOwnedByTheFrameWithTheAlarm) {
     run([&](QFileDialog& dialog) {
         helpButton(dialog)->click();
         EXPECT_TRUE(dialog.isVisible());
+        // F1 in the dialog is the same request as its Help button.
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        EXPECT_TRUE(dialog.isVisible());
     });
-    EXPECT_EQ(messages.take(), (Lines{"message 13 frame alarm"}));
+    EXPECT_EQ(messages.take(), (Lines{"message 13 frame alarm", "message 13 frame alarm"}));
 }
 
 TEST_F(OpenDialog, HelpDoesNothingWhileUnavailable) {
