@@ -1,12 +1,14 @@
 #include "shell/help/HelpManager.h"
 
 #include "core/Strings.h"
+#include "shell/dialogs/Dialogs.h"
 #include "shell/help/HelpWindow.h"
 #include "tests/support/FakeMessages.h"
 #include "tests/support/QtWait.h"
 #include "tests/support/TempDir.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +289,25 @@ TEST_F(Help, F1InADialogShowsTheDialogsPanels) {
     named.show();
     QTest::keyClick(&named, Qt::Key_F1);
     EXPECT_EQ(shown(), 4163);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// A dialog of the game blocks the main window only: the help it was asked for can be read and used.
+TEST_F(Help, TheHelpWindowTakesClicksBesideADialogOfTheGame) {
+    setUp();
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(dialog, Qt::Key_F1);
+        ASSERT_EQ(shown(), 3100);
+        HelpWindow* w = help.window();
+        QWidget* index = w->findChild<QToolBar*>()->widgetForAction(w->findChild<QAction*>("indexAction"));
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, index->mapTo(w, index->rect().center()));
+        EXPECT_EQ(w->currentPanel(), kIndex);
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->close();
+    });
+    runProductInfoDialog(&frame.window);
     EXPECT_TRUE(messages.shown.empty());
 }
 
