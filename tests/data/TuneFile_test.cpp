@@ -134,6 +134,24 @@ TEST(TuneFile, LongLinesAreReadInPiecesOf38Characters) {
     EXPECT_EQ(played(t.tune), (Lines{"beep 392 250"}));
 }
 
+// Tune files written with "\r\n" line ends read as with "\n": a line of 37 characters is one piece.
+TEST(TuneFile, DosLineEndsCountAsOneLineEnd) {
+    const std::string header = "0  Full width               | 37 wide";
+    const std::string step = " 4 11| a comment of thirty-one chars.";
+    ASSERT_EQ(header.size(), 37u);
+    ASSERT_EQ(step.size(), 37u);
+    const std::string lines[] = {header, "120", step, "12 00|", " 6 09|"};
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        std::string text;
+        for (const std::string& line : lines) text += line + lineEnd;
+        const Loaded t = load(text, '0');
+        EXPECT_EQ(t.status, 0) << (lineEnd[0] == '\r' ? "CRLF" : "LF");
+        EXPECT_EQ(t.title, "Full width               ");
+        EXPECT_EQ(played(t.tune), (Lines{"beep 262 500", "sleep 500", "beep 330 250"}))
+            << (lineEnd[0] == '\r' ? "CRLF" : "LF");
+    }
+}
+
 // Numbers outside the tables end the section; the steps before them still play.
 TEST(TuneFile, AStepOutsideTheTablesEndsTheSection) {
     for (const char* bad : {"16 11|", "-1 11|", " 4 64|", " 4 -1|", "99999|"}) {
