@@ -41,7 +41,8 @@ TemplateDialog::TemplateDialog(QWidget* owner, const DialogTemplate& dialogTempl
     setProperty("windowId", dialogTemplate.id);
     setWindowTitle(QString::fromUtf8(dialogTemplate.title));
     setFixedSize(units_.dialogSize(dialogTemplate.cx, dialogTemplate.cy));
-    setModal(true);
+    // Modal to the owner's window only: the help window, which nobody owns, stays usable.
+    setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     for (const ControlTemplate& c : dialogTemplate.controls) createControl(c, dialogTemplate.cy);
     // A group box is a frame around other controls; beneath them it takes none of their clicks.
     for (const ControlTemplate& c : dialogTemplate.controls) {

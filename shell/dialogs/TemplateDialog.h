@@ -22,8 +22,9 @@ struct DialogEvent {
     int notification = 0;  // for DialogMessage::control
 };
 
-// A modal dialog laid out from its template, whose behaviour is a dialog procedure: it gets the
-// initialisation, the commands of its push buttons and the notifications of its controls.
+// A dialog modal to its owner's window, laid out from its template, whose behaviour is a dialog
+// procedure: it gets the initialisation, the commands of its push buttons and the notifications of
+// its controls.
 class TemplateDialog : public QDialog {
     Q_OBJECT
 public:

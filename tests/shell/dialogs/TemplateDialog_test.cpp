@@ -79,14 +79,32 @@ TEST(TemplateDialog, EveryControlCarriesItsTemplateId) {
     });
 }
 
-TEST(TemplateDialog, TheOwnerIsBlockedWhileTheDialogRuns) {
+// A click as the window system delivers it, so that modal blocking applies.
+bool clickTakes(QPushButton& button) {
+    bool clicked = false;
+    const auto connection = QObject::connect(&button, &QPushButton::clicked, [&] { clicked = true; });
+    QTest::mouseClick(button.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button.mapTo(button.window(), button.rect().center()));
+    QObject::disconnect(connection);
+    return clicked;
+}
+
+TEST(TemplateDialog, BlocksItsOwnerButNotAWindowOwnedByNobody) {
     QWidget owner;
+    QPushButton inOwner(&owner);
+    owner.resize(200, 100);
     owner.show();
+    QPushButton beside("help");  // as the help window: a window of its own
+    beside.move(300, 0);
+    beside.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&beside));
     GameSession session;
     whileOpen([&] { return runSelectLevelDialog(&owner, session); }, [&](TemplateDialog& d) {
         EXPECT_EQ(d.parentWidget(), &owner);
         EXPECT_TRUE(QApplication::activeModalWidget() == &d);
-        EXPECT_TRUE(d.windowModality() != Qt::NonModal);
+        EXPECT_FALSE(clickTakes(inOwner)) << "the owner takes no input";
+        EXPECT_TRUE(clickTakes(beside)) << "the window beside stays usable";
         d.close();
     });
 }

@@ -1,0 +1,102 @@
+#include "tests/shell/app/AppFakes.h"
+#include "tests/shell/dialogs/ModalDriver.h"
+
+#include "shell/app/CommandIds.h"
+#include "shell/dialogs/ColorValueSet.h"
+#include "shell/view/BoardView.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kLevel =
+    "XXXXXXX\n"
+    "X.....X\n"
+    "X.MT.CX\n"
+    "X.....X\n"
+    "XXXXXXX\n";
+
+using Operate = std::function<void(TemplateDialog&)>;
+
+void press(TemplateDialog& d, int id) { QTest::mouseClick(d.controlAs<QPushButton>(id), Qt::LeftButton); }
+
+void sliderKey(TemplateDialog& d, Qt::Key key) { QTest::keyClick(d.controlAs<QSlider>(301), key); }
+
+void clickCell(TemplateDialog& d, int row, int column) {
+    auto* cells = d.controlAs<ColorValueSet>(401);
+    QTest::mouseClick(cells, Qt::LeftButton, {}, cells->itemRect({row, column}).center());
+}
+
+bool centred(const QWidget& window) {
+    const QPoint offset = window.frameGeometry().center() - window.screen()->geometry().center();
+    return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+}
+
+// Each case starts with tile size 26 and colour 8 and the window moved off centre, so that a refit
+// shows as the window centred again; `operate` works the command's dialog, if it has one.
+struct OptionCase {
+    std::string name;
+    std::uint16_t command;
+    Operate operate;  // empty: the command has no dialog
+    bool refits;
+    std::int32_t tileSize;
+    std::int32_t color;
+};
+
+TEST(OptionCommands, ChangeTheViewOnlyWhenTheirDialogEndsWithOkAndFixedSizesAlwaysRefit) {
+    const std::vector<OptionCase> cases = {
+        {"fixed size equal to the current one", CMD_SIZE_SVGA, {}, true, 26, 8},
+        {"another fixed size", CMD_SIZE_VGA, {}, true, 18, 8},
+        {"custom, moved then cancelled", CMD_SIZE_CUSTOM,
+         [](TemplateDialog& d) { sliderKey(d, Qt::Key_End); press(d, DID_CANCEL); }, false, 26, 8},
+        {"custom, closed", CMD_SIZE_CUSTOM, [](TemplateDialog& d) { sliderKey(d, Qt::Key_End); d.close(); }, false,
+         26, 8},
+        {"custom, OK on the arm untouched", CMD_SIZE_CUSTOM, [](TemplateDialog& d) { press(d, DID_OK); }, true, 26, 8},
+        {"custom, OK at the right end", CMD_SIZE_CUSTOM,
+         [](TemplateDialog& d) { sliderKey(d, Qt::Key_End); press(d, DID_OK); }, true, 47, 8},
+        {"colour, chosen then Escape", CMD_BACKGROUND_COLOR,
+         [](TemplateDialog& d) { clickCell(d, 1, 3); QTest::keyClick(&d, Qt::Key_Escape); }, false, 26, 8},
+        {"colour, chosen then Cancel", CMD_BACKGROUND_COLOR,
+         [](TemplateDialog& d) { clickCell(d, 2, 8); press(d, DID_CANCEL); }, false, 26, 8},
+        {"colour, the last cell set", CMD_BACKGROUND_COLOR,
+         [](TemplateDialog& d) { clickCell(d, 2, 8); press(d, DID_OK); }, false, 26, 0},
+        {"colour, set without a click", CMD_BACKGROUND_COLOR, [](TemplateDialog& d) { press(d, DID_OK); }, false, 26,
+         1},
+    };
+    for (const OptionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRunFixture f;
+        writeLevels(f.dir.file("scrubbix.dat"), {kLevel});
+        f.profile.set("Bitmap Size", 26);
+        f.profile.set("Background Color", 8);
+        f.run([&](MainWindow& w) {
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(centred(w));
+            w.move(w.pos() + QPoint(37, 23));
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(centred(w));
+            QAction* item = w.menuAction(c.command);
+            ASSERT_NE(item, nullptr);
+            if (c.operate) whileOpen([&] { item->trigger(); return 0; }, c.operate);
+            else item->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(centred(w), c.refits);
+            EXPECT_EQ(w.client()->cellWidth(), c.tileSize + 1);
+            w.close();
+        });
+        EXPECT_EQ(f.profile.get("Bitmap Size"), c.tileSize);
+        EXPECT_EQ(f.profile.get("Background Color"), c.color);
+    }
+}
+
+}  // namespace
