@@ -160,7 +160,12 @@ void MainWindow::fitWindowToBoard(std::int16_t tileSize, int rows, int cols) {
     const QRect desktop = s ? s->geometry() : QRect(0, 0, 0, 0);
     const int frameWidth = clientWidth + frame.left() + frame.right();
     const int frameHeight = clientHeight + menuHeight + frame.top() + frame.bottom();
-    move(desktop.x() + (desktop.width() - frameWidth) / 2, desktop.y() + (desktop.height() - frameHeight) / 2);
+    // Centred as the board's own coordinates count: y is the gap below the window, up from the
+    // screen's bottom edge, and both halves drop their remainder towards zero (negative when the
+    // window is larger than the screen). An odd leftover pixel thus goes above the window.
+    const int x = (desktop.width() - frameWidth) / 2;
+    const int y = (desktop.height() - frameHeight) / 2;
+    move(desktop.x() + x, desktop.y() + desktop.height() - frameHeight - y);
     view_->update();
 }
 

@@ -1,5 +1,6 @@
 #include "core/EnvironmentalFacts.h"
 #include "core/LevelComplete.h"
+#include "core/Random.h"
 #include "tests/support/RecordingSpeaker.h"
 #include "tests/support/ScoreFixture.h"
 
@@ -99,6 +100,21 @@ TEST_F(LevelCompleteTest, TheFactComesFromTheRandomGenerator) {
     EXPECT_EQ(first.factIndex, 3u);
     EXPECT_EQ(first.fact, environmentalFacts[3]);
     EXPECT_NE(session.randomState, 1u) << "each completion draws anew";
+}
+
+TEST(RandomSeed, HundredthsGoInTheHighByteAndMinutesInTheLow) {
+    // Runs started at equal minutes and hundredths (10:07:03.25 and 14:07:41.25) draw alike.
+    struct Case {
+        unsigned minutes, hundredths;
+        std::uint32_t seed;
+        std::uint16_t first;
+    };
+    for (const Case c : {Case{7, 25, 6407, 10772}, Case{59, 99, 25403, 22792}, Case{0, 0, 0, 0}}) {
+        GameSession session;
+        seedRandom(session, c.minutes, c.hundredths);
+        EXPECT_EQ(session.randomState, c.seed) << c.minutes << ":" << c.hundredths;
+        EXPECT_EQ(nextRandom(session), c.first) << c.minutes << ":" << c.hundredths;
+    }
 }
 
 TEST(EnvironmentalFacts, AllThirteenHaveTheirHeadingFiguresAndSource) {

@@ -137,6 +137,7 @@ TEST(FitWindowToBoard, SizesCentresAndKeepsEverySquareVisible) {
         std::int16_t tileSize;
         int rows, cols;
     };
+    // 47 at 9 x 12 leaves an odd number of pixels around the window.
     for (const Case c : {Case{18, 16, 20}, Case{32, 16, 20}, Case{47, 9, 12}, Case{18, 1, 3}, Case{26, 3, 30}}) {
         WindowFixture f;
         f.window.fitWindowToBoard(c.tileSize, c.rows, c.cols);
@@ -154,12 +155,16 @@ TEST(FitWindowToBoard, SizesCentresAndKeepsEverySquareVisible) {
             EXPECT_EQ(f.window.frameGeometry().height(), formula.height());
         }
         EXPECT_GE(f.window.frameGeometry().width(), formula.width());
+        // Half the leftover on the left and below, truncated; the odd pixel goes right and above.
+        // (A window larger than the screen is placed as the platform allows.)
         const QRect screen = f.window.screen()->geometry();
         const QRect frame = f.window.frameGeometry();
-        // (A window larger than the screen is placed as the platform allows.)
-        if (frame.width() <= screen.width() && frame.height() <= screen.height()) {
-            EXPECT_EQ(frame.x(), screen.x() + (screen.width() - frame.width()) / 2);
-            EXPECT_EQ(frame.y(), screen.y() + (screen.height() - frame.height()) / 2);
+        const int spareWidth = screen.width() - frame.width();
+        const int spareHeight = screen.height() - frame.height();
+        if (spareWidth >= 0 && spareHeight >= 0) {
+            const int gapBelow = (screen.y() + screen.height()) - (frame.y() + frame.height());
+            EXPECT_EQ(frame.x() - screen.x(), spareWidth / 2) << c.rows << "x" << c.cols;
+            EXPECT_EQ(gapBelow, spareHeight / 2) << c.rows << "x" << c.cols;
         }
     }
 }
