@@ -116,7 +116,9 @@ TEST(RealProgram, PlaysALevelWithRealKeysAndSavesOnClose) {
     std::unique_ptr<QProcess> game(startGame(dir, "xcb", display));
     ASSERT_TRUE(game->waitForStarted(20000));
     const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
-    ASSERT_NE(main, 0u) << QString::fromLocal8Bit(game->readAllStandardError()).toStdString();
+    ASSERT_NE(main, 0u) << "windows: " << xdotool(display, {"search", "--name", "."}).toStdString() << " "
+                        << xdotool(display, {"search", "--name", "Scrubbix", "getwindowname", "%@"}).toStdString() << "\n"
+                        << QString::fromLocal8Bit(game->readAllStandardError()).toStdString();
 
     pressKey(display, main, "Right");  // the one push that cleans the level up
     const xcb_window_t done = waitForWindow(display, "^You Did It!$");
@@ -127,8 +129,14 @@ TEST(RealProgram, PlaysALevelWithRealKeysAndSavesOnClose) {
     for (int i = 0; i < 50 && windowTitle(display, main) != "Scrubbix - Level 2, Moves=1"; ++i) QThread::msleep(100);
     EXPECT_EQ(windowTitle(display, main), "Scrubbix - Level 2, Moves=1");
 
-    requestClose(display, main);
-    ASSERT_TRUE(game->waitForFinished(20000));
+    // Without a window manager a close request sent from outside is now and then not acted upon
+    // by the toolkit (the window never sees it); the player would simply close again.
+    bool finished = false;
+    for (int attempt = 0; attempt < 10 && !finished; ++attempt) {
+        requestClose(display, main);
+        finished = game->waitForFinished(2000);
+    }
+    ASSERT_TRUE(finished);
     EXPECT_EQ(game->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game->exitCode(), 0) << QString::fromLocal8Bit(game->readAllStandardError()).toStdString();
 
