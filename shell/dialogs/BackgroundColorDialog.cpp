@@ -38,17 +38,10 @@ bool BackgroundColorDlgProc(TemplateDialog& dialog, const DialogEvent& event, st
         return true;
     case DialogMessage::control: return false;
     case DialogMessage::command:
-        if (event.id == DID_OK) {
+        return okOrCancel(dialog, event, [&] {
             const ColorValueSet::Item chosen = cells->selectedItem();
             pendingColor = cellColorIndex(chosen.row, chosen.column);
-            dialog.dismiss(0);
-            return true;
-        }
-        if (event.id == DID_CANCEL) {
-            dialog.dismiss(1);
-            return true;
-        }
-        return false;
+        });
     }
     return false;
 }

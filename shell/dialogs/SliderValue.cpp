@@ -32,17 +32,7 @@ bool sliderDlgProc(TemplateDialog& dialog, const DialogEvent& event, const Slide
         if (event.id != slider.sliderId || event.notification != SLN_CHANGE) return false;
         slider.follow(dialog);
         return true;
-    case DialogMessage::command:
-        if (event.id == DID_OK) {
-            accept(slider.value(dialog));
-            dialog.dismiss(0);
-            return true;
-        }
-        if (event.id == DID_CANCEL) {
-            dialog.dismiss(1);
-            return true;
-        }
-        return false;
+    case DialogMessage::command: return okOrCancel(dialog, event, [&] { accept(slider.value(dialog)); });
     }
     return false;
 }

@@ -153,3 +153,17 @@ void TemplateDialog::send(const DialogEvent& event) {
     const bool handled = procedure_ && procedure_(*this, event);
     if (!handled && event.message == DialogMessage::command && event.id == DID_CANCEL) done(1);
 }
+
+bool okOrCancel(TemplateDialog& dialog, const DialogEvent& event, const std::function<void()>& accept) {
+    if (event.message != DialogMessage::command) return false;
+    if (event.id == DID_OK) {
+        accept();
+        dialog.dismiss(0);
+        return true;
+    }
+    if (event.id == DID_CANCEL) {
+        dialog.dismiss(1);
+        return true;
+    }
+    return false;
+}
