@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -63,7 +65,11 @@ TEST(TuneFile, TheSampleFanfareLoadsFourTonesAndARestWithoutItsTrailingRest) {
 
 TEST(TuneFile, EveryDurationCodeAtTempo120IsTruncatedNeverRounded) {
     std::string text = "0                           |\n120 bpm, the rest is ignored\n";
-    for (int code = 0; code <= 15; ++code) text += (code < 10 ? " " : "") + std::to_string(code) + " 06|\n";
+    for (int code = 0; code <= 15; ++code) {
+        char line[16];
+        std::snprintf(line, sizeof line, "%2d 06|\n", code);
+        text += line;
+    }
     text += " 4 63|\n";  // a closing tone so that the rests stay
     const Loaded t = load(text, '0');
     ASSERT_EQ(t.status, 0);
