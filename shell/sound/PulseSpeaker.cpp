@@ -2,8 +2,99 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <thread>
+
+// The client library is loaded on first use rather than linked: it brings some 25 libraries of its
+// own, and every start of the game would pay for them, sound or not.
+struct PulseApi {
+    decltype(&::pa_context_connect) pa_context_connect;
+    decltype(&::pa_context_disconnect) pa_context_disconnect;
+    decltype(&::pa_context_get_state) pa_context_get_state;
+    decltype(&::pa_context_new) pa_context_new;
+    decltype(&::pa_context_set_state_callback) pa_context_set_state_callback;
+    decltype(&::pa_context_unref) pa_context_unref;
+    decltype(&::pa_operation_unref) pa_operation_unref;
+    decltype(&::pa_proplist_free) pa_proplist_free;
+    decltype(&::pa_proplist_new) pa_proplist_new;
+    decltype(&::pa_proplist_sets) pa_proplist_sets;
+    decltype(&::pa_stream_begin_write) pa_stream_begin_write;
+    decltype(&::pa_stream_cancel_write) pa_stream_cancel_write;
+    decltype(&::pa_stream_connect_playback) pa_stream_connect_playback;
+    decltype(&::pa_stream_cork) pa_stream_cork;
+    decltype(&::pa_stream_disconnect) pa_stream_disconnect;
+    decltype(&::pa_stream_get_buffer_attr) pa_stream_get_buffer_attr;
+    decltype(&::pa_stream_get_latency) pa_stream_get_latency;
+    decltype(&::pa_stream_get_state) pa_stream_get_state;
+    decltype(&::pa_stream_new_with_proplist) pa_stream_new_with_proplist;
+    decltype(&::pa_stream_set_state_callback) pa_stream_set_state_callback;
+    decltype(&::pa_stream_set_write_callback) pa_stream_set_write_callback;
+    decltype(&::pa_stream_unref) pa_stream_unref;
+    decltype(&::pa_stream_write) pa_stream_write;
+    decltype(&::pa_threaded_mainloop_free) pa_threaded_mainloop_free;
+    decltype(&::pa_threaded_mainloop_get_api) pa_threaded_mainloop_get_api;
+    decltype(&::pa_threaded_mainloop_lock) pa_threaded_mainloop_lock;
+    decltype(&::pa_threaded_mainloop_new) pa_threaded_mainloop_new;
+    decltype(&::pa_threaded_mainloop_start) pa_threaded_mainloop_start;
+    decltype(&::pa_threaded_mainloop_stop) pa_threaded_mainloop_stop;
+    decltype(&::pa_threaded_mainloop_unlock) pa_threaded_mainloop_unlock;
+};
+
+namespace {
+
+template <typename F>
+bool bind(void* library, F& slot, const char* name) {
+    slot = reinterpret_cast<F>(dlsym(library, name));
+    return slot != nullptr;
+}
+
+// Loaded once per process and never unloaded: its threads may outlive any one speaker's teardown.
+const PulseApi* loadPulse() {
+    static const PulseApi* const loaded = [] () -> const PulseApi* {
+        void* library = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) return nullptr;
+        static PulseApi api{};
+        const bool complete =
+               bind(library, api.pa_context_connect, "pa_context_connect") &&
+               bind(library, api.pa_context_disconnect, "pa_context_disconnect") &&
+               bind(library, api.pa_context_get_state, "pa_context_get_state") &&
+               bind(library, api.pa_context_new, "pa_context_new") &&
+               bind(library, api.pa_context_set_state_callback, "pa_context_set_state_callback") &&
+               bind(library, api.pa_context_unref, "pa_context_unref") &&
+               bind(library, api.pa_operation_unref, "pa_operation_unref") &&
+               bind(library, api.pa_proplist_free, "pa_proplist_free") &&
+               bind(library, api.pa_proplist_new, "pa_proplist_new") &&
+               bind(library, api.pa_proplist_sets, "pa_proplist_sets") &&
+               bind(library, api.pa_stream_begin_write, "pa_stream_begin_write") &&
+               bind(library, api.pa_stream_cancel_write, "pa_stream_cancel_write") &&
+               bind(library, api.pa_stream_connect_playback, "pa_stream_connect_playback") &&
+               bind(library, api.pa_stream_cork, "pa_stream_cork") &&
+               bind(library, api.pa_stream_disconnect, "pa_stream_disconnect") &&
+               bind(library, api.pa_stream_get_buffer_attr, "pa_stream_get_buffer_attr") &&
+               bind(library, api.pa_stream_get_latency, "pa_stream_get_latency") &&
+               bind(library, api.pa_stream_get_state, "pa_stream_get_state") &&
+               bind(library, api.pa_stream_new_with_proplist, "pa_stream_new_with_proplist") &&
+               bind(library, api.pa_stream_set_state_callback, "pa_stream_set_state_callback") &&
+               bind(library, api.pa_stream_set_write_callback, "pa_stream_set_write_callback") &&
+               bind(library, api.pa_stream_unref, "pa_stream_unref") &&
+               bind(library, api.pa_stream_write, "pa_stream_write") &&
+               bind(library, api.pa_threaded_mainloop_free, "pa_threaded_mainloop_free") &&
+               bind(library, api.pa_threaded_mainloop_get_api, "pa_threaded_mainloop_get_api") &&
+               bind(library, api.pa_threaded_mainloop_lock, "pa_threaded_mainloop_lock") &&
+               bind(library, api.pa_threaded_mainloop_new, "pa_threaded_mainloop_new") &&
+               bind(library, api.pa_threaded_mainloop_start, "pa_threaded_mainloop_start") &&
+               bind(library, api.pa_threaded_mainloop_stop, "pa_threaded_mainloop_stop") &&
+               bind(library, api.pa_threaded_mainloop_unlock, "pa_threaded_mainloop_unlock");
+        if (complete) return &api;
+        dlclose(library);
+        return nullptr;
+    }();
+    return loaded;
+}
+
+}  // namespace
 
 namespace {
 
@@ -25,16 +116,20 @@ constexpr std::uint64_t framesFor(std::uint64_t ms) { return ms * PulseSpeaker::
 }  // namespace
 
 PulseSpeaker::PulseSpeaker(std::chrono::milliseconds pauseAfter)
-    : pauseFrames(framesFor(static_cast<std::uint64_t>(std::max<std::int64_t>(pauseAfter.count(), 0)))) {
-    mainloop = pa_threaded_mainloop_new();
-    if (mainloop == nullptr || pa_threaded_mainloop_start(mainloop) < 0) {
-        if (mainloop != nullptr) pa_threaded_mainloop_free(mainloop);
+    : pauseFrames(framesFor(static_cast<std::uint64_t>(std::max<std::int64_t>(pauseAfter.count(), 0)))) {}
+
+void PulseSpeaker::start() {
+    pa = loadPulse();
+    if (pa == nullptr) return;
+    mainloop = pa->pa_threaded_mainloop_new();
+    if (mainloop == nullptr || pa->pa_threaded_mainloop_start(mainloop) < 0) {
+        if (mainloop != nullptr) pa->pa_threaded_mainloop_free(mainloop);
         mainloop = nullptr;
         return;
     }
-    pa_threaded_mainloop_lock(mainloop);
+    pa->pa_threaded_mainloop_lock(mainloop);
     connect();
-    pa_threaded_mainloop_unlock(mainloop);
+    pa->pa_threaded_mainloop_unlock(mainloop);
     // A local server answers within milliseconds; the first tune should not be lost to the handshake.
     std::unique_lock lock(mutex);
     progress.wait_for(lock, kConnectWait, [this] { return ready || failed; });
@@ -46,33 +141,35 @@ PulseSpeaker::~PulseSpeaker() {
     pa_usec_t latency = 0;
     int negative = 0;
     bool sounding = false;
-    pa_threaded_mainloop_lock(mainloop);
+    pa->pa_threaded_mainloop_lock(mainloop);
     {
         std::lock_guard lock(mutex);
         sounding = ready && idleFrames < framesFor(200);
     }
-    if (sounding && stream != nullptr && pa_stream_get_latency(stream, &latency, &negative) < 0) latency = 0;
-    pa_threaded_mainloop_unlock(mainloop);
+    if (sounding && stream != nullptr && pa->pa_stream_get_latency(stream, &latency, &negative) < 0) latency = 0;
+    pa->pa_threaded_mainloop_unlock(mainloop);
     if (sounding && negative == 0)
         std::this_thread::sleep_for(std::chrono::microseconds(std::min<pa_usec_t>(latency, 200'000)));
 
-    pa_threaded_mainloop_lock(mainloop);
+    pa->pa_threaded_mainloop_lock(mainloop);
     disconnect();
-    pa_threaded_mainloop_unlock(mainloop);
-    pa_threaded_mainloop_stop(mainloop);
-    pa_threaded_mainloop_free(mainloop);
+    pa->pa_threaded_mainloop_unlock(mainloop);
+    pa->pa_threaded_mainloop_stop(mainloop);
+    pa->pa_threaded_mainloop_free(mainloop);
 }
 
 void PulseSpeaker::DosBeep(std::uint32_t frequency, std::uint32_t ms) { play(frequency, ms); }
 
 void PulseSpeaker::DosSleep(std::uint32_t ms) { play(0, ms); }
 
-bool PulseSpeaker::connected() const {
+bool PulseSpeaker::connected() {
+    std::call_once(started, &PulseSpeaker::start, this);
     std::lock_guard lock(mutex);
     return ready;
 }
 
 void PulseSpeaker::play(std::uint32_t frequency, std::uint32_t ms) {
+    std::call_once(started, &PulseSpeaker::start, this);
     const auto start = Clock::now();
     const auto deadline = start + std::chrono::milliseconds(ms);
     reconnectIfDue();
@@ -98,11 +195,11 @@ void PulseSpeaker::play(std::uint32_t frequency, std::uint32_t ms) {
     if (corked) {
         corked = false;
         lock.unlock();
-        pa_threaded_mainloop_lock(mainloop);
+        pa->pa_threaded_mainloop_lock(mainloop);
         if (stream != nullptr) {
-            if (pa_operation* op = pa_stream_cork(stream, 0, nullptr, nullptr)) pa_operation_unref(op);
+            if (pa_operation* op = pa->pa_stream_cork(stream, 0, nullptr, nullptr)) pa->pa_operation_unref(op);
         }
-        pa_threaded_mainloop_unlock(mainloop);
+        pa->pa_threaded_mainloop_unlock(mainloop);
         lock.lock();
     }
     // Returning a little before the end is written lets the caller queue the next step in time.
@@ -126,15 +223,15 @@ void PulseSpeaker::connect() {
         lastAttempt = Clock::now();
         failed = false;
     }
-    context = pa_context_new(pa_threaded_mainloop_get_api(mainloop), "Scrubbix");
+    context = pa->pa_context_new(pa->pa_threaded_mainloop_get_api(mainloop), "Scrubbix");
     if (context == nullptr) {
         std::lock_guard lock(mutex);
         failed = true;
         return;
     }
-    pa_context_set_state_callback(context, &PulseSpeaker::onContextState, this);
+    pa->pa_context_set_state_callback(context, &PulseSpeaker::onContextState, this);
     // No autospawn: a game should not start a sound server of its own.
-    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    if (pa->pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         std::lock_guard lock(mutex);
         failed = true;
     }
@@ -142,16 +239,16 @@ void PulseSpeaker::connect() {
 
 void PulseSpeaker::disconnect() {
     if (stream != nullptr) {
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        pa_stream_set_write_callback(stream, nullptr, nullptr);
-        pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
+        pa->pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa->pa_stream_set_write_callback(stream, nullptr, nullptr);
+        pa->pa_stream_disconnect(stream);
+        pa->pa_stream_unref(stream);
         stream = nullptr;
     }
     if (context != nullptr) {
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        pa_context_disconnect(context);
-        pa_context_unref(context);
+        pa->pa_context_set_state_callback(context, nullptr, nullptr);
+        pa->pa_context_disconnect(context);
+        pa->pa_context_unref(context);
         context = nullptr;
     }
     std::lock_guard lock(mutex);
@@ -166,16 +263,16 @@ void PulseSpeaker::reconnectIfDue() {
         std::lock_guard lock(mutex);
         if (!failed || Clock::now() - lastAttempt < kRetryInterval) return;
     }
-    pa_threaded_mainloop_lock(mainloop);
+    pa->pa_threaded_mainloop_lock(mainloop);
     disconnect();
     connect();
-    pa_threaded_mainloop_unlock(mainloop);
+    pa->pa_threaded_mainloop_unlock(mainloop);
 }
 
 void PulseSpeaker::dropConnection() {
-    pa_threaded_mainloop_lock(mainloop);
+    pa->pa_threaded_mainloop_lock(mainloop);
     disconnect();
-    pa_threaded_mainloop_unlock(mainloop);
+    pa->pa_threaded_mainloop_unlock(mainloop);
     std::lock_guard lock(mutex);
     failed = true;
     lastAttempt = Clock::now();
@@ -215,16 +312,17 @@ void PulseSpeaker::render(std::int16_t* out, std::size_t frames) {
 
 void PulseSpeaker::onContextState(pa_context* context, void* userdata) {
     auto* self = static_cast<PulseSpeaker*>(userdata);
-    switch (pa_context_get_state(context)) {
+    const PulseApi* pa = self->pa;
+    switch (pa->pa_context_get_state(context)) {
     case PA_CONTEXT_READY: {
         const pa_sample_spec format{PA_SAMPLE_S16LE, kSampleRate, 1};
-        pa_proplist* props = pa_proplist_new();
-        pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
-        self->stream = pa_stream_new_with_proplist(context, "Speaker", &format, nullptr, props);
-        pa_proplist_free(props);
+        pa_proplist* props = pa->pa_proplist_new();
+        pa->pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
+        self->stream = pa->pa_stream_new_with_proplist(context, "Speaker", &format, nullptr, props);
+        pa->pa_proplist_free(props);
         if (self->stream == nullptr) break;
-        pa_stream_set_state_callback(self->stream, &PulseSpeaker::onStreamState, self);
-        pa_stream_set_write_callback(self->stream, &PulseSpeaker::onWrite, self);
+        pa->pa_stream_set_state_callback(self->stream, &PulseSpeaker::onStreamState, self);
+        pa->pa_stream_set_write_callback(self->stream, &PulseSpeaker::onWrite, self);
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<std::uint32_t>(-1);
         attr.tlength = static_cast<std::uint32_t>(framesFor(kTargetLatencyMs) * kBytesPerFrame);
@@ -233,7 +331,7 @@ void PulseSpeaker::onContextState(pa_context* context, void* userdata) {
         attr.fragsize = static_cast<std::uint32_t>(-1);
         const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
                                                           PA_STREAM_AUTO_TIMING_UPDATE);
-        if (pa_stream_connect_playback(self->stream, nullptr, &attr, flags, nullptr, nullptr) < 0) break;
+        if (pa->pa_stream_connect_playback(self->stream, nullptr, &attr, flags, nullptr, nullptr) < 0) break;
         return;
     }
     case PA_CONTEXT_FAILED:
@@ -251,10 +349,11 @@ void PulseSpeaker::onContextState(pa_context* context, void* userdata) {
 
 void PulseSpeaker::onStreamState(pa_stream* stream, void* userdata) {
     auto* self = static_cast<PulseSpeaker*>(userdata);
-    const pa_stream_state_t state = pa_stream_get_state(stream);
+    const PulseApi* pa = self->pa;
+    const pa_stream_state_t state = pa->pa_stream_get_state(stream);
     std::lock_guard lock(self->mutex);
     if (state == PA_STREAM_READY) {
-        const pa_buffer_attr* attr = pa_stream_get_buffer_attr(stream);
+        const pa_buffer_attr* attr = pa->pa_stream_get_buffer_attr(stream);
         const std::uint64_t request = attr != nullptr ? attr->minreq / kBytesPerFrame : framesFor(kRequestMs);
         // One server request plus room for a busy desktop to wake the caller for the next step.
         self->leadFrames = request + framesFor(10);
@@ -277,14 +376,15 @@ void PulseSpeaker::onStreamState(pa_stream* stream, void* userdata) {
 
 void PulseSpeaker::onWrite(pa_stream* stream, std::size_t bytes, void* userdata) {
     auto* self = static_cast<PulseSpeaker*>(userdata);
+    const PulseApi* pa = self->pa;
     bool cork = false;
     while (bytes >= kBytesPerFrame) {
         void* data = nullptr;
         std::size_t n = bytes;
-        if (pa_stream_begin_write(stream, &data, &n) < 0 || data == nullptr) return;
+        if (pa->pa_stream_begin_write(stream, &data, &n) < 0 || data == nullptr) return;
         n -= n % kBytesPerFrame;
         if (n == 0) {
-            pa_stream_cancel_write(stream);
+            pa->pa_stream_cancel_write(stream);
             return;
         }
         {
@@ -293,11 +393,11 @@ void PulseSpeaker::onWrite(pa_stream* stream, std::size_t bytes, void* userdata)
             self->stalled = false;
             if (!self->corked && self->idleFrames >= self->pauseFrames) cork = self->corked = true;
         }
-        pa_stream_write(stream, data, n, nullptr, 0, PA_SEEK_RELATIVE);
+        pa->pa_stream_write(stream, data, n, nullptr, 0, PA_SEEK_RELATIVE);
         bytes -= n;
     }
     self->progress.notify_all();
     if (cork) {
-        if (pa_operation* op = pa_stream_cork(stream, 1, nullptr, nullptr)) pa_operation_unref(op);
+        if (pa_operation* op = pa->pa_stream_cork(stream, 1, nullptr, nullptr)) pa->pa_operation_unref(op);
     }
 }

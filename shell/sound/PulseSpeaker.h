@@ -11,11 +11,13 @@
 struct pa_threaded_mainloop;
 struct pa_context;
 struct pa_stream;
+struct PulseApi;
 
 // The PC speaker on the desktop's sound server: square-wave tones through one playback stream that
 // stays open for the whole run, so consecutive tones and rests follow each other sample-exactly.
-// Without a reachable server every call just takes its time, silently, and a new connection is
-// tried now and then. Calls may come from any thread; each blocks for its length.
+// The server is first sought by the first call, so a start of the game never waits for it. Without
+// a reachable server (or its client library) every call just takes its time, silently, and a new
+// connection is tried now and then. Calls may come from any thread; each blocks for its length.
 class PulseSpeaker : public Speaker {
 public:
     // After `pauseAfter` of silence the stream is paused, so the desktop's device may sleep; the
@@ -28,8 +30,9 @@ public:
     void DosBeep(std::uint32_t frequency, std::uint32_t ms) override;
     void DosSleep(std::uint32_t ms) override;
 
-    // True while the playback stream is up (for diagnostics and tests).
-    bool connected() const;
+    // True while the playback stream is up (for diagnostics and tests). Like a call, the first
+    // question seeks the server.
+    bool connected();
 
     static constexpr std::uint32_t kSampleRate = 48000;  // Hz, mono s16
     static constexpr std::int16_t kAmplitude = 6000;     // about -15 dBFS: audible, not loud
@@ -44,6 +47,7 @@ private:
     };
 
     void play(std::uint32_t frequency, std::uint32_t ms);
+    void start();       // loads the client library and makes the first connection, once
     void connect();     // needs the mainloop lock
     void disconnect();  // needs the mainloop lock
     void reconnectIfDue();
@@ -54,6 +58,8 @@ private:
     static void onStreamState(pa_stream* stream, void* self);
     static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
 
+    std::once_flag started;
+    const PulseApi* pa = nullptr;  // null: no client library, so no sound
     pa_threaded_mainloop* mainloop = nullptr;
     pa_context* context = nullptr;  // guarded by the mainloop lock
     pa_stream* stream = nullptr;    // guarded by the mainloop lock

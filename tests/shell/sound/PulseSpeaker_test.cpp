@@ -106,9 +106,9 @@ TEST_F(PulseSpeakerTest, SpeakerThatFoundNoServerSoundsOnceOneIsThere) {
     {
         EnvOverride none("PULSE_SERVER", kNoServer);
         late.emplace();
+        late->DosBeep(440, 50);  // the first call is what seeks the server
     }
     ASSERT_FALSE(late->connected());
-    late->DosBeep(440, 50);
     // The next attempt to connect comes with a call after the retry interval.
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     late->DosSleep(10);
