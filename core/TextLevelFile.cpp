@@ -3,6 +3,7 @@
 #include "core/LevelDataFile.h"
 #include "core/SquareLetters.h"
 #include "core/StatusText.h"
+#include "data/LinePieces.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,25 +28,6 @@ bool canOpenForReading(const std::string& path) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return false;
     return File(std::fopen(path.c_str(), "rb")) != nullptr;
-}
-
-// Reads at most `limit` characters of the current line, its line end included, as fgets would.
-// "\r\n" counts as one line end, so files written with either convention read alike.
-// False at the end of the file, when not even one character is left.
-bool readPiece(std::FILE* file, std::size_t limit, std::string& piece) {
-    piece.clear();
-    while (piece.size() < limit) {
-        int c = std::getc(file);
-        if (c == EOF) break;
-        if (c == '\r') {
-            const int next = std::getc(file);
-            if (next == '\n') c = '\n';
-            else if (next != EOF) std::ungetc(next, file);
-        }
-        piece.push_back(static_cast<char>(c));
-        if (c == '\n') break;
-    }
-    return !piece.empty();
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -82,10 +64,11 @@ bool usableCount(std::uint16_t count) { return count >= 3 && count <= kMaxBoardE
 // Reads the board below the header. False when the file draws no level we can play; the session
 // then has no board.
 bool readBoard(std::FILE* file, GameSession& session) {
-    std::string piece;
-    if (!readPiece(file, kTextHeaderPiece, piece)) return false;
+    char piece[kTextRowPiece];
+    const std::size_t headerLength = readLinePiece(file, piece, kTextHeaderPiece);
+    if (headerLength == 0) return false;
     std::uint16_t rows = 0, cols = 0;
-    if (!scanCounts(piece, rows, cols)) return false;
+    if (!scanCounts(std::string(piece, headerLength), rows, cols)) return false;
     if (!usableCount(rows) || !usableCount(cols)) return false;
 
     Board& board = session.board;
@@ -97,9 +80,10 @@ bool readBoard(std::FILE* file, GameSession& session) {
     bool playerFound = false;
     std::int16_t playerRow = 0, playerCol = 0;
     for (int row = 0; row < rows; ++row) {
-        if (!readPiece(file, kTextRowPiece, piece)) break;
+        const std::size_t length = readLinePiece(file, piece, kTextRowPiece);
+        if (length == 0) break;
         // Columns past the end of the piece stay empty.
-        const std::size_t width = std::min(piece.size(), std::size_t{cols});
+        const std::size_t width = std::min(length, std::size_t{cols});
         for (std::size_t col = 0; col < width; ++col) {
             const char letter = piece[col];
             cellAt(board, row, static_cast<int>(col)) = cellFromLetter(letter);

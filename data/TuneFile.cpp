@@ -1,5 +1,6 @@
 #include "data/TuneFile.h"
 
+#include "data/LinePieces.h"
 #include "data/TuneTables.h"
 
 #include <cerrno>
@@ -17,24 +18,10 @@ constexpr std::size_t kPitchColumn = 3;
 
 using LineBuffer = char[kLineBufferSize];
 
-// Clears the buffer and reads the next piece of a line as fgets would; false at the end or on an
-// error. "\r\n" counts as one line end, as text mode reads it where the tunes were written, so a
-// line of 37 characters stays one piece in either convention.
+// Clears the buffer and reads the next piece of a line into it; false at the end or on an error.
 bool readPiece(std::FILE* stream, LineBuffer& line) {
     std::memset(line, 0, sizeof line);
-    int length = 0;
-    while (length < kLineBufferSize - 1) {
-        int c = std::getc(stream);
-        if (c == EOF) break;
-        if (c == '\r') {
-            const int next = std::getc(stream);
-            if (next == '\n') c = '\n';
-            else if (next != EOF) std::ungetc(next, stream);
-        }
-        line[length++] = static_cast<char>(c);
-        if (c == '\n') break;
-    }
-    return length > 0 && !std::ferror(stream);
+    return readLinePiece(stream, line, kLineBufferSize - 1) > 0;
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }

@@ -2,6 +2,7 @@
 
 #include "shell/app/CommandIds.h"
 #include "shell/app/MenuTable.h"
+#include "shell/dialogs/MnemonicText.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/Tiles.h"
 
@@ -60,7 +61,7 @@ void MainWindow::buildMenuBar() {
         switch (e.kind) {
             case MenuKind::pullDown:
             case MenuKind::cascade: {
-                auto* menu = new QMenu(qtMenuText(e.text), parent);
+                auto* menu = new QMenu(mnemonicText(e.text), parent);
                 menu->menuAction()->setData(e.id);
                 menus[e.id] = menu;
                 if (auto* bar = qobject_cast<QMenuBar*>(parent)) bar->addMenu(menu);
@@ -74,7 +75,7 @@ void MainWindow::buildMenuBar() {
                 break;
             case MenuKind::command:
             case MenuKind::checkCommand: {
-                QAction* action = static_cast<QMenu*>(parent)->addAction(qtMenuText(e.text));
+                QAction* action = static_cast<QMenu*>(parent)->addAction(mnemonicText(e.text));
                 action->setData(e.id);
                 action->setCheckable(e.kind == MenuKind::checkCommand);
                 const std::uint16_t id = e.id;

@@ -52,13 +52,3 @@ constexpr Accelerator kAccelerators[] = {
 std::span<const MenuEntry> mainMenu() { return kMenu; }
 
 std::span<const Accelerator> mainAccelerators() { return kAccelerators; }
-
-QString qtMenuText(const char* text) {
-    QString out;
-    for (const QChar c : QString::fromLatin1(text)) {
-        if (c == u'~') out += u'&';
-        else if (c == u'&') out += QStringLiteral("&&");
-        else out += c;
-    }
-    return out;
-}

@@ -25,6 +25,3 @@ struct Accelerator {
 };
 
 std::span<const Accelerator> mainAccelerators();
-
-// A menu text in Qt's spelling: "~" becomes the mnemonic "&", a literal "&" is doubled.
-QString qtMenuText(const char* text);

@@ -1,6 +1,7 @@
 #include "shell/dialogs/TemplateDialog.h"
 
 #include "shell/dialogs/ColorValueSet.h"
+#include "shell/dialogs/MnemonicText.h"
 #include "shell/dialogs/TrimSystemMenu.h"
 
 #include <QGroupBox>
@@ -25,16 +26,6 @@ Qt::Alignment alignmentOf(std::uint32_t style) {
 }
 
 }  // namespace
-
-QString mnemonicText(const char* text) {
-    QString out;
-    for (const QChar c : QString::fromUtf8(text)) {
-        if (c == u'~') out += u'&';
-        else if (c == u'&') out += QStringLiteral("&&");
-        else out += c;
-    }
-    return out;
-}
 
 TemplateDialog::TemplateDialog(QWidget* owner, const DialogTemplate& dialogTemplate, Procedure procedure)
     : QDialog(owner), procedure_(std::move(procedure)), units_(DialogUnits::of(fontMetrics())) {

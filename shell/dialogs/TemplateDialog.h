@@ -59,9 +59,6 @@ private:
     std::map<int, QWidget*> controls_;
 };
 
-// A template text for Qt: '~' marks the mnemonic, a literal '&' is doubled.
-QString mnemonicText(const char* text);
-
 // The OK and Cancel commands of an option dialog: OK hands over to `accept` and ends with 0,
 // Cancel ends with 1. False for any other event.
 bool okOrCancel(TemplateDialog& dialog, const DialogEvent& event, const std::function<void()>& accept);

@@ -2,6 +2,7 @@
 
 #include "core/GameSession.h"
 #include "shell/dialogs/Dialogs.h"
+#include "shell/dialogs/MnemonicText.h"
 #include "shell/dialogs/TrimSystemMenu.h"
 #include "tests/support/RecordingSpeaker.h"
 #include "tests/support/ScoreFixture.h"

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// A resource text with "~" before its mnemonic letter, as Qt writes it ("&"; a literal "&" doubled).
+QString mnemonicText(const char* text);
