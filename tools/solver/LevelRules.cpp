@@ -1,5 +1,8 @@
 #include "tools/solver/LevelRules.h"
 
+#include "core/SquareLetters.h"
+#include "tools/levelfile/LevelDrawing.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -29,7 +32,7 @@ std::vector<std::vector<char>> flood(const std::vector<std::string>& g, std::vec
     while (!seeds.empty()) {
         const auto [r, c] = seeds.back();
         seeds.pop_back();
-        if (r < 0 || c < 0 || r >= rows || c >= cols || at(r, c) == 'X') continue;
+        if (r < 0 || c < 0 || r >= rows || c >= cols || at(r, c) == LETTER_WALL) continue;
         char& cell = seen[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
         if (cell) continue;
         cell = 1;
@@ -43,7 +46,7 @@ std::vector<std::vector<char>> flood(const std::vector<std::string>& g, std::vec
 int trashCount(const LevelDrawing& level) {
     int n = 0;
     for (const std::string& row : level.rows) n += static_cast<int>(std::count_if(row.begin(), row.end(), [](char ch) {
-        return ch == 'T' || ch == 'F';
+        return ch == LETTER_TRASH || ch == LETTER_FILLED_CAN;
     }));
     return n;
 }
@@ -69,9 +72,9 @@ std::vector<std::string> levelProblems(const LevelDrawing& level) {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const char ch = g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            if (ch == 'M' || ch == 'P') ++players, player.push_back({r, c});
-            if (ch == 'T' || ch == 'F') ++trash;
-            if (ch == 'C' || ch == 'F' || ch == 'P') ++cans;
+            if (ch == LETTER_PLAYER || ch == LETTER_PLAYER_ON_CAN) ++players, player.push_back({r, c});
+            if (ch == LETTER_TRASH || ch == LETTER_FILLED_CAN) ++trash;
+            if (ch == LETTER_CAN || ch == LETTER_FILLED_CAN || ch == LETTER_PLAYER_ON_CAN) ++cans;
             if (r == 0 || c == 0 || r == rows - 1 || c == cols - 1) edge.push_back({r, c});
         }
     }
@@ -87,10 +90,10 @@ std::vector<std::string> levelProblems(const LevelDrawing& level) {
         for (int c = 0; c < cols; ++c) {
             const auto rr = static_cast<std::size_t>(r), cc = static_cast<std::size_t>(c);
             const char ch = g[rr][cc];
-            if (inside[rr][cc] && (outside[rr][cc] || ch == 'B')) leak = true;
-            if (outside[rr][cc] && ch != 'B') unmarked = true;
-            if (!outside[rr][cc] && ch == 'B') stray = true;
-            if (!inside[rr][cc] && !outside[rr][cc] && ch != 'X') pocket = true;
+            if (inside[rr][cc] && (outside[rr][cc] || ch == LETTER_BACKGROUND)) leak = true;
+            if (outside[rr][cc] && ch != LETTER_BACKGROUND) unmarked = true;
+            if (!outside[rr][cc] && ch == LETTER_BACKGROUND) stray = true;
+            if (!inside[rr][cc] && !outside[rr][cc] && ch != LETTER_WALL) pocket = true;
         }
     }
     if (leak) problems.push_back("the player's area is not closed by walls");

@@ -181,10 +181,10 @@ std::string drawPuzzle(const Puzzle& p, const std::vector<int>& trash, int playe
             const bool t = std::find(trash.begin(), trash.end(), sq) != trash.end();
             const bool cn = p.can[static_cast<std::size_t>(sq)] != 0;
             char ch = ' ';
-            if (p.wall[static_cast<std::size_t>(sq)]) ch = 'X';
-            else if (sq == player) ch = cn ? 'P' : 'M';
-            else if (t) ch = cn ? 'F' : 'T';
-            else if (cn) ch = 'C';
+            if (p.wall[static_cast<std::size_t>(sq)]) ch = LETTER_WALL;
+            else if (sq == player) ch = cn ? LETTER_PLAYER_ON_CAN : LETTER_PLAYER;
+            else if (t) ch = cn ? LETTER_FILLED_CAN : LETTER_TRASH;
+            else if (cn) ch = LETTER_CAN;
             out += ch;
         }
         out += '\n';
