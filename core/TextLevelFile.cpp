@@ -4,6 +4,7 @@
 #include "core/SquareLetters.h"
 #include "core/StatusText.h"
 #include "data/LinePieces.h"
+#include "data/RegularFile.h"
 
 #include <algorithm>
 #include <climits>
@@ -23,12 +24,9 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// The open test: an existing file we may read. A directory opens under Linux but is no input file.
-bool canOpenForReading(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return false;
-    return File(std::fopen(path.c_str(), "rb")) != nullptr;
-}
+// The open test: an existing regular file we may read. A directory opens under Linux but is no
+// input file, and a FIFO would hold the game until someone writes to it.
+bool canOpenForReading(const std::string& path) { return File(openRegularFile(path.c_str(), "rb")) != nullptr; }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -123,18 +121,21 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
 
     const FileDialogResult chosen = textHost.runOpenFileDialog(setup);
     if (!chosen.shown || !chosen.ok) return;
+    loadTextLevelFile(session, host, textHost, chosen.path);
+}
 
-    if (!canOpenForReading(chosen.path)) {
-        textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
+void loadTextLevelFile(GameSession& session, GameHost& host, MessageSink& messages, const std::string& path) {
+    if (!canOpenForReading(path)) {
+        messages.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
         return;
     }
     // The path goes into the status before the content is looked at; a file refused below
     // leaves it there, but the title is only updated after a successful load.
-    setStatusText(session, chosen.path);
+    setStatusText(session, path);
 
-    File file(std::fopen(chosen.path.c_str(), "r"));
+    File file(openRegularFile(path.c_str(), "r"));
     if (!file) {
-        textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
+        messages.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
         return;
     }
 

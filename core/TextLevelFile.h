@@ -43,3 +43,5 @@ constexpr std::size_t kTextRowPiece = 94;
 // A file that draws no usable level (no two counts, a count below 3 or above 32767, too many
 // cells, no "M") leaves no board and shows nothing: the next paint brings back level `level`.
 void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost);
+// The same after the dialog, for the file at `path` (a full path: it becomes the status text).
+void loadTextLevelFile(GameSession& session, GameHost& host, MessageSink& messages, const std::string& path);
