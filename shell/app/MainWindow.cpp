@@ -2,6 +2,7 @@
 
 #include "shell/app/CommandIds.h"
 #include "shell/app/MenuTable.h"
+#include "shell/app/ProgramIcon.h"
 #include "shell/dialogs/MnemonicText.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/Tiles.h"
@@ -23,17 +24,6 @@ constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Q
                                         Qt::WindowCloseButtonHint;
 
 constexpr std::uint16_t kHelpItems[] = {CMD_USING_HELP, CMD_GENERAL_HELP, CMD_KEYS_HELP, CMD_HELP_INDEX};
-
-QIcon programIcon() {
-    // Pixel art scaled by whole factors stays crisp at the sizes desktops ask for.
-    const QImage picture = iconPicture();
-    QIcon icon;
-    for (int factor : {1, 2, 3, 4}) {
-        const int size = picture.width() * factor;
-        icon.addPixmap(QPixmap::fromImage(picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    }
-    return icon;
-}
 
 }  // namespace
 
