@@ -1,9 +1,11 @@
 #include "shell/help/HelpWindow.h"
 
 #include "shell/help/HelpPanelHtml.h"
+#include "shell/placement/WindowPlacement.h"
 
 #include <QAction>
 #include <QKeySequence>
+#include <QMoveEvent>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -14,7 +16,7 @@ HelpWindow::HelpWindow(const HelpLibrary& library, const QString& title)
     setWindowTitle(title);
     setAttribute(Qt::WA_QuitOnClose, false);
     setObjectName("helpWindow");
-    resize(620, 520);
+    resize(kDefaultSize);
 
     auto* tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -47,10 +49,43 @@ bool HelpWindow::showPanel(int number) {
         display(number);
     }
     if (isMinimized()) showNormal();
+    if (!isVisible() && !placedByPlayer_) place();
     show();
     raise();
     activateWindow();
     return true;
+}
+
+void HelpWindow::setAnchor(QWidget* gameWindow) {
+    if (anchor_) anchor_->removeEventFilter(this);
+    anchor_ = gameWindow;
+    if (anchor_) anchor_->installEventFilter(this);
+}
+
+void HelpWindow::place() {
+    QWidget* over = anchor_ ? anchor_->window() : nullptr;
+    const QRect available = availableArea(over);
+    // Never larger than the screen offers, decorations included.
+    const QSize frameExtra = frameSizeFor(QSize(), over);
+    resize(kDefaultSize.boundedTo(available.size() - frameExtra));
+    const QSize frame = frameSizeFor(size(), over);
+    const QPoint to = over ? besideOrOver(over->frameGeometry(), frame, available) : centredOver(available, frame, available);
+    placedAt_ = to;
+    move(to);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The game window refits itself to each level; the help window keeps beside it.
+    if (watched == anchor_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
+        !placedByPlayer_) {
+        place();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::moveEvent(QMoveEvent* event) {
+    if (isVisible() && placedAt_ && pos() != *placedAt_) placedByPlayer_ = true;
+    QWidget::moveEvent(event);
 }
 
 int HelpWindow::currentPanel() const { return history_.empty() ? 0 : history_[position_]; }

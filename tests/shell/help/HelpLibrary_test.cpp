@@ -1,6 +1,7 @@
 #include "shell/help/HelpLibrary.h"
 
 #include "shell/help/HelpPanelHtml.h"
+#include "shell/help/HelpTables.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,13 @@ TEST(ShippedHelpLibrary, HoldsEveryPanelTheProgramNames) {
     const HelpParseResult parsed = loadHelpLibrary(SCRUBBIX_HELP_LIBRARY);
     ASSERT_TRUE(parsed.library) << parsed.error;
     const HelpLibrary& lib = *parsed.library;
-    for (const int panel : {2100, 2210, 2230, 2910, 2920, 2930, 2940, 2950, 2970, 3100, 3110, 4163}) {
+    // Every panel the help tables name, the keys panel and the open-file dialog's.
+    std::set<int> named = {kKeysHelpPanel, 4163};
+    for (const HelpTableRow& row : kHelpTable) {
+        named.insert(row.extendedPanel);
+        for (const HelpSubtableEntry& entry : row.subtable) named.insert(entry.panel);
+    }
+    for (const int panel : named) {
         const HelpPanel* p = lib.find(panel);
         ASSERT_NE(p, nullptr) << panel;
         EXPECT_FALSE(p->blocks.empty()) << panel;
