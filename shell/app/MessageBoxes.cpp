@@ -5,6 +5,7 @@
 
 #include "shell/placement/WindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QShowEvent>
 
@@ -32,7 +33,10 @@ protected:
 void DesktopMessagePresenter::errorAlarm() { speaker_.DosBeep(kAlarmFrequency, kAlarmDuration); }
 
 void DesktopMessagePresenter::messageBox(QWidget* owner, const std::string& text) {
-    PlacedMessageBox box(QMessageBox::Critical, QString(), QString::fromStdString(text), QMessageBox::Ok, owner);
+    // No caption of its own: the application's name, as desktops show for such windows; set here
+    // too, so that window managers that read only the older name property show it as well.
+    PlacedMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                         QString::fromStdString(text), QMessageBox::Ok, owner);
     box.setProperty("windowId", 1001);
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     box.exec();

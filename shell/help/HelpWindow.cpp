@@ -6,7 +6,10 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMoveEvent>
+#include <QTextBlockFormat>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -106,7 +109,36 @@ void HelpWindow::showIndex() {
 
 void HelpWindow::display(int number) {
     browser_->setHtml(QString::fromStdString(renderHelpPanel(library_, number).value_or(std::string{})));
+    if (library_.indexPanel == number) appendIndex();
     updateActions();
+}
+
+void HelpWindow::appendIndex() {
+    // Written through a cursor, not as HTML: the viewer's HTML reader takes seconds over the tens of
+    // thousands of lines of a large library, and its lists slow down with every item added.
+    QTextDocument* document = browser_->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    QTextBlockFormat line;
+    line.setLeftMargin(kIndexIndent);
+    const QTextCharFormat plain;
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setFontUnderline(true);
+    link.setForeground(browser_->palette().link());
+    const QString bullet = QStringLiteral("\u2022 ");
+    const QString scheme = QLatin1String(kPanelLinkScheme) + QLatin1Char(':');
+    cursor.beginEditBlock();
+    for (const HelpIndexEntry& entry : helpIndexEntries(library_)) {
+        cursor.insertBlock(line, plain);
+        cursor.insertText(bullet, plain);
+        link.setAnchorHref(scheme + QString::number(entry.number));
+        cursor.insertText(QString::fromStdString(entry.title), link);
+    }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
 }
 
 void HelpWindow::followLink(const QUrl& url) {

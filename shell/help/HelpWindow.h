@@ -45,8 +45,11 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    static constexpr int kIndexIndent = 24;  // pixels before each line of the index
+
     void place();
     void display(int number);
+    void appendIndex();
     void followLink(const QUrl& url);
     void updateActions();
 

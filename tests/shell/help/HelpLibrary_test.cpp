@@ -124,13 +124,42 @@ TEST(HelpPanelHtml, RendersEscapedTextAndLinksByTitle) {
 
 TEST(HelpPanelHtml, TheIndexListsEveryOtherPanelByTitle) {
     const HelpLibrary lib = *parseHelpLibrary(kSmall).library;
-    const std::string html = renderHelpPanel(lib, 9).value();
-    const std::size_t usingAt = html.find("<a href=\"panel:7\">How to use help</a>");
-    const std::size_t keysAt = html.find("<a href=\"panel:8\">Keys &amp; &lt;more&gt;</a>");
-    ASSERT_NE(usingAt, std::string::npos);
-    ASSERT_NE(keysAt, std::string::npos);
-    EXPECT_LT(usingAt, keysAt);
-    EXPECT_EQ(html.find("panel:9\""), std::string::npos);
+    const std::vector<HelpIndexEntry> entries = helpIndexEntries(lib);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].number, 7);
+    EXPECT_EQ(entries[0].title, "How to use help");
+    EXPECT_EQ(entries[1].number, 8);
+    EXPECT_EQ(entries[1].title, "Keys & <more>");
+}
+
+// A library far larger than ours, titles in mixed case and some alike: each panel once, by title
+// with case ignored, alike titles by number.
+TEST(HelpPanelHtml, TheIndexOfAVeryLargeLibrary) {
+    constexpr int kPanels = 30000;
+    std::string text = "@panel 1 Index\n@role index\n";
+    for (int n = 2; n <= kPanels; ++n) {
+        const int key = (n * 7919) % 5000;  // 5000 different titles, each some 6 times
+        text += "@panel " + std::to_string(n) + (n % 2 ? " topic " : " Topic ") + std::to_string(key) + "\n";
+    }
+    const HelpLibrary lib = *parseHelpLibrary(text).library;
+    const std::vector<HelpIndexEntry> entries = helpIndexEntries(lib);
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(kPanels - 1));
+    std::set<int> seen;
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_TRUE(seen.insert(entries[i].number).second) << entries[i].number;
+        EXPECT_EQ(entries[i].title, lib.panels.at(entries[i].number).title);
+        if (i == 0) continue;
+        const std::string before = lower(entries[i - 1].title), here = lower(entries[i].title);
+        ASSERT_LE(before, here) << i;
+        if (before == here) {
+            ASSERT_LT(entries[i - 1].number, entries[i].number) << i;
+        }
+    }
+    EXPECT_FALSE(seen.contains(1)) << "not the index itself";
 }
 
 TEST(ShippedHelpLibrary, HoldsEveryPanelTheProgramNames) {
@@ -150,10 +179,13 @@ TEST(ShippedHelpLibrary, HoldsEveryPanelTheProgramNames) {
     }
     ASSERT_TRUE(lib.usingHelpPanel);
     ASSERT_TRUE(lib.indexPanel);
-    const std::string index = renderHelpPanel(lib, *lib.indexPanel).value();
+    // Every panel can be reached from the index.
+    std::set<int> listed;
+    for (const HelpIndexEntry& entry : helpIndexEntries(lib)) listed.insert(entry.number);
     for (const auto& [number, panel] : lib.panels) {
-        if (number == *lib.indexPanel) continue;
-        EXPECT_NE(index.find("href=\"panel:" + std::to_string(number) + "\""), std::string::npos) << number;
+        if (number != *lib.indexPanel) {
+            EXPECT_TRUE(listed.contains(number)) << number;
+        }
     }
 }
 

@@ -23,7 +23,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 
@@ -423,7 +426,20 @@ TEST_F(Help, TheHelpWindowFollowsLinksBackAndForward) {
     EXPECT_EQ(w->currentPanel(), kIndex);
     w->forward();
     EXPECT_EQ(w->currentPanel(), kIndex);
-    EXPECT_TRUE(w->browser()->toPlainText().contains("Panel 2230"));
+    // The index lists the panels by title, each title a link to its panel.
+    QTextDocument* index = w->browser()->document();
+    const QTextCursor title = index->find("Panel 2230", 0, QTextDocument::FindCaseSensitively);
+    ASSERT_FALSE(title.isNull());
+    QTextCursor inside(title.block());
+    inside.setPosition(title.selectionStart() + 2);
+    EXPECT_EQ(inside.charFormat().anchorHref(), "panel:2230");
+    QTextBrowser* browser = w->browser();
+    browser->setTextCursor(inside);
+    browser->ensureCursorVisible();
+    const QRect at = browser->cursorRect(inside);
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+    EXPECT_EQ(w->currentPanel(), 2230) << "a click on the title opens its panel";
+    w->back();
     // Links that are not panels go nowhere.
     emit w->browser()->anchorClicked(QUrl("https://example.org/"));
     EXPECT_EQ(w->currentPanel(), kIndex);
