@@ -1,6 +1,7 @@
 #include "shell/help/HelpManager.h"
 
 #include "core/GameSession.h"
+#include "core/LevelComplete.h"
 #include "core/Strings.h"
 #include "data/Settings.h"
 #include "shell/dialogs/Dialogs.h"
@@ -321,7 +322,7 @@ TEST_F(Help, F1InEachDialogOfTheGameShowsThatDialogsPanel) {
     const Case cases[] = {
         {"Select Game Level", [&] { runSelectLevelDialog(owner, session); }, 2510},
         {"Scrubbix High Scores", [&] { runHighScoresDialog(owner, scores.file()); }, 2520},
-        {"You Did It!", [&] { runLevelCompleteDialog(owner, session, speaker); }, 2530},
+        {"You Did It!", [&] { runLevelCompleteDialog(owner, session, completeLevel(session, speaker)); }, 2530},
         {"Custom Bitmap Size", [&] { runCustomSizeDialog(owner, settings); }, 2540},
         {"Select Background Color", [&] { runBackgroundColorDialog(owner, color); }, 2550},
         {"Scrubbix Product Information", [&] { runProductInfoDialog(owner); }, 3100},
