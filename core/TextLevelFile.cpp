@@ -118,6 +118,7 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
         setup.title = std::move(*title);
         setup.okText = std::move(*okText);
         setup.initialName = std::move(*initialName);
+        setup.helpPanel = HELP_OPEN_TEXT_LEVEL;
     }
 
     const FileDialogResult chosen = textHost.runOpenFileDialog(setup);
@@ -145,7 +146,11 @@ void loadTextLevelFile(GameSession& session, GameHost& host, MessageSink& messag
     session.saved.cells.reset();
     const bool read = readBoard(file.get(), session);
     boardReplaced(session);
-    if (!read) return;
+    if (!read) {
+        // Nothing else would repaint: the old picture would stay and the arrows do nothing.
+        host.invalidateBoard();
+        return;
+    }
     file.reset();
     host.updateTitle();
     host.fitWindowToBoard(session.settings.tileSize);

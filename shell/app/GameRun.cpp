@@ -10,19 +10,25 @@
 #include "data/ScoreLocation.h"
 #include "data/SettingsCodec.h"
 #include "data/TuneFile.h"
+#include "shell/app/CommandIds.h"
 #include "shell/app/CommandTable.h"
 #include "shell/app/MainWindow.h"
 #include "shell/app/MessageBoxes.h"
+#include "shell/app/MouseWalk.h"
 #include "shell/app/ShellHost.h"
 #include "shell/app/StartFile.h"
 #include "shell/help/HelpManager.h"
 #include "shell/view/BoardView.h"
+#include "shell/view/ScreenTileSize.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -50,12 +56,13 @@ private:
     void exitRoutine() { frameWindow.reset(); }
 };
 
-void closeGameFiles(GameSession& session) {
+// 0, or the errno of a best score that could not be stored even now.
+int closeGameFiles(GameSession& session) {
     if (session.levelDataFile) {
         std::fclose(session.levelDataFile);
         session.levelDataFile = nullptr;
     }
-    closeScoreFile(session.scoreFile);
+    return closeScoreFile(session.scoreFile);
 }
 
 void seedFromClock(GameSession& session) {
@@ -108,7 +115,11 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
         loadTune(tunePath->c_str(), '2', session.tunes.noRecordTune, nullptr);
     }
 
-    readSettings(services.profile, session.level, session.settings);
+    if (!readSettings(services.profile, session.level, session.settings)) {
+        // A first run: tiles that suit the screen rather than the smallest size.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            session.settings.tileSize = tileSizeForScreen(screen->availableGeometry().size());
+    }
     seedFromClock(session);
     return strings;
 }
@@ -116,6 +127,10 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
 }  // namespace
 
 int runGame(RunServices& services) {
+    // Boxes without a caption of their own are titled with the application's name; the program
+    // file's name would stand there until it is set.
+    if (const auto name = loadString(STR_PROGRAM_NAME, kClassNameBufferSize))
+        QCoreApplication::setApplicationName(QString::fromStdString(*name));
     GameSession session;
     QtMessageSink messages(services.presenter);
     HelpManager help(messages);
@@ -130,20 +145,41 @@ int runGame(RunServices& services) {
 
     exit.frameWindow = std::make_unique<MainWindow>(session);
     MainWindow& window = *exit.frameWindow;
-    QCoreApplication::setApplicationName(QString::fromStdString(strings->windowClassName));
     messages.setWindows(&window, window.client());
     ShellHost host(session, window, services.speaker, messages, help, strings->untitledText);
     CommandContext commands{.session = session, .host = host, .textHost = host, .help = help,
                             .window = window, .speaker = services.speaker};
-    window.setCommandHandler([&commands](std::uint16_t id) { dispatchCommand(commands, id); });
+    // A walk's steps are commands like the keys'; any other command stops the walk first.
+    MouseWalk walk(session, *window.client(), [&commands](std::uint16_t id) { dispatchCommand(commands, id); });
+    window.setCommandHandler([&commands, &walk](std::uint16_t id) {
+        walk.stop();
+        dispatchCommand(commands, id);
+    });
     window.setHelpAvailability([&help] { return help.helpEnabled(); });
+    window.setCommandAvailability([&session](std::uint16_t id) {
+        if (id == CMD_UNDO) return session.history.canUndo();
+        if (id == CMD_REDO) return session.history.canRedo();
+        return true;
+    });
     // The first paint finds no board and loads the level the settings name.
     window.client()->setLevelLoader([&session, &host] { loadLevel(session, host); });
     host.updateTitle();
     setSoundCheck(commands);
+    {
+        // The level in play is loaded before the window shows, so the window opens at its size
+        // and the first paint is a complete one. A level that cannot be read is tried again at
+        // each paint. The platform window comes first, so that the fit knows its frame.
+        window.winId();
+        std::lock_guard lock(session.boardLock);
+        loadLevel(session, host);
+    }
     QObject::connect(&window, &MainWindow::closeRequested, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
+    // What the show left pending (layouts, polish, their repaints) is done before the window's
+    // first paint, so that paint is the only one.
+    for (QEvent::Type pending : {QEvent::PolishRequest, QEvent::LayoutRequest, QEvent::UpdateLater})
+        QCoreApplication::sendPostedEvents(nullptr, pending);
 
     const auto helpName = loadString(STR_HELP_LIBRARY, kHelpNameBufferSize).value_or("");
     const auto helpPath = findDataFile(searchOrder(services.gameDir, services.folders), helpName);
@@ -160,7 +196,9 @@ int runGame(RunServices& services) {
 
     help.destroyHelp();
     messages.setWindows(nullptr, nullptr);
-    closeGameFiles(session);
+    // The last chance for a best the disk refused during the run; the player hears if it is lost.
+    if (const int error = closeGameFiles(session))
+        messages.showMessageWithReason(MessageOwner::desktop, MSG_SCORE_NOT_STORED, std::strerror(error), true);
     writeSettings(services.profile, session.level, session.settings);
     return kExitNormal;
 }

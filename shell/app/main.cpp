@@ -35,12 +35,14 @@ int main(int argc, char** argv) {
     }
 
     PulseSpeaker speaker;
-    if (!displayAvailable(argc, argv)) {
+    DisplayProbe display = probeDisplay(argc, argv);
+    if (!display.available()) {
         std::fputs("scrubbix: no display could be opened\n", stderr);
         speaker.DosBeep(kNoDisplayFrequency, kNoDisplayDuration);
         return 1;
     }
     QApplication app(argc, argv);
+    display.release();  // Qt holds its own connection now
     QApplication::setQuitOnLastWindowClosed(false);
     takeStartFile(options, argc, argv);
     if (!options.error.empty()) {

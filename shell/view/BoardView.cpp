@@ -3,6 +3,7 @@
 #include "core/GameSession.h"
 #include "shell/view/ColorTable.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -24,7 +25,6 @@ BoardView::BoardView(GameSession& session, QWidget* parent) : QWidget(parent), s
 void BoardView::setTileGeometry(std::int16_t tileSize) {
     cellWidth_ = tileSize + 1;
     cellHeight_ = tileSize + 1;
-    tiles_.clear();
 }
 
 QRect BoardView::squareRect(int row, int col) const {
@@ -33,9 +33,27 @@ QRect BoardView::squareRect(int row, int col) const {
     return QRect(col * cellWidth_, top, cellWidth_, cellHeight_);
 }
 
+bool BoardView::squareAt(QPoint point, int& row, int& col) const {
+    const Board& board = session_.board;
+    if (!board.present() || cellWidth_ <= 0 || cellHeight_ <= 0 || point.x() < 0 || point.y() >= height()) return false;
+    // The inverse of squareRect: rows count up from the widget's bottom edge.
+    const int fromBottom = height() - 1 - point.y();
+    row = board.lastRow - fromBottom / cellHeight_;
+    col = point.x() / cellWidth_;
+    return row >= 0 && col <= board.lastCol;
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    int row = 0, col = 0;
+    if (event->button() == Qt::LeftButton && squareAt(event->position().toPoint(), row, col)) emit squareClicked(row, col);
+}
+
 void BoardView::invalidateSquare(std::int16_t row, std::int16_t col) { update(squareRect(row, col)); }
 
-void BoardView::paintEvent(QPaintEvent* event) { paintBoard(event->rect()); }
+void BoardView::paintEvent(QPaintEvent* event) {
+    ++paints_;
+    paintBoard(event->rect());
+}
 
 void BoardView::paintBoard(const QRect& update) {
     std::lock_guard lock(session_.boardLock);
@@ -82,13 +100,14 @@ void BoardView::paintBoard(const QRect& update) {
 }
 
 void BoardView::drawTile(QPainter& painter, Tile tile, QPoint topLeft) {
-    if (const QPixmap* pixmap = tiles_.tile(tile, session_.settings.tileSize)) painter.drawPixmap(topLeft, *pixmap);
+    if (const QPixmap* pixmap = tiles_.tile(tile, session_.settings.tileSize, devicePixelRatioF()))
+        painter.drawPixmap(topLeft, *pixmap);
 }
 
 void BoardView::drawPlayer(QPainter& painter, QPoint topLeft) {
     // All four pictures are made ready first, right, left, up, down; one missing hides the figure.
     for (Tile t : {Tile::playerRight, Tile::playerLeft, Tile::playerUp, Tile::playerDown}) {
-        if (!tiles_.tile(t, session_.settings.tileSize)) return;
+        if (!tiles_.tile(t, session_.settings.tileSize, devicePixelRatioF())) return;
     }
     switch (session_.facing) {
         case FACING_LEFT: drawTile(painter, Tile::playerLeft, topLeft); break;

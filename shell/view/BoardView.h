@@ -19,7 +19,7 @@ public:
     // What a paint does when it finds no board (loads the level in play); called under boardLock.
     void setLevelLoader(std::function<void()> loader) { loadLevel_ = std::move(loader); }
 
-    // Sets both pitches to `tileSize` + 1 and drops the scaled tiles; the next paint reloads them.
+    // Sets both pitches to `tileSize` + 1. The prepared tiles stay while the size does.
     void setTileGeometry(std::int16_t tileSize);
     int cellWidth() const { return cellWidth_; }
     int cellHeight() const { return cellHeight_; }
@@ -28,13 +28,23 @@ public:
     void invalidateSquare(std::int16_t row, std::int16_t col);
     // The square's rectangle in widget coordinates (top-left origin).
     QRect squareRect(int row, int col) const;
+    // The square of the board under `point` (widget coordinates), grid pixels included; false
+    // off the board or without one.
+    bool squareAt(QPoint point, int& row, int& col) const;
 
     // Squares visited by paints so far; lets tests and benchmarks see how much a paint drew.
     std::uint64_t squaresDrawn() const { return squaresDrawn_; }
+    // Paint events handled so far.
+    std::uint64_t paints() const { return paints_; }
     const TileCache& tiles() const { return tiles_; }
+
+signals:
+    // The player pressed the left button over square (row, col) of the board.
+    void squareClicked(int row, int col);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void paintBoard(const QRect& update);
@@ -47,4 +57,5 @@ private:
     int cellHeight_ = 0;  // pixels; 0 before the first fit
     TileCache tiles_;
     std::uint64_t squaresDrawn_ = 0;
+    std::uint64_t paints_ = 0;
 };

@@ -1,20 +1,27 @@
 #include "tests/shell/app/AppFakes.h"
 
+#include "data/TuneFile.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/ShellHost.h"
 #include "shell/view/BoardView.h"
+#include "tests/shell/dialogs/ModalDriver.h"
 
+#include <QLabel>
 #include <QMenu>
+#include <QBackingStore>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -242,6 +249,147 @@ TEST(StartUp, AStepRepaintsOnlyTheSquaresOfItsUpdateRectangle) {
         EXPECT_EQ(view.squaresDrawn() - before, 6u);
         w.close();
     });
+}
+
+TEST(StartUp, TheWindowOpensAtItsSizeWithOneCompletePaint) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    f.profile.set("Bitmap Size", 26);
+    f.run([](MainWindow& w) {
+        settle(w);
+        const BoardView& view = *w.client();
+        EXPECT_EQ(view.paints(), 1u);
+        EXPECT_EQ(view.squaresDrawn(), 5u * 7u) << "that one paint drew every square";
+        EXPECT_EQ(view.cellWidth(), 27);
+        w.close();
+    });
+}
+
+// A walled room of `rows` x `cols` with the figure at (row, col) and a piece beside a can.
+std::string room(int rows, int cols, int row, int col) {
+    std::string s;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const bool edge = r == 0 || c == 0 || r == rows - 1 || c == cols - 1;
+            char letter = edge ? 'X' : '.';
+            if (r == 1 && c == 1) letter = 'T';
+            if (r == 1 && c == 3) letter = 'C';
+            if (r == row && c == col) letter = 'M';
+            s += letter;
+        }
+        s += '\n';
+    }
+    return s;
+}
+
+TEST(StartUp, AHugeLevelGetsAWindowAndPaintsTheSizeOfTheScreen) {
+    // A valid level of 2000 x 2000 squares, 96,000 pixels a side at 47.
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {room(2000, 2000, 1990, 10)});
+    f.profile.set("Bitmap Size", 47);
+    f.run([](MainWindow& w) {
+        activate(w);
+        const QRect available = w.screen()->availableGeometry();
+        EXPECT_LE(w.frameGeometry().width(), available.width());
+        EXPECT_LE(w.frameGeometry().height(), available.height());
+        // What is painted and held follows the window: a screenful of squares, a window-sized store.
+        const BoardView& view = *w.client();
+        const std::uint64_t screenful = (available.width() / 48 + 2) * (available.height() / 48 + 2);
+        EXPECT_LE(view.squaresDrawn(), screenful);
+        ASSERT_NE(w.backingStore(), nullptr);
+        EXPECT_LE(w.backingStore()->size().width(), available.width());
+        EXPECT_LE(w.backingStore()->size().height(), available.height());
+
+        // Walking right keeps the figure in sight as the board scrolls.
+        const QWidget* port = view.parentWidget();
+        for (int step = 0; step < 40; ++step) QTest::keyClick(&w, Qt::Key_Right);
+        settle(w);
+        ASSERT_EQ(w.windowTitle(), "Scrubbix - Level 1, Moves=40");
+        const QRect figure = view.squareRect(1990, 50);
+        EXPECT_TRUE(port->rect().contains(QRect(view.mapTo(port, figure.topLeft()), figure.size())));
+        w.close();
+    });
+}
+
+// The level-one tune file: one tone for a record, another for none.
+const std::string kTunes =
+    "0  Record                   |\n120\n 4 11|\n"
+    "2  No record                |\n120\n 4 09|\n";
+
+std::uint16_t scoreOnDisk(const fs::path& path, std::uint16_t level) {
+    const auto bytes = readFileBytes(path.string()).value_or(std::vector<std::uint8_t>{});
+    if (bytes.size() < 2u * level + 2) return 0xFFFF;
+    return static_cast<std::uint16_t>(bytes[2 * level] | bytes[2 * level + 1] << 8);
+}
+
+TEST(Completion, DrawsTheSolvedBoardThenStoresTheRecordThenPlaysThenShowsTheDialog) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    f.dir.write(kTuneFileName, kTunes);
+    f.profile.set("Sound", 1);
+    std::vector<std::string> atTune;
+    f.run([&](MainWindow& w) {
+        activate(w);
+        QTest::keyClick(&w, Qt::Key_Right);
+        settle(w);
+        const std::uint64_t drawnBefore = w.client()->squaresDrawn();
+        f.speaker.onBeep = [&] {
+            atTune.push_back(w.client()->squaresDrawn() > drawnBefore ? "pushed trash drawn" : "old picture");
+            atTune.push_back("best on disk " + std::to_string(scoreOnDisk(f.dir.path() / "Scrubbix.SCO", 0)));
+            atTune.push_back(QApplication::activeModalWidget() ? "dialog up" : "no dialog yet");
+        };
+        whileOpen([&] { QTest::keyClick(&w, Qt::Key_Right); return 0; }, [](TemplateDialog& d) { d.reject(); });
+        w.close();
+    });
+    EXPECT_EQ(atTune, (Texts{"pushed trash drawn", "best on disk 2", "no dialog yet"}));
+    EXPECT_EQ(f.speaker.calls, Texts{"beep 262 500"});
+}
+
+// A file may not grow past RLIMIT_FSIZE: the kernel's own "File too large", as a full disk would be.
+class FileSizeLimit {
+public:
+    FileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(Completion, ARecordTheDiskRefusesIsToldAfterTheDialogAndStoredAtTheEnd) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    Texts boxesDuringDialog;
+    f.run([&](MainWindow& w) {
+        activate(w);
+        f.presenter.calls.clear();  // the box about the missing help library
+        QTest::keyClick(&w, Qt::Key_Right);
+        {
+            FileSizeLimit noRoom;
+            whileOpen([&] { QTest::keyClick(&w, Qt::Key_Right); return 0; }, [&](TemplateDialog& d) {
+                EXPECT_EQ(d.controlAs<QLabel>(211)->text(), "First time to complete this level!");
+                boxesDuringDialog = f.presenter.texts();
+                d.reject();
+            });
+        }
+        EXPECT_EQ(f.presenter.texts(), (Texts{"alarm", "Cannot store the new best score:\nFile too large"}));
+        EXPECT_EQ(f.presenter.calls.back().owner, w.client());
+        EXPECT_EQ(scoreOnDisk(f.dir.path() / "Scrubbix.SCO", 0), 0);
+        EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 1") << "the run goes on";
+        w.close();
+    });
+    EXPECT_TRUE(boxesDuringDialog.empty());
+    EXPECT_EQ(scoreOnDisk(f.dir.path() / "Scrubbix.SCO", 0), 2) << "written again at the end of the run";
+    EXPECT_EQ(f.presenter.calls.size(), 2u) << "no second box once it is stored";
 }
 
 TEST(Title, JoinsNameSeparatorAndStatusOrUntitled) {
