@@ -2,7 +2,9 @@
 
 #include "core/Board.h"
 #include "core/Facing.h"
+#include "core/PlayedLevel.h"
 #include "core/SavedPosition.h"
+#include "data/RecordFile.h"
 #include "data/ScoreFile.h"
 #include "data/Settings.h"
 #include "data/Tune.h"
@@ -27,12 +29,14 @@ struct GameSession {
     SavedPosition saved;
     std::array<char, kStatusTextSize> statusText{};  // what the title shows after the name
     std::recursive_mutex boardLock;  // held while the board is replaced, restored or painted
+    PlayedLevel played;  // built-in unless a text or collection level is in play
 
     // What the rest of the run keeps beside the game itself; opened and loaded by start-up.
     Settings settings;
     Tunes tunes;
     std::FILE* levelDataFile = nullptr;  // the level data file, read only
     ScoreFile scoreFile;
+    RecordFile records;  // best scores of levels from files
     std::uint32_t randomState = 0;
 
     // Largest cell array any loader or copy may allocate; lowered by tests to make it fail.

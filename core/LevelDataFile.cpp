@@ -76,6 +76,8 @@ void loadLevel(GameSession& session, GameHost& host) {
     std::lock_guard lock(session.boardLock);
     session.board.cells.reset();
     session.saved.cells.reset();
+    // Any load from the level data file returns to the built-in levels.
+    session.played = PlayedLevel{};
 
     std::int16_t playerRow = session.playerRow, playerCol = session.playerCol;
     if (!readLevel(session, session.board, playerRow, playerCol)) return;

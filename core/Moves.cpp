@@ -1,5 +1,6 @@
 #include "core/Moves.h"
 
+#include "core/CollectionPlay.h"
 #include "core/LevelDataFile.h"
 #include "core/StatusText.h"
 
@@ -78,5 +79,5 @@ void checkCompletion(GameSession& session, GameHost& host) {
         if (board.cells[i].trash && !board.cells[i].can) return;
     }
     host.runLevelCompleteDialog();
-    loadLevel(session, host);
+    reloadLevelInPlay(session, host);
 }

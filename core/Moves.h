@@ -19,5 +19,6 @@ void onDirection(GameSession& session, GameHost& host, std::uint16_t command);
 // Does not allocate.
 void moveBy(GameSession& session, GameHost& host, std::int16_t rowStep, std::int16_t colStep);
 
-// When no trash lies off a can: runs the level-complete dialog, then loads level `level` afresh.
+// When no trash lies off a can: runs the level-complete dialog, then loads level `level` (or the
+// collection level in play) afresh.
 void checkCompletion(GameSession& session, GameHost& host);

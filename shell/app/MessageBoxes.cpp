@@ -20,12 +20,19 @@ void QtMessageSink::showMessage(MessageOwner owner, int number, bool alarm) {
         presenter_.errorAlarm();
         return;
     }
+    showText(owner, *text, alarm);
+}
+
+void QtMessageSink::showText(MessageOwner owner, const std::string& text, bool alarm) {
     if (alarm) presenter_.errorAlarm();
-    QWidget* parent = nullptr;
+    presenter_.messageBox(ownerWidget(owner), text);
+}
+
+QWidget* QtMessageSink::ownerWidget(MessageOwner owner) const {
     switch (owner) {
-        case MessageOwner::desktop: parent = nullptr; break;
-        case MessageOwner::frame: parent = frame_; break;
-        case MessageOwner::client: parent = client_; break;
+        case MessageOwner::desktop: return nullptr;
+        case MessageOwner::frame: return frame_;
+        case MessageOwner::client: return client_;
     }
-    presenter_.messageBox(parent, *text);
+    return nullptr;
 }

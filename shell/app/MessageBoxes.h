@@ -45,8 +45,11 @@ public:
         client_ = client;
     }
     void showMessage(MessageOwner owner, int number, bool alarm) override;
+    // A box with a text of its own, owned as showMessage's boxes are.
+    void showText(MessageOwner owner, const std::string& text, bool alarm);
 
 private:
+    QWidget* ownerWidget(MessageOwner owner) const;
     MessagePresenter& presenter_;
     QWidget* frame_ = nullptr;
     QWidget* client_ = nullptr;

@@ -6,6 +6,7 @@
 #include "shell/app/MainWindow.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/dialogs/Dialogs.h"
+#include "shell/textlevel/CollectionListDialog.h"
 #include "shell/textlevel/OpenLevelDialog.h"
 #include "shell/view/BoardView.h"
 
@@ -42,7 +43,12 @@ void ShellHost::fitWindowToBoard(std::int16_t tileSize) {
 
 void ShellHost::invalidateSquare(std::int16_t row, std::int16_t col) { window_.client()->invalidateSquare(row, col); }
 
-void ShellHost::runLevelCompleteDialog() { ::runLevelCompleteDialog(window_.client(), session_, speaker_); }
+void ShellHost::runLevelCompleteDialog() {
+    std::string recordError;
+    ::runLevelCompleteDialog(window_.client(), session_, speaker_, &recordError);
+    // Told after the dialog, so the verdict is read first; the record stays in memory meanwhile.
+    if (!recordError.empty()) messages_.showText(MessageOwner::client, "The record was not saved: " + recordError + ".", true);
+}
 
 int ShellHost::runSelectLevelDialog() { return ::runSelectLevelDialog(window_.client(), session_); }
 
@@ -55,3 +61,9 @@ FileDialogResult ShellHost::runOpenFileDialog(const FileDialogSetup& setup) {
 }
 
 void ShellHost::showMessage(MessageOwner owner, int number, bool alarm) { messages_.showMessage(owner, number, alarm); }
+
+void ShellHost::showText(MessageOwner owner, const std::string& text, bool alarm) { messages_.showText(owner, text, alarm); }
+
+std::optional<std::size_t> ShellHost::runCollectionDialog(const LevelCollection& collection, const std::string& fileName) {
+    return runCollectionListDialog(window_.client(), collection, fileName);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class QWidget;
 class Speaker;
@@ -15,7 +16,8 @@ struct Settings;
 
 // Dialog 200 "You Did It!": fact, moves, best, verdict, tune while sound is on, new best written.
 // "~Next Level" advances the session's level by the completion rule.
-int runLevelCompleteDialog(QWidget* owner, GameSession& session, Speaker& speaker);
+// A level file's record that could not be stored leaves its reason in `recordError`.
+int runLevelCompleteDialog(QWidget* owner, GameSession& session, Speaker& speaker, std::string* recordError = nullptr);
 // Dialog 100 "Select Game Level": on OK sets the session's level (0..49).
 int runSelectLevelDialog(QWidget* owner, GameSession& session);
 // Dialog 300 "Custom Bitmap Size": on OK sets settings.tileSize (18..47).
