@@ -1,5 +1,6 @@
 #include "core/CollectionPlay.h"
 
+#include "core/BoardInPlay.h"
 #include "core/LevelDataFile.h"
 #include "core/StatusText.h"
 
@@ -40,6 +41,7 @@ void loadCollectionLevel(GameSession& session, GameHost& host, std::shared_ptr<c
     session.board.lastRow = static_cast<std::uint16_t>(level.rows - 1);
     session.board.lastCol = static_cast<std::uint16_t>(level.columns - 1);
     session.saved.cells.reset();
+    boardReplaced(session);
     session.playerRow = static_cast<std::int16_t>(level.playerRow);
     session.playerCol = static_cast<std::int16_t>(level.playerCol);
     session.moves = 0;

@@ -1,5 +1,6 @@
 #include "core/LevelDataFile.h"
 
+#include "core/BoardInPlay.h"
 #include "core/StatusText.h"
 
 #include <algorithm>
@@ -80,7 +81,9 @@ void loadLevel(GameSession& session, GameHost& host) {
     session.played = PlayedLevel{};
 
     std::int16_t playerRow = session.playerRow, playerCol = session.playerCol;
-    if (!readLevel(session, session.board, playerRow, playerCol)) return;
+    const bool read = readLevel(session, session.board, playerRow, playerCol);
+    boardReplaced(session);
+    if (!read) return;
     session.playerRow = playerRow;
     session.playerCol = playerCol;
 

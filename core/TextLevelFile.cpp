@@ -1,5 +1,6 @@
 #include "core/TextLevelFile.h"
 
+#include "core/BoardInPlay.h"
 #include "core/CollectionPlay.h"
 #include "core/LevelDataFile.h"
 #include "core/SquareLetters.h"
@@ -146,7 +147,9 @@ void loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
     session.board.cells.reset();
     session.saved.cells.reset();
     session.played = PlayedLevel{};
-    if (!readBoard(file.get(), session)) return;
+    const bool read = readBoard(file.get(), session);
+    boardReplaced(session);
+    if (!read) return;
     file.reset();
     // Its best score is its own, kept by content, never the built-in level's.
     session.played = PlayedLevel{.source = LevelSource::textFile,

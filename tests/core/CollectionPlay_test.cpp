@@ -81,6 +81,9 @@ TEST(CollectionPlay, ACollectionOpensItsListAndPlaysTheLevelChosen) {
     g.press(CMD_RIGHT);
     EXPECT_EQ(statusText(g.session), "three.xsb, Level 2: Middle, Moves=1");
     EXPECT_EQ(g.session.level, 4);  // the built-in level is not touched
+    EXPECT_TRUE(g.session.history.canUndo());
+    restartLevel(g.session, g.host);
+    EXPECT_FALSE(g.session.history.canUndo());  // a fresh level has nothing to take back
 }
 
 TEST(CollectionPlay, AOneLevelFilePlaysAtOnceAndCancelChangesNothing) {
