@@ -51,12 +51,12 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     texts.outcome = judgeScore(best, session.moves);
 
     const bool record = isRecord(texts.outcome);
-    if (session.settings.soundOn != 0) playTune(record ? session.tunes.recordTune : session.tunes.noRecordTune, speaker);
-    texts.message = verdict(texts.outcome, best, session.moves);
-    if (record && builtIn) writeBestScore(session.scoreFile, session.level, session.moves);
+    if (record && builtIn) texts.storeError = writeBestScore(session.scoreFile, session.level, session.moves);
     if (record && !builtIn) {
         session.records.store(session.played.recordKey, static_cast<std::uint32_t>(session.moves),
                               recordName(session.played), &texts.recordError);
     }
+    if (session.settings.soundOn != 0) playTune(record ? session.tunes.recordTune : session.tunes.noRecordTune, speaker);
+    texts.message = verdict(texts.outcome, best, session.moves);
     return texts;
 }

@@ -15,11 +15,16 @@ void DesktopMessagePresenter::messageBox(QWidget* owner, const std::string& text
 }
 
 void QtMessageSink::showMessage(MessageOwner owner, int number, bool alarm) {
-    const std::optional<std::string> text = loadMessage(number, kMessageBufferSize);
+    showMessageWithReason(owner, number, {}, alarm);
+}
+
+void QtMessageSink::showMessageWithReason(MessageOwner owner, int number, const std::string& reason, bool alarm) {
+    std::optional<std::string> text = loadMessage(number, kMessageBufferSize);
     if (!text) {
         presenter_.errorAlarm();
         return;
     }
+    if (!reason.empty()) *text += "\n" + reason;
     showText(owner, *text, alarm);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/app/ShellHost.h"
 
 #include "core/GameSession.h"
+#include "core/LevelComplete.h"
 #include "core/StatusText.h"
 #include "core/Strings.h"
 #include "shell/app/MainWindow.h"
@@ -9,6 +10,11 @@
 #include "shell/textlevel/CollectionListDialog.h"
 #include "shell/textlevel/OpenLevelDialog.h"
 #include "shell/view/BoardView.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <cstring>
 
 namespace {
 
@@ -43,11 +49,17 @@ void ShellHost::fitWindowToBoard(std::int16_t tileSize) {
 
 void ShellHost::invalidateSquare(std::int16_t row, std::int16_t col) { window_.client()->invalidateSquare(row, col); }
 
+// The solved board is on screen before the write and the tune hold the window, the record on disk
+// before the tune, and a record the disk refused is told once the dialog has gone.
 void ShellHost::runLevelCompleteDialog() {
-    std::string recordError;
-    ::runLevelCompleteDialog(window_.client(), session_, speaker_, &recordError);
-    // Told after the dialog, so the verdict is read first; the record stays in memory meanwhile.
-    if (!recordError.empty()) messages_.showText(MessageOwner::client, "The record was not saved: " + recordError + ".", true);
+    QEvent paintPending(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window_, &paintPending);
+    const LevelCompleteTexts texts = completeLevel(session_, speaker_);
+    ::runLevelCompleteDialog(window_.client(), session_, texts);
+    if (texts.storeError != 0)
+        messages_.showMessageWithReason(MessageOwner::client, MSG_SCORE_NOT_STORED, std::strerror(texts.storeError), true);
+    if (!texts.recordError.empty())
+        messages_.showMessageWithReason(MessageOwner::client, MSG_SCORE_NOT_STORED, texts.recordError, true);
 }
 
 int ShellHost::runSelectLevelDialog() { return ::runSelectLevelDialog(window_.client(), session_); }
