@@ -121,6 +121,7 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
         setup.title = std::move(*title);
         setup.okText = std::move(*okText);
         setup.initialName = std::move(*initialName);
+        setup.helpPanel = HELP_OPEN_TEXT_LEVEL;
     }
 
     const FileDialogResult chosen = textHost.runOpenFileDialog(setup);
@@ -149,7 +150,11 @@ void loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
     session.played = PlayedLevel{};
     const bool read = readBoard(file.get(), session);
     boardReplaced(session);
-    if (!read) return;
+    if (!read) {
+        // Nothing else would repaint: the old picture would stay and the arrows do nothing.
+        host.invalidateBoard();
+        return;
+    }
     file.reset();
     // Its best score is its own, kept by content, never the built-in level's.
     session.played = PlayedLevel{.source = LevelSource::textFile,
