@@ -1,6 +1,7 @@
 #include "core/TextLevelFile.h"
 
 #include "core/BoardInPlay.h"
+#include "core/CollectionPlay.h"
 #include "core/LevelDataFile.h"
 #include "core/SquareLetters.h"
 #include "core/StatusText.h"
@@ -123,12 +124,12 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
 
     const FileDialogResult chosen = textHost.runOpenFileDialog(setup);
     if (!chosen.shown || !chosen.ok) return;
-    loadTextLevelFile(session, host, textHost, chosen.path);
+    openLevelFile(session, host, textHost, chosen.path);
 }
 
-void loadTextLevelFile(GameSession& session, GameHost& host, MessageSink& messages, const std::string& path) {
+void loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {
     if (!canOpenForReading(path)) {
-        messages.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
+        textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
         return;
     }
     // The path goes into the status before the content is looked at; a file refused below
@@ -137,13 +138,14 @@ void loadTextLevelFile(GameSession& session, GameHost& host, MessageSink& messag
 
     File file(openRegularFile(path.c_str(), "r"));
     if (!file) {
-        messages.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
+        textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
         return;
     }
 
     std::lock_guard lock(session.boardLock);
     session.board.cells.reset();
     session.saved.cells.reset();
+    session.played = PlayedLevel{};
     const bool read = readBoard(file.get(), session);
     boardReplaced(session);
     if (!read) {
@@ -152,6 +154,12 @@ void loadTextLevelFile(GameSession& session, GameHost& host, MessageSink& messag
         return;
     }
     file.reset();
+    // Its best score is its own, kept by content, never the built-in level's.
+    session.played = PlayedLevel{.source = LevelSource::textFile,
+                                 .recordKey = levelContentKey(session.board),
+                                 .fileName = std::filesystem::path(path).filename().string(),
+                                 .collection = nullptr,
+                                 .index = 0};
     host.updateTitle();
     host.fitWindowToBoard(session.settings.tileSize);
 }
