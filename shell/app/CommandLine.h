@@ -26,7 +26,8 @@ std::string versionText();
 
 constexpr const char* kUsage =
     "usage: scrubbix [OPTION]... [FILE]\n"
-    "Push the trash onto the cans. FILE, a text level file (*.sbx), is opened at start.\n"
+    "Push the trash onto the cans. FILE, a text level file (*.sbx) or a collection (*.xsb,\n"
+    "*.sok, *.txt), is opened at start.\n"
     "\n"
     "  --command ID   send command ID (0..65535) to the main window once it is up, for example\n"
     "                 1200 to open a text level file or 9300 for the keys help; repeatable\n"

@@ -1,6 +1,6 @@
 #include "shell/app/StartFile.h"
 
-#include "core/TextLevelFile.h"
+#include "core/CollectionPlay.h"
 #include "shell/app/CommandTable.h"
 
 #include <system_error>
@@ -8,5 +8,5 @@
 void openStartFile(CommandContext& context, const std::filesystem::path& file) {
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(file, ec);
-    loadTextLevelFile(context.session, context.host, context.textHost, (ec ? file : full).string());
+    openLevelFile(context.session, context.host, context.textHost, (ec ? file : full).string());
 }
