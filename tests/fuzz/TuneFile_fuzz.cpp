@@ -1,0 +1,61 @@
+// The tune file: every section the game loads, and one more key the input picks.
+// Input: that key byte, then the file itself.
+#include "data/TuneFile.h"
+#include "data/TuneTables.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Adds up what a tune asks of the speaker.
+class TimingSpeaker : public Speaker {
+public:
+    std::uint64_t totalMs = 0;
+    std::size_t calls = 0;
+    void DosBeep(std::uint32_t, std::uint32_t ms) override { add(ms); }
+    void DosSleep(std::uint32_t ms) override { add(ms); }
+
+private:
+    void add(std::uint32_t ms) {
+        totalMs += ms;
+        ++calls;
+    }
+};
+
+void checkSection(const std::string& path, char key) {
+    Tune tune;
+    tune.steps.push_back({.frequency = 1, .duration = 1, .isRest = 0});  // must not survive a load
+    char title[kTuneTitleSize];
+    std::memset(title, '#', sizeof title);
+    const int status = loadTune(path.c_str(), key, tune, title);
+
+    FUZZ_CHECK(status == 0 || status == -1 || status == -2 || status == -3 || status == 2);
+    if (status != 0) FUZZ_CHECK(tune.empty());
+    if (tune.empty()) return;
+
+    // A loaded tune sounds at least one tone, ends on one, and plays only pitches of the table.
+    FUZZ_CHECK(tune.steps.back().isRest == 0);
+    std::uint64_t totalMs = 0;
+    for (const TuneStep& step : tune.steps) {
+        FUZZ_CHECK(step.isRest == 0 || step.isRest == 1);
+        FUZZ_CHECK(std::find(noteFrequencies.begin(), noteFrequencies.end(), step.frequency) != noteFrequencies.end());
+        totalMs += step.duration;
+    }
+    TimingSpeaker speaker;
+    playTune(tune, speaker);
+    FUZZ_CHECK(speaker.calls == tune.steps.size());
+    FUZZ_CHECK(speaker.totalMs == totalMs);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static MemoryFile tuneFile("scrubbix.$$a");
+    InputReader input(data, size);
+    const char extraKey = static_cast<char>(input.byte());
+    const std::string& path = tuneFile.fill(input.rest());
+    for (const char key : {'0', '1', '2', extraKey}) checkSection(path, key);
+    return 0;
+}
