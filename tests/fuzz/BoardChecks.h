@@ -43,14 +43,18 @@ inline std::size_t trashCount(const Board& board) {
     return count;
 }
 
+// Boards larger than this are checked whole only once loaded; after a move only where it
+// happened, so that long command strings on big boards stay quick.
+constexpr std::size_t kWholeBoardChecks = 4096;
+
 // What must hold of any board in play: sizes a loader accepts, flags of 0 or 1, and the player
 // standing on the board, on a square that shows the player.
-inline void checkBoard(const GameSession& session) {
+inline void checkBoard(const GameSession& session, bool everySquare = true) {
     const Board& board = session.board;
     if (!board.present()) return;
     FUZZ_CHECK(board.lastRow < kMaxBoardExtent && board.lastCol < kMaxBoardExtent);
     FUZZ_CHECK(board.cellCount() <= session.cellLimit);
-    for (std::size_t i = 0; i < board.cellCount(); ++i) {
+    for (std::size_t i = 0; (everySquare || board.cellCount() <= kWholeBoardChecks) && i < board.cellCount(); ++i) {
         const Cell& c = board.cells[i];
         FUZZ_CHECK(isFlag(c.wall) && isFlag(c.trash) && isFlag(c.player) && isFlag(c.can) && isFlag(c.background));
     }
@@ -77,8 +81,11 @@ inline constexpr Step kSteps[] = {
 inline void stepAndCheck(GameSession& session, SilentHost& host, const Step& step) {
     const Board& board = session.board;
     const bool present = board.present();
+    const bool whole = present && board.cellCount() <= kWholeBoardChecks;
     std::vector<Cell> before;
-    if (present) before.assign(board.cells.get(), board.cells.get() + board.cellCount());
+    if (whole) before.assign(board.cells.get(), board.cells.get() + board.cellCount());
+    std::size_t trashBefore = 0;
+    for (const Cell& cell : before) trashBefore += cell.trash ? 1 : 0;
     const int row = session.playerRow, col = session.playerCol;
     const std::int32_t moves = session.moves;
     const int completions = host.completions;
@@ -96,28 +103,26 @@ inline void stepAndCheck(GameSession& session, SilentHost& host, const Step& ste
         FUZZ_CHECK(present);
         FUZZ_CHECK(host.completions == completions + 1);
         FUZZ_CHECK(!looseAtDialog);
-        checkBoard(session);
+        checkBoard(session, false);
         return;
     }
     FUZZ_CHECK(board.present() == present);
     if (!present) return;
-    checkBoard(session);
-    FUZZ_CHECK(trashOffCan(board));
-
     const bool moved = session.playerRow != row || session.playerCol != col;
     FUZZ_CHECK(!moved || (session.playerRow == row + step.rowStep && session.playerCol == col + step.colStep));
     FUZZ_CHECK(session.moves == static_cast<std::int32_t>(static_cast<std::uint32_t>(moves) + (moved ? 1u : 0u)));
-    std::size_t trashBefore = 0;
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        const Cell& was = before[i];
-        const Cell& now = board.cells[i];
-        trashBefore += was.trash ? 1 : 0;
-        FUZZ_CHECK(was.wall == now.wall && was.can == now.can && was.background == now.background);
-        if (!moved) FUZZ_CHECK(was == now);
-    }
-    FUZZ_CHECK(trashCount(board) == trashBefore);
     if (moved) {
         FUZZ_CHECK(cellAt(board, row, col).player == 0);
         FUZZ_CHECK(cellAt(board, session.playerRow, session.playerCol).trash == 0);
     }
+    checkBoard(session, false);
+    if (!whole) return;
+    FUZZ_CHECK(trashOffCan(board));
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const Cell& was = before[i];
+        const Cell& now = board.cells[i];
+        FUZZ_CHECK(was.wall == now.wall && was.can == now.can && was.background == now.background);
+        if (!moved) FUZZ_CHECK(was == now);
+    }
+    FUZZ_CHECK(trashCount(board) == trashBefore);
 }

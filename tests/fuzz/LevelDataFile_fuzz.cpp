@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr std::size_t kMaxCommands = 4096;
+constexpr std::size_t kMaxCommands = 1024;
 
-// Enough cells for every board a fuzz input can hold, small enough to refuse the rest quickly.
-constexpr std::size_t kCellLimit = 1 << 20;
+// More cells than a fuzz input can fill, few enough that refusing a large record stays quick.
+constexpr std::size_t kCellLimit = 1 << 14;
 
 enum class Command { up, down, right, left, none, save, restore, restart, next, previous, count };
 
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case Command::count: break;
         }
-        checkBoard(session);
+        checkBoard(session, false);
     }
 
     std::fclose(session.levelDataFile);

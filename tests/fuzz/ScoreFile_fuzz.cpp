@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         path = scoreFile.fill(stored);
     }
-    const std::vector<std::uint8_t> original = fileBytes(path);
+    const std::vector<std::uint8_t> original = absent ? std::vector<std::uint8_t>{} : fileBytes(path);
 
     ScoreFile file;
     FUZZ_CHECK(openScoreFile(file, path.c_str()));

@@ -24,7 +24,7 @@ public:
         const auto found = items.find({std::string(app), std::string(key)});
         if (found == items.end()) return false;
         const std::vector<std::uint8_t>& item = found->second;
-        std::memcpy(buffer, item.data(), std::min<std::size_t>(length, item.size()));
+        if (!item.empty()) std::memcpy(buffer, item.data(), std::min<std::size_t>(length, item.size()));
         length = static_cast<std::uint32_t>(item.size());
         return true;
     }

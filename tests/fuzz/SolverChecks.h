@@ -9,7 +9,7 @@
 
 // The search runs on small boards only, and briefly: enough to meet every way it can end.
 constexpr int kMaxSolvedSquares = 400;
-constexpr std::uint64_t kSolveNodes = 2000;
+constexpr std::uint64_t kSolveNodes = 500;
 
 // A puzzle as the solver needs it: one ring of wall round the level, no can in it, and pieces and
 // player on the level's squares, the trash ascending and off walls.

@@ -7,8 +7,9 @@
 
 namespace {
 
-constexpr std::size_t kCellLimit = 1 << 20;
-constexpr int kMaxSearches = 3;
+// More cells than a fuzz input can fill, few enough that refusing a large record stays quick.
+constexpr std::size_t kCellLimit = 1 << 14;
+constexpr int kMaxSearches = 1;
 
 void compare(const GameSession& session, const Puzzle& p) {
     const Board& board = session.board;

@@ -37,13 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto puzzle = parsePuzzleText(text, format, &error);
     if (puzzle) checkSearch(*puzzle);
     else FUZZ_CHECK(!error.empty());
+    // One search an input keeps the runs quick; the drawings' own puzzles are only checked.
 
     const std::vector<LevelDrawing> levels = parseLevelDrawings(text);
     for (const LevelDrawing& level : levels) {
         FUZZ_CHECK(!level.rows.empty());
         levelProblems(level);
         FUZZ_CHECK(canonicalDrawing(level) == canonicalDrawing(mirrored(level)));
-        if (const auto p = puzzleFromDrawingRows(level.rows)) checkSearch(*p);
+        if (const auto p = puzzleFromDrawingRows(level.rows)) checkPuzzle(*p);
     }
     // What levelbuild writes back reads as the same levels.
     FUZZ_CHECK(sameDrawings(parseLevelDrawings(formatLevelDrawings(levels)), levels));

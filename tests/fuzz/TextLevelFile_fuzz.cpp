@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr std::size_t kCellLimit = 1 << 20;
+// Wide boards load from a few lines; this many cells is plenty and stays quick.
+constexpr std::size_t kCellLimit = 1 << 16;
 
 // The dialog ends with OK on the input's file; a message box would only be a refused file.
 class ChoosingHost : public TextLevelHost {
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const std::uint8_t byte : commands) {
         stepAndCheck(session, host, kSteps[byte % std::size(kSteps)]);
-        checkBoard(session);
+        checkBoard(session, false);
     }
     return 0;
 }

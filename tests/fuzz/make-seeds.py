@@ -86,7 +86,7 @@ def main(build, out):
     put("LevelDataFile", "shipped-outside", level_input(50, bytes([PREVIOUS, NEXT]), dat))
     put("SolverLevelData", "shipped", dat)
 
-    for name in sorted(os.listdir(os.path.join(RES, "textlevels"))):
+    for name in sorted(n for n in os.listdir(os.path.join(RES, "textlevels")) if n.upper().endswith(".SBX")):
         path = os.path.join(RES, "textlevels", name)
         text = read(path)
         moves = solution(build, ["--sbx", path]) or ""
