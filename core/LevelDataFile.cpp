@@ -1,5 +1,6 @@
 #include "core/LevelDataFile.h"
 
+#include "core/BoardInPlay.h"
 #include "core/StatusText.h"
 
 #include <algorithm>
@@ -78,7 +79,9 @@ void loadLevel(GameSession& session, GameHost& host) {
     session.saved.cells.reset();
 
     std::int16_t playerRow = session.playerRow, playerCol = session.playerCol;
-    if (!readLevel(session, session.board, playerRow, playerCol)) return;
+    const bool read = readLevel(session, session.board, playerRow, playerCol);
+    boardReplaced(session);
+    if (!read) return;
     session.playerRow = playerRow;
     session.playerCol = playerCol;
 

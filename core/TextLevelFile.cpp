@@ -1,5 +1,6 @@
 #include "core/TextLevelFile.h"
 
+#include "core/BoardInPlay.h"
 #include "core/LevelDataFile.h"
 #include "core/SquareLetters.h"
 #include "core/StatusText.h"
@@ -141,7 +142,9 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
     std::lock_guard lock(session.boardLock);
     session.board.cells.reset();
     session.saved.cells.reset();
-    if (!readBoard(file.get(), session)) return;
+    const bool read = readBoard(file.get(), session);
+    boardReplaced(session);
+    if (!read) return;
     file.reset();
     host.updateTitle();
     host.fitWindowToBoard(session.settings.tileSize);
