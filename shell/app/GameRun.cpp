@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -47,12 +48,13 @@ private:
     void exitRoutine() { frameWindow.reset(); }
 };
 
-void closeGameFiles(GameSession& session) {
+// 0, or the errno of a best score that could not be stored even now.
+int closeGameFiles(GameSession& session) {
     if (session.levelDataFile) {
         std::fclose(session.levelDataFile);
         session.levelDataFile = nullptr;
     }
-    closeScoreFile(session.scoreFile);
+    return closeScoreFile(session.scoreFile);
 }
 
 void seedFromClock(GameSession& session) {
@@ -147,7 +149,9 @@ int runGame(RunServices& services) {
 
     help.destroyHelp();
     messages.setWindows(nullptr, nullptr);
-    closeGameFiles(session);
+    // The last chance for a best the disk refused during the run; the player hears if it is lost.
+    if (const int error = closeGameFiles(session))
+        messages.showMessageWithReason(MessageOwner::desktop, MSG_SCORE_NOT_STORED, std::strerror(error), true);
     writeSettings(services.profile, session.level, session.settings);
     return kExitNormal;
 }

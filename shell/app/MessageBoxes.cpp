@@ -15,7 +15,11 @@ void DesktopMessagePresenter::messageBox(QWidget* owner, const std::string& text
 }
 
 void QtMessageSink::showMessage(MessageOwner owner, int number, bool alarm) {
-    const std::optional<std::string> text = loadMessage(number, kMessageBufferSize);
+    showMessageWithReason(owner, number, {}, alarm);
+}
+
+void QtMessageSink::showMessageWithReason(MessageOwner owner, int number, const std::string& reason, bool alarm) {
+    std::optional<std::string> text = loadMessage(number, kMessageBufferSize);
     if (!text) {
         presenter_.errorAlarm();
         return;
@@ -27,5 +31,6 @@ void QtMessageSink::showMessage(MessageOwner owner, int number, bool alarm) {
         case MessageOwner::frame: parent = frame_; break;
         case MessageOwner::client: parent = client_; break;
     }
+    if (!reason.empty()) *text += "\n" + reason;
     presenter_.messageBox(parent, *text);
 }

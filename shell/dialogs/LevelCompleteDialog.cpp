@@ -40,10 +40,10 @@ constexpr ControlTemplate kControls[] = {
 
 constexpr DialogTemplate kTemplate{.id = 200, .title = "You Did It!", .cx = 258, .cy = 135, .controls = kControls};
 
-bool LevelCompleteDlgProc(TemplateDialog& dialog, const DialogEvent& event, GameSession& session, Speaker& speaker) {
+bool LevelCompleteDlgProc(TemplateDialog& dialog, const DialogEvent& event, GameSession& session,
+                          const LevelCompleteTexts& texts) {
     switch (event.message) {
     case DialogMessage::initDialog: {
-        const LevelCompleteTexts texts = completeLevel(session, speaker);
         dialog.controlAs<QPlainTextEdit>(204)->setPlainText(QString::fromStdString(texts.fact));
         dialog.setControlText(208, QString::fromStdString(texts.moves));
         dialog.setControlText(210, QString::fromStdString(texts.best));
@@ -68,9 +68,9 @@ bool LevelCompleteDlgProc(TemplateDialog& dialog, const DialogEvent& event, Game
 
 }  // namespace
 
-int runLevelCompleteDialog(QWidget* owner, GameSession& session, Speaker& speaker) {
-    TemplateDialog dialog(owner, kTemplate, [&session, &speaker](TemplateDialog& d, const DialogEvent& e) {
-        return LevelCompleteDlgProc(d, e, session, speaker);
+int runLevelCompleteDialog(QWidget* owner, GameSession& session, const LevelCompleteTexts& texts) {
+    TemplateDialog dialog(owner, kTemplate, [&session, &texts](TemplateDialog& d, const DialogEvent& e) {
+        return LevelCompleteDlgProc(d, e, session, texts);
     });
     return dialog.run();
 }

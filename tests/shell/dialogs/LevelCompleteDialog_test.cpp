@@ -2,6 +2,7 @@
 
 #include "core/EnvironmentalFacts.h"
 #include "core/GameSession.h"
+#include "core/LevelComplete.h"
 #include "shell/dialogs/Dialogs.h"
 #include "tests/support/RecordingSpeaker.h"
 #include "tests/support/ScoreFixture.h"
@@ -28,8 +29,10 @@ protected:
         session.tunes.noRecordTune.steps = {{.frequency = 220, .duration = 300}};
     }
     QString text(TemplateDialog& d, int id) { return d.controlAs<QLabel>(id)->text(); }
+    // A completion as the window makes it: the record and the tune first, then the dialog.
     int complete(const std::function<void(TemplateDialog&)>& operate) {
-        return whileOpen([&] { return runLevelCompleteDialog(nullptr, session, speaker); }, operate);
+        const LevelCompleteTexts texts = completeLevel(session, speaker);
+        return whileOpen([&] { return runLevelCompleteDialog(nullptr, session, texts); }, operate);
     }
     static void press(TemplateDialog& d, int id) { QTest::mouseClick(d.controlAs<QPushButton>(id), Qt::LeftButton); }
 
