@@ -59,13 +59,15 @@ void play(const CollectionLevel& level) {
     session.board.lastCol = static_cast<std::uint16_t>(level.columns - 1);
     session.playerRow = static_cast<std::int16_t>(level.playerRow);
     session.playerCol = static_cast<std::int16_t>(level.playerCol);
+    boardReplaced(session);
     for (int r = 0; r < level.rows; ++r) {
         for (int c = 0; c < level.columns; ++c) FUZZ_CHECK(cellAt(session.board, r, c) == level.cell(r, c));
     }
     checkBoard(session);
     SilentHost host;
+    Player player(session, host);
     for (std::size_t i = 0; i < kWalk && session.board.present(); ++i) {
-        stepAndCheck(session, host, kSteps[(i * 7 / 3) % 4]);
+        player.run(static_cast<Player::Command>((i * 7 / 3) % 4));
     }
 }
 

@@ -11,12 +11,13 @@
 
 namespace {
 
-constexpr std::size_t kMaxCommands = 1024;
+constexpr std::size_t kMaxCommands = 512;
 
 // More cells than a fuzz input can fill, few enough that refusing a large record stays quick.
 constexpr std::size_t kCellLimit = 1 << 14;
 
-enum class Command { up, down, right, left, none, save, restore, restart, next, previous, count };
+// The commands of Player first, in its order, then those that put a board in play.
+enum class Command { up, down, right, left, none, undo, redo, save, restore, restart, next, previous, count };
 
 struct Saved {
     bool present = false;
@@ -54,11 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(session.scoreFile.stream != nullptr);
 
     SilentHost host;
+    Player player(session, host);
     Saved saved;
     std::uint8_t commandByte = 0;
     host.onLevelComplete = [&] {
         const LevelCompleteTexts texts = completeLevel(session, host);
         if (texts.outcome == ScoreOutcome::firstCompletion || texts.outcome == ScoreOutcome::newBest) {
+            FUZZ_CHECK(texts.storeError == 0);
             const auto moves = static_cast<std::uint32_t>(session.moves);
             FUZZ_CHECK(readBestScore(session.scoreFile, session.level) == std::min<std::uint32_t>(moves, 65535));
         }
@@ -81,7 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case Command::down:
             case Command::right:
             case Command::left:
-            case Command::none: stepAndCheck(session, host, kSteps[static_cast<int>(command)]); break;
+            case Command::none:
+            case Command::undo:
+            case Command::redo: player.run(static_cast<Player::Command>(command)); break;
             case Command::save:
                 savePosition(session, host);
                 if (session.board.present()) snapshot(session, saved);
@@ -89,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case Command::restore: {
                 restorePosition(session, host);
                 if (saved.present && session.board.present()) {
+                    player.forget();
                     FUZZ_CHECK(session.saved.present());
                     FUZZ_CHECK(std::equal(saved.cells.begin(), saved.cells.end(), session.board.cells.get()));
                     FUZZ_CHECK(session.playerRow == saved.row && session.playerCol == saved.col);
@@ -105,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 else previousLevel(session, host);
                 // Every load starts afresh: nothing saved, no moves; only Restart keeps the index.
                 saved.present = false;
+                player.forget();
                 FUZZ_CHECK(!session.saved.present());
                 FUZZ_CHECK(command == Command::restart ? session.level == levelBefore : session.level < kLevelCount);
                 if (session.board.present()) FUZZ_CHECK(session.moves == 0);

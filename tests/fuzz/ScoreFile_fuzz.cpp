@@ -82,25 +82,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(readBestScore(file, level < kLevels ? kLevels : level) == 0);
     if (level < kLevels) checkJudgement(bests[level], moves);
 
-    writeBestScore(file, level, moves);
+    FUZZ_CHECK(writeBestScore(file, level, moves) == 0);
     const auto written = static_cast<std::uint16_t>(std::min<std::uint32_t>(static_cast<std::uint32_t>(moves), 65535));
     auto expected = bests;
     if (level < kLevels) expected[level] = written;
     FUZZ_CHECK(readAll(file) == expected);
-    closeScoreFile(file);
+    FUZZ_CHECK(closeScoreFile(file) == 0);
 
-    // Only the level's word changed; a short file grew with zero words up to it.
+    // Only the level's word changed; a short file grew with zero words up to it, a half word at
+    // its end made whole with a zero.
     const std::vector<std::uint8_t> after = fileBytes(path);
     FUZZ_CHECK(after.size() >= opened.size());
+    const bool grew = level < kLevels && opened.size() < 2u * level;
+    const std::size_t kept = grew ? opened.size() & ~std::size_t{1} : opened.size();
     for (std::size_t i = 0; i < after.size(); ++i) {
         const bool word = level < kLevels && (i == 2u * level || i == 2u * level + 1);
         if (word) FUZZ_CHECK(after[i] == (i == 2u * level ? (written & 0xFF) : written >> 8));
-        else FUZZ_CHECK(after[i] == (i < opened.size() ? opened[i] : 0));
+        else FUZZ_CHECK(after[i] == (i < kept ? opened[i] : 0));
     }
 
     FUZZ_CHECK(openScoreFile(file, path.c_str()));
     FUZZ_CHECK(readAll(file) == expected);
-    closeScoreFile(file);
+    FUZZ_CHECK(closeScoreFile(file) == 0);
     if (absent) std::filesystem::remove(path);
     return 0;
 }

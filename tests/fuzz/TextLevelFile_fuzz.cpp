@@ -48,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (session.board.present()) FUZZ_CHECK(session.board.lastRow >= 2 && session.board.lastCol >= 2);
     checkBoard(session);
 
+    Player player(session, host);
     for (const std::uint8_t byte : commands) {
-        stepAndCheck(session, host, kSteps[byte % std::size(kSteps)]);
-        checkBoard(session, false);
+        player.run(static_cast<Player::Command>(byte % static_cast<int>(Player::Command::count)));
     }
     return 0;
 }

@@ -15,9 +15,9 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 RES = os.path.join(ROOT, "resources")
 
-# Command bytes of the level data harness; +130 keeps the direction and asks for "Next Level".
+# Command bytes of the level data harness; +132 keeps the direction and asks for "Next Level".
 DIRECTIONS = {"u": 0, "d": 1, "r": 2, "l": 3}
-SAVE, RESTORE, RESTART, NEXT, PREVIOUS, NONE = 5, 6, 7, 8, 9, 4
+NONE, UNDO, REDO, SAVE, RESTORE, RESTART, NEXT, PREVIOUS = 4, 5, 6, 7, 8, 9, 10, 11
 
 
 def read(path):
@@ -49,7 +49,7 @@ def solution(build, args):
 def commands(moves, advance=False):
     codes = [DIRECTIONS[m.lower()] for m in moves]
     if advance and codes:
-        codes[-1] += 130
+        codes[-1] += 132
     return bytes(codes)
 
 
@@ -81,7 +81,8 @@ def main(build, out):
             put("SolverText", f"drawing-{n:02}", bytes([3]) + drawing.encode())
     first = solution(build, ["--dat", os.path.join(build, "game/scrubbix.dat"), "1"])
     put("LevelDataFile", "shipped-first",
-        level_input(0, bytes([SAVE]) + commands(first[:2]) + bytes([RESTORE, RESTART]) + commands(first), dat))
+        level_input(0, bytes([SAVE]) + commands(first[:2]) + bytes([UNDO, UNDO, REDO, RESTORE, RESTART])
+                    + commands(first), dat))
     put("LevelDataFile", "shipped-last", level_input(49, bytes([NEXT, PREVIOUS, NONE, 0, 1, 2, 3]), dat))
     put("LevelDataFile", "shipped-outside", level_input(50, bytes([PREVIOUS, NEXT]), dat))
     put("SolverLevelData", "shipped", dat)
