@@ -120,6 +120,7 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
         setup.title = std::move(*title);
         setup.okText = std::move(*okText);
         setup.initialName = std::move(*initialName);
+        setup.helpPanel = HELP_OPEN_TEXT_LEVEL;
     }
 
     const FileDialogResult chosen = textHost.runOpenFileDialog(setup);
@@ -144,7 +145,11 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
     session.saved.cells.reset();
     const bool read = readBoard(file.get(), session);
     boardReplaced(session);
-    if (!read) return;
+    if (!read) {
+        // Nothing else would repaint: the old picture would stay and the arrows do nothing.
+        host.invalidateBoard();
+        return;
+    }
     file.reset();
     host.updateTitle();
     host.fitWindowToBoard(session.settings.tileSize);

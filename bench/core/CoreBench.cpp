@@ -24,6 +24,7 @@ public:
     void updateTitle() override {}
     void fitWindowToBoard(std::int16_t) override {}
     void invalidateSquare(std::int16_t row, std::int16_t col) override { benchmark::DoNotOptimize(row + col); }
+    void invalidateBoard() override {}
     void runLevelCompleteDialog() override {}
     int runSelectLevelDialog() override { return 1; }
     void DosBeep(std::uint32_t, std::uint32_t) override {}

@@ -7,10 +7,12 @@
 #include "data/ScoreFile.h"
 #include "data/SettingsCodec.h"
 #include "data/TuneFile.h"
+#include "shell/app/CommandIds.h"
 #include "shell/app/CommandTable.h"
 #include "shell/app/GameFiles.h"
 #include "shell/app/MainWindow.h"
 #include "shell/app/MessageBoxes.h"
+#include "shell/app/MouseWalk.h"
 #include "shell/app/ShellHost.h"
 #include "shell/help/HelpManager.h"
 #include "shell/view/BoardView.h"
@@ -129,8 +131,18 @@ int runGame(RunServices& services) {
     ShellHost host(session, window, services.speaker, messages, help, strings->untitledText);
     CommandContext commands{.session = session, .host = host, .textHost = host, .help = help,
                             .window = window, .speaker = services.speaker};
-    window.setCommandHandler([&commands](std::uint16_t id) { dispatchCommand(commands, id); });
+    // A walk's steps are commands like the keys'; any other command stops the walk first.
+    MouseWalk walk(session, *window.client(), [&commands](std::uint16_t id) { dispatchCommand(commands, id); });
+    window.setCommandHandler([&commands, &walk](std::uint16_t id) {
+        walk.stop();
+        dispatchCommand(commands, id);
+    });
     window.setHelpAvailability([&help] { return help.helpEnabled(); });
+    window.setCommandAvailability([&session](std::uint16_t id) {
+        if (id == CMD_UNDO) return session.history.canUndo();
+        if (id == CMD_REDO) return session.history.canRedo();
+        return true;
+    });
     // The first paint finds no board and loads the level the settings name.
     window.client()->setLevelLoader([&session, &host] { loadLevel(session, host); });
     host.updateTitle();

@@ -48,6 +48,8 @@ void ShellHost::fitWindowToBoard(std::int16_t tileSize) {
 
 void ShellHost::invalidateSquare(std::int16_t row, std::int16_t col) { window_.client()->invalidateSquare(row, col); }
 
+void ShellHost::invalidateBoard() { window_.client()->update(); }
+
 // The solved board is on screen before the write and the tune hold the window, the record on disk
 // before the tune, and a record the disk refused is told once the dialog has gone.
 void ShellHost::runLevelCompleteDialog() {

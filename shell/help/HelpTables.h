@@ -22,7 +22,8 @@ constexpr int kProductInfoWindowId = 1001;
 constexpr int kHelpTableId = 1000;
 constexpr int kKeysHelpPanel = 2950;  // the main window's keys help
 
-// Help subtable 2000, the main frame. The Game and Options menus have no entry on purpose.
+// Help subtable 2000, the main frame. The Game and Options menus have no entry on purpose; the
+// items added to the Game menu after them do. Open Level File is command 1200 and has its row.
 inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 1000, .panel = 2210},  // no menu item: the board itself
     {.itemId = 1200, .panel = 2230},  // command 1200, text level files
@@ -31,6 +32,9 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 9200, .panel = 2930},  // General help
     {.itemId = 9100, .panel = 2940},  // Using help
     {.itemId = 9500, .panel = 2970},  // Product information
+    {.itemId = 4800, .panel = 2250},  // Undo Move
+    {.itemId = 4810, .panel = 2250},  // Redo Move
+    {.itemId = 4900, .panel = 2300},  // Quit, described with the Game menu
 };
 
 // Help subtable 3000, the product-information dialog.

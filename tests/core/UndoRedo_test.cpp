@@ -237,6 +237,7 @@ public:
     void updateTitle() override {}
     void fitWindowToBoard(std::int16_t) override {}
     void invalidateSquare(std::int16_t, std::int16_t) override {}
+    void invalidateBoard() override {}
     void runLevelCompleteDialog() override {}
     int runSelectLevelDialog() override { return 1; }
     void DosBeep(std::uint32_t, std::uint32_t) override {}

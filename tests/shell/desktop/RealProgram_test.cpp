@@ -92,6 +92,30 @@ void requestClose(const QString& display, xcb_window_t window) {
     xcb_disconnect(c);
 }
 
+// Waits until the window's title reads `title`; whether it did.
+bool waitForTitle(const QString& display, xcb_window_t window, const QString& title) {
+    for (int i = 0; i < 100; ++i) {
+        if (windowTitle(display, window) == title) return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+// A left click on square (row, col) of a board with `rows` rows at the first-run tile size of 18:
+// squares of 19 pixels, the board's bottom row on the window's bottom edge (no frame without a
+// window manager).
+void clickSquare(const QString& display, xcb_window_t window, int rows, int row, int col) {
+    const QString geometry = xdotool(display, {"getwindowgeometry", "--shell", QString::number(window)});
+    int height = 0;
+    for (const QString& line : geometry.split('\n'))
+        if (line.startsWith("HEIGHT=")) height = line.mid(7).toInt();
+    constexpr int kPitch = 19;
+    const int x = col * kPitch + kPitch / 2;
+    const int y = height - (rows - 1 - row) * kPitch - kPitch / 2;
+    xdotool(display, {"mousemove", "--window", QString::number(window), QString::number(x), QString::number(y),
+                      "click", "1"});
+}
+
 TEST(RealProgram, WithoutADisplayEndsWithOneAndOneLineOfExplanation) {
     TempDir dir;
     std::unique_ptr<QProcess> game(startGame(dir, "xcb", ":4711"));
@@ -151,6 +175,63 @@ TEST(RealProgram, PlaysALevelWithRealKeysAndSavesOnClose) {
     Settings settings;
     readSettings(profile, level, settings);
     EXPECT_EQ(level, 1) << "the level in play is remembered";
+}
+
+// Level 1 as shipped: the figure, the piece three squares to its right and the can three beyond.
+TEST(RealProgram, PlaysLevelOneWithTheMouseUndoesAndRedoesOpensALevelFileAndQuits) {
+    const char* xvfb = std::getenv("SCRUBBIX_XVFB_DISPLAY");
+    if (!xvfb) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    const QString display = QString::fromLocal8Bit(xvfb);
+    TempDir dir;
+    const std::filesystem::path gameDir = std::filesystem::path(SCRUBBIX_BINARY).parent_path();
+    for (const char* name : {"scrubbix.dat", "Scrubbix.HLP", "Warmup.SBX"})
+        std::filesystem::copy_file(gameDir / name, dir.path() / name);
+
+    std::unique_ptr<QProcess> game(startGame(dir, "xcb", display));
+    ASSERT_TRUE(game->waitForStarted(20000));
+    const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
+    ASSERT_NE(main, 0u) << QString::fromLocal8Bit(game->readAllStandardError()).toStdString();
+    constexpr int kRows = 5;
+
+    clickSquare(display, main, kRows, 2, 3);  // walks two squares, up to the piece
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=2"));
+    clickSquare(display, main, kRows, 2, 4);  // the piece next to the figure: pushed
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=3"));
+    clickSquare(display, main, kRows, 2, 5);  // and again: one push before the end
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=4"));
+    pressKey(display, main, "ctrl+z");
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=3"));
+    pressKey(display, main, "ctrl+y");
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=4"));
+    clickSquare(display, main, kRows, 2, 6);  // onto the can
+    const xcb_window_t done = waitForWindow(display, "^You Did It!$");
+    ASSERT_NE(done, 0u);
+    pressKey(display, done, "Return");  // Enter: "Next Level"
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 2"));
+
+    pressKey(display, main, "ctrl+o");
+    const xcb_window_t open = waitForWindow(display, "^Open$");
+    ASSERT_NE(open, 0u);
+    const QString level = QString::fromStdString((dir.path() / "Warmup.SBX").string());
+    xdotool(display, {"windowfocus", "--sync", QString::number(open)});
+    xdotool(display, {"type", "--delay", "20", level});
+    xdotool(display, {"key", "Return"});
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - " + level));
+
+    pressKey(display, main, "ctrl+q");
+    ASSERT_TRUE(game->waitForFinished(20000));
+    EXPECT_EQ(game->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game->exitCode(), 0) << QString::fromLocal8Bit(game->readAllStandardError()).toStdString();
+
+    std::ifstream scores(dir.file("Scrubbix.SCO"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(scores)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 100u);
+    EXPECT_EQ(bytes[0], 5) << "level 1 in the five moves of its shortest solution";
+    QtProfileStore profile(QString::fromStdString(dir.file("home/.config/Scrubbix/Scrubbix.ini")));
+    std::uint16_t levelIndex = 99;
+    Settings settings;
+    readSettings(profile, levelIndex, settings);
+    EXPECT_EQ(levelIndex, 1) << "Quit wrote the settings";
 }
 
 }  // namespace

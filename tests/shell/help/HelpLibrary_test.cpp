@@ -136,7 +136,8 @@ TEST(ShippedHelpLibrary, HoldsEveryPanelTheProgramNames) {
     const HelpParseResult parsed = loadHelpLibrary(SCRUBBIX_HELP_LIBRARY);
     ASSERT_TRUE(parsed.library) << parsed.error;
     const HelpLibrary& lib = *parsed.library;
-    for (const int panel : {2100, 2210, 2230, 2910, 2920, 2930, 2940, 2950, 2970, 3100, 3110, 4163}) {
+    // The program's panels, then those of undo and redo, the mouse and opening level files.
+    for (const int panel : {2100, 2210, 2230, 2910, 2920, 2930, 2940, 2950, 2970, 3100, 3110, 4163, 2235, 2250, 2260}) {
         const HelpPanel* p = lib.find(panel);
         ASSERT_NE(p, nullptr) << panel;
         EXPECT_FALSE(p->blocks.empty()) << panel;
