@@ -22,6 +22,7 @@ public:
     void updateTitle() override {}
     void fitWindowToBoard(std::int16_t) override {}
     void invalidateSquare(std::int16_t, std::int16_t) override {}
+    void invalidateBoard() override {}
     void runLevelCompleteDialog() override {
         ++completions;
         if (onLevelComplete) onLevelComplete();
