@@ -112,6 +112,10 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
 }  // namespace
 
 int runGame(RunServices& services) {
+    // Boxes without a caption of their own are titled with the application's name; the program
+    // file's name would stand there until it is set.
+    if (const auto name = loadString(STR_PROGRAM_NAME, kClassNameBufferSize))
+        QCoreApplication::setApplicationName(QString::fromStdString(*name));
     GameSession session;
     QtMessageSink messages(services.presenter);
     HelpManager help(messages);
@@ -126,7 +130,6 @@ int runGame(RunServices& services) {
 
     exit.frameWindow = std::make_unique<MainWindow>(session);
     MainWindow& window = *exit.frameWindow;
-    QCoreApplication::setApplicationName(QString::fromStdString(strings->windowClassName));
     messages.setWindows(&window, window.client());
     ShellHost host(session, window, services.speaker, messages, help, strings->untitledText);
     CommandContext commands{.session = session, .host = host, .textHost = host, .help = help,

@@ -1,5 +1,6 @@
 #include "shell/app/MainWindow.h"
 
+#include "shell/app/AltMenuNavigation.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MenuTable.h"
 #include "shell/dialogs/MnemonicText.h"
@@ -47,6 +48,7 @@ MainWindow::MainWindow(GameSession& session, QWidget* parent)
     // Nothing in the window takes the keyboard focus, so no child can claim the arrow keys.
     setFocusPolicy(Qt::StrongFocus);
     buildMenuBar();
+    enableAltMenuNavigation(menuBar());
     installAccelerators();
 }
 

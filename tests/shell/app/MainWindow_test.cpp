@@ -52,6 +52,42 @@ TEST(Accelerators, EachKeySendsItsCommandAheadOfAnyDefaultMeaning) {
     EXPECT_TRUE(f.sent.empty()) << "the keys are bound without modifiers";
 }
 
+// Alt pressed and released alone, as the desktop delivers it: the press carries the Alt modifier.
+void tapAlt(QWidget* w) {
+    QTest::keyPress(w, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(w, Qt::Key_Alt, Qt::NoModifier);
+}
+
+TEST(Accelerators, AltAloneReachesTheMenuBarAndItsArrowsLeaveTheFigureAlone) {
+    WindowFixture f;
+    QMenuBar* bar = f.window.menuBar();
+    tapAlt(&f.window);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->data().toInt(), CMD_GAME_MENU);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->data().toInt(), CMD_OPTIONS_MENU);
+    EXPECT_TRUE(f.sent.empty()) << "no move while the menu bar has the keys";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "Down opens the highlighted menu";
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(bar->activeAction(), nullptr) << "Escape gives the keys back to the game";
+    QTest::keyClick(&f.window, Qt::Key_Right);
+    EXPECT_EQ(f.sent, std::vector<std::uint16_t>{CMD_RIGHT});
+
+    // Alt again leaves the bar as well.
+    f.sent.clear();
+    tapAlt(&f.window);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    tapAlt(QApplication::focusWidget());
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    QTest::keyClick(&f.window, Qt::Key_Left);
+    EXPECT_EQ(f.sent, std::vector<std::uint16_t>{CMD_LEFT});
+}
+
 TEST(Accelerators, TheAddedKeysSendUndoRedoOpenAndQuit) {
     struct Case {
         Qt::Key key;
