@@ -19,6 +19,10 @@ public:
         return {.shown = true, .ok = true, .path = path_};
     }
     void showMessage(MessageOwner, int, bool) override { ++messages; }
+    void showText(MessageOwner, const std::string&, bool) override { ++messages; }
+    std::optional<std::size_t> runCollectionDialog(const LevelCollection&, const std::string&) override {
+        return std::nullopt;
+    }
 
 private:
     std::string path_;
