@@ -248,6 +248,21 @@ TEST(Completion, ARecordTheDiskRefusesIsToldAfterTheDialogAndStoredAtTheEnd) {
     EXPECT_EQ(f.presenter.calls.size(), 2u) << "no second box once it is stored";
 }
 
+// The window as the game sizes it for a level that is not square: 5 rows of 7 squares.
+TEST(StartUp, TheWindowFitsALevelWiderThanHighTheRightWayRound) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    f.run([](MainWindow& w) {
+        settle(w);
+        const BoardView& view = *w.client();
+        ASSERT_GT(view.cellWidth(), 0);
+        EXPECT_GE(view.width(), 7 * view.cellWidth());
+        EXPECT_GE(view.height(), 5 * view.cellHeight());
+        EXPECT_LT(view.height(), 6 * view.cellHeight()) << "no room for a sixth row: a menu bar may widen, not heighten";
+        w.close();
+    });
+}
+
 TEST(Title, JoinsNameSeparatorAndStatusOrUntitled) {
     EXPECT_EQ(titleText("", "Untitled"), "Scrubbix - Untitled");
     EXPECT_EQ(titleText("Level 7", "Untitled"), "Scrubbix - Level 7");
