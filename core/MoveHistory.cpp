@@ -15,6 +15,12 @@ void MoveHistory::clear() {
     if (moves_.capacity() > kKeptCapacity) std::vector<std::uint8_t>().swap(moves_);
     moves_.clear();
     done_ = 0;
+    // Reserved here, at a load, so that the moves of an ordinary game allocate nothing.
+    try {
+        moves_.reserve(kFirstCapacity);
+    } catch (const std::bad_alloc&) {
+        // The first move that needs the room tries again.
+    }
 }
 
 void MoveHistory::record(Move move) {
@@ -22,7 +28,6 @@ void MoveHistory::record(Move move) {
     const auto byte = static_cast<std::uint8_t>((move.direction & 3u) | (move.push ? 4u : 0u) |
                                                 (move.facingBefore & 7u) << 3);
     try {
-        if (moves_.capacity() == 0) moves_.reserve(kFirstCapacity);
         moves_.push_back(byte);
         ++done_;
     } catch (const std::bad_alloc&) {

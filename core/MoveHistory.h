@@ -15,11 +15,12 @@ public:
         std::uint16_t facingBefore = 0; // the facing before the move's command, 0..7
     };
 
-    // Forgets every move. Keeps the storage, unless a long game made it large.
+    // Forgets every move and makes room for the first few thousand. Keeps the storage, unless a
+    // long game made it large.
     void clear();
-    // A new move: drops the moves taken back, then keeps this one. Allocates only when the
-    // storage must grow, which doubles it, so the cost per move stays constant. When memory runs
-    // out the history is forgotten instead: the move stands, but nothing before it can be undone.
+    // A new move: drops the moves taken back, then keeps this one. Allocates only when the room
+    // made by clear() is used up, and then doubles it, so the cost per move stays constant. When
+    // memory runs out the history is forgotten instead: the move stands, nothing before it undoes.
     void record(Move move);
 
     bool canUndo() const { return done_ > 0; }

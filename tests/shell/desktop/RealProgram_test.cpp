@@ -101,7 +101,7 @@ bool waitForTitle(const QString& display, xcb_window_t window, const QString& ti
     return false;
 }
 
-// A left click on square (row, col) of a board with `rows` rows at the first-run tile size of 18:
+// A left click on square (row, col) of a board with `rows` rows at the tile size of 18:
 // squares of 19 pixels, the board's bottom row on the window's bottom edge (no frame without a
 // window manager).
 void clickSquare(const QString& display, xcb_window_t window, int rows, int row, int col) {
@@ -186,6 +186,13 @@ TEST(RealProgram, PlaysLevelOneWithTheMouseUndoesAndRedoesOpensALevelFileAndQuit
     const std::filesystem::path gameDir = std::filesystem::path(SCRUBBIX_BINARY).parent_path();
     for (const char* name : {"scrubbix.dat", "Scrubbix.HLP", "Warmup.SBX"})
         std::filesystem::copy_file(gameDir / name, dir.path() / name);
+    {
+        // Tiles of 18 pixels whatever the screen would suggest, so that the clicks find their squares.
+        QtProfileStore profile(QString::fromStdString(dir.file("home/.config/Scrubbix/Scrubbix.ini")));
+        Settings settings;
+        settings.tileSize = 18;
+        writeSettings(profile, 0, settings);
+    }
 
     std::unique_ptr<QProcess> game(startGame(dir, "xcb", display));
     ASSERT_TRUE(game->waitForStarted(20000));
