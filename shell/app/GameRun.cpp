@@ -16,8 +16,11 @@
 #include "shell/app/ShellHost.h"
 #include "shell/help/HelpManager.h"
 #include "shell/view/BoardView.h"
+#include "shell/view/ScreenTileSize.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -104,7 +107,11 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
     loadTune(tunePath.c_str(), '1', session.tunes.restartTune, nullptr);
     loadTune(tunePath.c_str(), '2', session.tunes.noRecordTune, nullptr);
 
-    readSettings(services.profile, session.level, session.settings);
+    if (!readSettings(services.profile, session.level, session.settings)) {
+        // A first run: tiles that suit the screen rather than the smallest size.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            session.settings.tileSize = tileSizeForScreen(screen->availableGeometry().size());
+    }
     seedFromClock(session);
     return strings;
 }
@@ -112,6 +119,10 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
 }  // namespace
 
 int runGame(RunServices& services) {
+    // Boxes without a caption of their own are titled with the application's name; the program
+    // file's name would stand there until it is set.
+    if (const auto name = loadString(STR_PROGRAM_NAME, kClassNameBufferSize))
+        QCoreApplication::setApplicationName(QString::fromStdString(*name));
     GameSession session;
     QtMessageSink messages(services.presenter);
     HelpManager help(messages);
@@ -126,7 +137,6 @@ int runGame(RunServices& services) {
 
     exit.frameWindow = std::make_unique<MainWindow>(session);
     MainWindow& window = *exit.frameWindow;
-    QCoreApplication::setApplicationName(QString::fromStdString(strings->windowClassName));
     messages.setWindows(&window, window.client());
     ShellHost host(session, window, services.speaker, messages, help, strings->untitledText);
     CommandContext commands{.session = session, .host = host, .textHost = host, .help = help,
@@ -147,9 +157,21 @@ int runGame(RunServices& services) {
     window.client()->setLevelLoader([&session, &host] { loadLevel(session, host); });
     host.updateTitle();
     setSoundCheck(commands);
+    {
+        // The level in play is loaded before the window shows, so the window opens at its size
+        // and the first paint is a complete one. A level that cannot be read is tried again at
+        // each paint. The platform window comes first, so that the fit knows its frame.
+        window.winId();
+        std::lock_guard lock(session.boardLock);
+        loadLevel(session, host);
+    }
     QObject::connect(&window, &MainWindow::closeRequested, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
+    // What the show left pending (layouts, polish, their repaints) is done before the window's
+    // first paint, so that paint is the only one.
+    for (QEvent::Type pending : {QEvent::PolishRequest, QEvent::LayoutRequest, QEvent::UpdateLater})
+        QCoreApplication::sendPostedEvents(nullptr, pending);
 
     const auto helpName = loadString(STR_HELP_LIBRARY, kHelpNameBufferSize).value_or("");
     help.setupHelp(&window, findGameFile(services.gameDir, helpName).string());

@@ -46,7 +46,11 @@ void ShellHost::fitWindowToBoard(std::int16_t tileSize) {
     window_.fitWindowToBoard(tileSize, board.lastRow + 1, board.lastCol + 1);
 }
 
-void ShellHost::invalidateSquare(std::int16_t row, std::int16_t col) { window_.client()->invalidateSquare(row, col); }
+void ShellHost::invalidateSquare(std::int16_t row, std::int16_t col) {
+    window_.client()->invalidateSquare(row, col);
+    // The figure's square is marked after every step: where the board scrolls, follow it.
+    if (row == session_.playerRow && col == session_.playerCol) window_.keepSquareInSight(row, col);
+}
 
 void ShellHost::invalidateBoard() { window_.client()->update(); }
 
