@@ -25,6 +25,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -106,6 +107,9 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
     loadTune(tunePath.c_str(), '0', session.tunes.recordTune, nullptr);
     loadTune(tunePath.c_str(), '1', session.tunes.restartTune, nullptr);
     loadTune(tunePath.c_str(), '2', session.tunes.noRecordTune, nullptr);
+
+    // Best scores of levels from files live with the user, not in the game folder.
+    session.records.setPath(recordFilePath([](const char* variable) { return std::getenv(variable); }));
 
     if (!readSettings(services.profile, session.level, session.settings)) {
         // A first run: tiles that suit the screen rather than the smallest size.

@@ -7,6 +7,7 @@
 #include "shell/app/MainWindow.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/dialogs/Dialogs.h"
+#include "shell/textlevel/CollectionListDialog.h"
 #include "shell/textlevel/OpenLevelDialog.h"
 #include "shell/view/BoardView.h"
 
@@ -63,6 +64,8 @@ void ShellHost::runLevelCompleteDialog() {
     ::runLevelCompleteDialog(window_.client(), session_, texts);
     if (texts.storeError != 0)
         messages_.showMessageWithReason(MessageOwner::client, MSG_SCORE_NOT_STORED, std::strerror(texts.storeError), true);
+    if (!texts.recordError.empty())
+        messages_.showMessageWithReason(MessageOwner::client, MSG_SCORE_NOT_STORED, texts.recordError, true);
 }
 
 int ShellHost::runSelectLevelDialog() { return ::runSelectLevelDialog(window_.client(), session_); }
@@ -76,3 +79,9 @@ FileDialogResult ShellHost::runOpenFileDialog(const FileDialogSetup& setup) {
 }
 
 void ShellHost::showMessage(MessageOwner owner, int number, bool alarm) { messages_.showMessage(owner, number, alarm); }
+
+void ShellHost::showText(MessageOwner owner, const std::string& text, bool alarm) { messages_.showText(owner, text, alarm); }
+
+std::optional<std::size_t> ShellHost::runCollectionDialog(const LevelCollection& collection, const std::string& fileName) {
+    return runCollectionListDialog(window_.client(), collection, fileName);
+}
