@@ -52,10 +52,8 @@ int Matching::solve(const std::vector<int>& cost, int rows, int columns) {
         } while (j0 != 0);
     }
     int total = 0;
-    rowColumn_.assign(n, -1);
     for (std::size_t j = 1; j <= m; ++j) {
         if (match_[j] == 0) continue;
-        rowColumn_[static_cast<std::size_t>(match_[j]) - 1] = static_cast<int>(j) - 1;
         const int c = cost[(static_cast<std::size_t>(match_[j]) - 1) * m + (j - 1)];
         if (c >= kForbidden) return kNoMatching;
         total += c;

@@ -12,11 +12,8 @@ public:
     static constexpr int kNoMatching = -1;
 
     int solve(const std::vector<int>& cost, int rows, int columns);
-    // After a solve that found a matching: the column given to `row`.
-    int columnOf(int row) const { return rowColumn_[static_cast<std::size_t>(row)]; }
 
 private:
     std::vector<int> u_, v_, way_, minv_, match_;
     std::vector<std::uint8_t> used_;
-    std::vector<int> rowColumn_;
 };

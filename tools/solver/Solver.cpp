@@ -34,14 +34,12 @@ protected:
         std::uint8_t dir;
     };
 
-    // The fewest pushes still needed: every piece must reach a can of its own. Fills canOf_,
-    // the can each piece is given, when there is a matching.
+    // The fewest pushes still needed: every piece must reach a can of its own.
     std::uint32_t bound(const std::uint16_t* trash);
     bool complete(const std::uint16_t* trash) const;
     // The pushes open from the position in trash_: the stand is free, the square beyond free and
     // not dead. Fills pushes_ and the stands to walk to.
-    void candidatePushes() { pushesFrom(trash_.data(), &pushes_, stands_); }
-    void pushesFrom(const std::uint16_t* trash, std::vector<Push>* pushes, std::vector<std::uint16_t>& stands);
+    void candidatePushes();
     bool deadAfter(const Push& push);
     // trash_ with the push made, ascending, into next_.
     void pushed(const Push& push);
@@ -64,7 +62,7 @@ protected:
     std::vector<std::uint16_t> trash_, next_, stands_;
     std::vector<std::uint64_t> key_;
     std::vector<Push> pushes_;
-    std::vector<int> cost_, canOf_;
+    std::vector<int> cost_;
     Matching matching_;
     std::chrono::steady_clock::time_point started_;
     std::uint64_t peak_ = 0;
@@ -73,7 +71,6 @@ protected:
 std::uint32_t SearchBase::bound(const std::uint16_t* trash) {
     const int pieces = static_cast<int>(pieces_), cans = distances_.canCount();
     cost_.resize(static_cast<std::size_t>(pieces * cans));
-    canOf_.resize(pieces_);
     // Most often each piece's nearest can is a different one, and that sum is the matching.
     std::uint64_t nearestCans = 0;
     bool distinct = pieces <= 64;
@@ -87,16 +84,13 @@ std::uint32_t SearchBase::bound(const std::uint16_t* trash) {
             if (c < best) best = c, bestCan = k;
         }
         if (bestCan < 0) return kHopeless;
-        canOf_[static_cast<std::size_t>(i)] = bestCan;
         sum += static_cast<std::uint32_t>(best);
         if (distinct && bestCan < 64 && !(nearestCans >> bestCan & 1)) nearestCans |= std::uint64_t{1} << bestCan;
         else distinct = false;
     }
     if (distinct) return sum;
     const int m = matching_.solve(cost_, pieces, cans);
-    if (m == Matching::kNoMatching) return kHopeless;
-    for (int i = 0; i < pieces; ++i) canOf_[static_cast<std::size_t>(i)] = matching_.columnOf(i);
-    return static_cast<std::uint32_t>(m);
+    return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
 }
 
 bool SearchBase::complete(const std::uint16_t* trash) const {
@@ -106,17 +100,17 @@ bool SearchBase::complete(const std::uint16_t* trash) const {
     return true;
 }
 
-void SearchBase::pushesFrom(const std::uint16_t* trash, std::vector<Push>* pushes, std::vector<std::uint16_t>& stands) {
-    if (pushes) pushes->clear();
-    stands.clear();
+void SearchBase::candidatePushes() {
+    pushes_.clear();
+    stands_.clear();
     for (std::size_t i = 0; i < pieces_; ++i) {
-        const int from = trash[i];
+        const int from = trash_[i];
         for (int dir = 0; dir < 4; ++dir) {
             const int d = directionOffset(p_, dir);
             const auto stand = static_cast<std::size_t>(from - d), to = static_cast<std::size_t>(from + d);
             if (p_.wall[stand] || occupied_[stand] || p_.wall[to] || occupied_[to] || distances_.dead(from + d)) continue;
-            if (pushes) pushes->push_back({static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(dir)});
-            stands.push_back(static_cast<std::uint16_t>(stand));
+            pushes_.push_back({static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(dir)});
+            stands_.push_back(static_cast<std::uint16_t>(stand));
         }
     }
 }
@@ -178,9 +172,7 @@ std::string SearchBase::pathTo(std::uint32_t goal, std::uint32_t (*parentOf)(con
         int dir = 0;
         while (from + directionOffset(p_, dir) != to) ++dir;
         const int stand = from - directionOffset(p_, dir);
-        mark(trash_.data(), 1);
-        walk_.walk(player, occupied_, {static_cast<std::uint16_t>(stand)});
-        mark(trash_.data(), 0);
+        walk_.walk(player, trash_.data(), pieces_, {static_cast<std::uint16_t>(stand)});
         // Walk back from the stand along falling steps, then spell the way forwards.
         std::string steps;
         for (int sq = stand; walk_.steps(sq) > 0;) {
@@ -214,14 +206,13 @@ private:
     static std::uint64_t costOf(const unsigned char* n) { return loadField<std::uint64_t>(n); }
     static std::uint32_t parentOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 8); }
     static std::uint32_t boundOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 12); }
-    // The bound packs two lower bounds that add up: the fewest pushes left (low half) and the
-    // fewest steps the player walks before its next push (high half), each capped, which keeps
-    // it a lower bound. The walk is never part of any push, so it adds to the moves.
-    static std::uint64_t estimate(std::uint32_t b) {
-        return std::uint64_t{b & 0xFFFF} * (kPushScale + 1) + std::uint64_t{b >> 16} * kPushScale;
-    }
-    // `pushes` when the fewest pushes are known already, else kHopeless.
-    std::uint32_t lowerBound(const std::uint16_t* trash, int player, std::uint32_t pushes = kHopeless);
+    // Most positions found are never expanded, so a new one first gets a cheap bound, marked by
+    // kLazy: its parent's pushes less one (a push lowers them by one at most). The matching is
+    // solved when the position comes first in the open list, and it goes back in when that
+    // moves it later. Either bound keeps the search move-optimal.
+    static constexpr std::uint32_t kLazy = 0x80000000;
+    static bool lazy(std::uint32_t b) { return b != kHopeless && (b & kLazy) != 0; }
+    static std::uint64_t estimate(std::uint32_t b) { return std::uint64_t{b & ~kLazy} * (kPushScale + 1); }
 
     std::uint64_t openBytes() const { return openBytes_ + open_.size() * 64; }
     void add(std::uint64_t f, std::uint32_t id) {
@@ -233,29 +224,13 @@ private:
     std::map<std::uint64_t, std::vector<std::uint32_t>> open_;
     std::uint64_t openBytes_ = 0;  // capacity of the buckets, counted as they grow
     std::vector<std::uint64_t> childKeys_, childHash_, childCost_;
-    std::vector<std::uint32_t> childPushes_;
-    std::vector<std::uint16_t> childTrash_, childStands_, pushOf_;
 };
-
-std::uint32_t OptimalSearch::lowerBound(const std::uint16_t* trash, int player, std::uint32_t pushes) {
-    if (pushes == kHopeless) pushes = bound(trash);
-    if (pushes == kHopeless) return kHopeless;
-    const std::uint32_t capped = std::min<std::uint32_t>(pushes, 0xFFFF);
-    if (pushes == 0) return 0;
-    mark(trash, 1);
-    pushesFrom(trash, nullptr, childStands_);
-    const int walk = childStands_.empty() ? -1 : walk_.nearest(player, occupied_, childStands_);
-    mark(trash, 0);
-    // No push left to make, yet pieces off their cans.
-    if (walk < 0) return kHopeless;
-    return static_cast<std::uint32_t>(std::min(walk, 0xFFFE)) << 16 | capped;
-}
 
 SolveResult OptimalSearch::run() {
     SolveResult result;
     if (p_.trashStuckOffCan || distances_.canCount() < static_cast<int>(pieces_)) return result;
     std::copy(p_.trash.begin(), p_.trash.end(), trash_.begin());
-    const std::uint32_t startBound = lowerBound(trash_.data(), p_.player);
+    const std::uint32_t startBound = bound(trash_.data());
     if (startBound == kHopeless) return result;
     codec_.encode(trash_.data(), p_.player, key_.data());
     bool added = false;
@@ -279,8 +254,9 @@ SolveResult OptimalSearch::run() {
             openBytes_ -= bucket->second.capacity() * 4;
             open_.erase(bucket);
         }
-        const std::uint64_t cost = costOf(table_.payload(id));
-        if (cost + estimate(boundOf(table_.payload(id))) != f) continue;  // reached more cheaply since
+        unsigned char* node = table_.payload(id);
+        const std::uint64_t cost = costOf(node);
+        if (cost + estimate(boundOf(node)) != f) continue;  // reached more cheaply since
         const int player = codec_.decode(table_.key(id), trash_.data());
         if (complete(trash_.data())) {
             result.status = SolveStatus::solved;
@@ -290,13 +266,20 @@ SolveResult OptimalSearch::run() {
             finish(result, openBytes());
             return result;
         }
+        if (lazy(boundOf(node))) {
+            const std::uint32_t full = bound(trash_.data());
+            storeField<std::uint32_t>(node + 12, full);
+            if (full == kHopeless) continue;
+            if (cost + estimate(full) != f) {
+                add(cost + estimate(full), id);
+                continue;
+            }
+        }
+        const std::uint32_t pushesLeft = boundOf(node);
         if (++result.expanded % kCheckEvery == 1 && overLimits(result, openBytes())) break;
         mark(trash_.data(), 1);
         candidatePushes();
-        walk_.walk(player, occupied_, stands_);
-        // A push that brings a piece one square nearer the can it is given lowers the fewest
-        // pushes by exactly one (no push lowers it by more), with no matching to solve.
-        const std::uint32_t pushesLeft = pushes_.empty() ? kHopeless : bound(trash_.data());
+        walk_.walk(player, trash_.data(), pieces_, stands_);
         // All children first, their slots asked for, then looked up: the lookups overlap.
         const std::size_t words = codec_.words();
         std::size_t children = 0;
@@ -305,21 +288,12 @@ SolveResult OptimalSearch::run() {
             if (!walk_.reached(stands_[c]) || deadAfter(push)) continue;
             pushed(push);
             childKeys_.resize((children + 1) * words);
-            childTrash_.resize((children + 1) * pieces_);
             childHash_.resize(children + 1);
             childCost_.resize(children + 1);
             std::uint64_t* key = &childKeys_[children * words];
             codec_.encode(next_.data(), trash_[push.piece], key);
-            std::copy(next_.begin(), next_.end(), childTrash_.begin() + static_cast<std::ptrdiff_t>(children * pieces_));
             childHash_[children] = table_.hash(key);
             table_.prefetch(childHash_[children]);
-            pushOf_.resize(children + 1);
-            pushOf_[children] = push.piece;
-            childPushes_.resize(children + 1);
-            const int can = canOf_[push.piece], from = trash_[push.piece];
-            const bool nearer = pushesLeft != kHopeless && distances_.distance(can, from + directionOffset(p_, push.dir)) + 1 ==
-                                                               distances_.distance(can, from);
-            childPushes_[children] = nearer ? pushesLeft - 1 : kHopeless;
             childCost_[children] = cost + static_cast<std::uint64_t>(walk_.steps(stands_[c]) + 1) * kPushScale + 1;
             ++children;
         }
@@ -335,7 +309,7 @@ SolveResult OptimalSearch::run() {
             ++result.generated;
             unsigned char* n = table_.payload(child);
             if (added) {
-                storeField<std::uint32_t>(n + 12, lowerBound(&childTrash_[c * pieces_], trash_[pushOf_[c]], childPushes_[c]));
+                storeField<std::uint32_t>(n + 12, (pushesLeft - 1) | kLazy);
             } else if (boundOf(n) == kHopeless || costOf(n) <= nextCost) {
                 continue;
             }
@@ -421,7 +395,7 @@ SolveResult AnySearch::run() {
             return result;
         }
         mark(trash_.data(), 1);
-        walk_.walk(player, occupied_, everything);
+        walk_.walk(player, trash_.data(), pieces_, everything);
         codec_.encode(trash_.data(), walk_.lowest(), key_.data());
         const std::uint32_t area = done_.find(key_.data(), added);
         if (area == PositionTable::kFull) {
