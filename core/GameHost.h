@@ -15,6 +15,8 @@ public:
     virtual void fitWindowToBoard(std::int16_t tileSize) = 0;
     // Marks the one square (row, col) of the board for repainting; unchecked.
     virtual void invalidateSquare(std::int16_t row, std::int16_t col) = 0;
+    // Marks the whole client area for repainting; a paint that finds no board loads level `level`.
+    virtual void invalidateBoard() = 0;
     // Runs the level-complete dialog modally. Its "Next Level" button advances the session's level.
     virtual void runLevelCompleteDialog() = 0;
     // Runs the Select Level dialog modally: 0 after OK, having set the session's level; anything

@@ -2,6 +2,7 @@
 
 #include "core/Board.h"
 #include "core/Facing.h"
+#include "core/MoveHistory.h"
 #include "core/SavedPosition.h"
 #include "data/ScoreFile.h"
 #include "data/Settings.h"
@@ -27,6 +28,11 @@ struct GameSession {
     SavedPosition saved;
     std::array<char, kStatusTextSize> statusText{};  // what the title shows after the name
     std::recursive_mutex boardLock;  // held while the board is replaced, restored or painted
+
+    // Kept by the moves and by boardReplaced(), which every load and restore ends with.
+    MoveHistory history;          // the moves since the board was put in play, for undo and redo
+    std::size_t looseTrash = 0;   // pieces of trash off a can: the level is complete at 0
+    std::uint32_t boardGeneration = 0;  // grows with every board put in play
 
     // What the rest of the run keeps beside the game itself; opened and loaded by start-up.
     Settings settings;

@@ -39,8 +39,8 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     texts.outcome = judgeScore(best, session.moves);
 
     const bool record = isRecord(texts.outcome);
+    if (record) texts.storeError = writeBestScore(session.scoreFile, session.level, session.moves);
     if (session.settings.soundOn != 0) playTune(record ? session.tunes.recordTune : session.tunes.noRecordTune, speaker);
     texts.message = verdict(texts.outcome, best, session.moves);
-    if (record) writeBestScore(session.scoreFile, session.level, session.moves);
     return texts;
 }

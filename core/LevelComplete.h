@@ -15,9 +15,11 @@ struct LevelCompleteTexts {
     std::string best;     // the best before this completion, "***" when there was none
     std::string message;  // the verdict
     ScoreOutcome outcome = ScoreOutcome::firstCompletion;
+    int storeError = 0;   // errno when a first or new best could not be stored; it waits in memory
 };
 
 // The completion's whole work, in this order: draws the fact, reads the level's best, judges the
-// moves, plays the record or no-record tune to its end while sound is on, then formats the verdict
-// and writes a first or new best to the score file.
+// moves, stores a first or new best on disk, then plays the record or no-record tune to its end
+// while sound is on and formats the verdict. The record goes first, so that nothing done while the
+// tune holds the window can lose it.
 LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker);

@@ -1,5 +1,6 @@
 #include "core/LevelDataFile.h"
 
+#include "core/BoardInPlay.h"
 #include "core/StatusText.h"
 
 #include <algorithm>
@@ -24,6 +25,17 @@ bool seekTo(std::FILE* file, std::uint32_t offset) {
     return file != nullptr && std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0;
 }
 
+// Whether the file holds a whole record of `cells` cell words at `recordOffset`. Checked before the
+// cells are allocated: a short file claiming a big board would cost the allocation for nothing.
+bool recordFits(std::FILE* file, std::uint32_t recordOffset, std::size_t cells) {
+    if (std::fseek(file, 0, SEEK_END) != 0) return false;
+    const long size = std::ftell(file);
+    if (size < 0) return false;
+    const std::uint64_t end = std::uint64_t{recordOffset} + 8 + 2 * std::uint64_t{cells};
+    const auto cellsAt = static_cast<long>(std::uint64_t{recordOffset} + 8);
+    return end <= static_cast<std::uint64_t>(size) && std::fseek(file, cellsAt, SEEK_SET) == 0;
+}
+
 // Reads level `level` into a new board; false leaves `board` without cells.
 bool readLevel(GameSession& session, Board& board, std::int16_t& playerRow, std::int16_t& playerCol) {
     std::FILE* file = session.levelDataFile;
@@ -36,6 +48,7 @@ bool readLevel(GameSession& session, Board& board, std::int16_t& playerRow, std:
     const auto rows = static_cast<std::uint16_t>(rowWord);
     const auto cols = static_cast<std::uint16_t>(colWord);
     if (rows == 0 || cols == 0 || rows > kMaxBoardExtent || cols > kMaxBoardExtent) return false;
+    if (!recordFits(file, recordOffset, std::size_t{rows} * cols)) return false;
 
     board.cells = allocateCells(std::size_t{rows} * cols, session.cellLimit);
     if (!board.present()) return false;
@@ -78,7 +91,9 @@ void loadLevel(GameSession& session, GameHost& host) {
     session.saved.cells.reset();
 
     std::int16_t playerRow = session.playerRow, playerCol = session.playerCol;
-    if (!readLevel(session, session.board, playerRow, playerCol)) return;
+    const bool read = readLevel(session, session.board, playerRow, playerCol);
+    boardReplaced(session);
+    if (!read) return;
     session.playerRow = playerRow;
     session.playerCol = playerCol;
 

@@ -32,7 +32,7 @@ constexpr std::uint16_t wordFromCell(const Cell& cell) {
 }
 
 // Replaces the board with level `session.level` of `session.levelDataFile`. Discards the saved
-// position first. On success: "Level %d" status, title, fit, moves 0; facing untouched. On any
+// position first, and the move history whatever the outcome. On success: "Level %d" status, title, fit, moves 0; facing untouched. On any
 // failure (short read, level outside 0..49, counts 0 or above 32767, too many cells, no player
 // square) there is no board and title, status and moves keep their values; nothing is shown.
 void loadLevel(GameSession& session, GameHost& host);

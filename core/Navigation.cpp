@@ -1,5 +1,6 @@
 #include "core/Navigation.h"
 
+#include "core/BoardInPlay.h"
 #include "core/LevelDataFile.h"
 #include "core/StatusText.h"
 #include "data/TuneFile.h"
@@ -66,6 +67,7 @@ void restorePosition(GameSession& session, GameHost& host) {
     CellArray cells = copyCells(session.saved.cells.get(), session.board.cellCount(), session.cellLimit);
     if (!cells) return;
     session.board.cells = std::move(cells);
+    boardReplaced(session);
     session.playerCol = session.saved.playerCol;
     session.playerRow = session.saved.playerRow;
     session.moves = session.saved.moves;

@@ -29,6 +29,7 @@ constexpr Entry kMessages[] = {
     {.number = MSG_NO_EXIT_LIST, .text = "Cannot load Exit List processor."},
     {.number = MSG_NO_DATA_FILE, .text = "Data file SCRUBBIX.DAT not found!"},
     {.number = MSG_NO_SCORE_FILE, .text = "Cannot open or create score file."},
+    {.number = MSG_SCORE_NOT_STORED, .text = "Cannot store the new best score:"},
 };
 
 template <std::size_t N>

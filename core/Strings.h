@@ -31,3 +31,4 @@ constexpr int MSG_NO_HELP_PANEL = 13;
 constexpr int MSG_NO_EXIT_LIST = 14;
 constexpr int MSG_NO_DATA_FILE = 26;
 constexpr int MSG_NO_SCORE_FILE = 27;
+constexpr int MSG_SCORE_NOT_STORED = 28;  // followed by the system's reason

@@ -1,5 +1,6 @@
 #include "core/TextLevelFile.h"
 
+#include "core/BoardInPlay.h"
 #include "core/LevelDataFile.h"
 #include "core/SquareLetters.h"
 #include "core/StatusText.h"
@@ -119,6 +120,7 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
         setup.title = std::move(*title);
         setup.okText = std::move(*okText);
         setup.initialName = std::move(*initialName);
+        setup.helpPanel = HELP_OPEN_TEXT_LEVEL;
     }
 
     const FileDialogResult chosen = textHost.runOpenFileDialog(setup);
@@ -141,7 +143,13 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
     std::lock_guard lock(session.boardLock);
     session.board.cells.reset();
     session.saved.cells.reset();
-    if (!readBoard(file.get(), session)) return;
+    const bool read = readBoard(file.get(), session);
+    boardReplaced(session);
+    if (!read) {
+        // Nothing else would repaint: the old picture would stay and the arrows do nothing.
+        host.invalidateBoard();
+        return;
+    }
     file.reset();
     host.updateTitle();
     host.fitWindowToBoard(session.settings.tileSize);

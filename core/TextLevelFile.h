@@ -9,12 +9,15 @@
 #include <optional>
 #include <string>
 
+// The help panel of the open-file dialog for text level files.
+constexpr int HELP_OPEN_TEXT_LEVEL = 4163;
+
 // How the open-file dialog for a text level file is set up.
 struct FileDialogSetup {
     std::string title;        // string 4, "Open"
     std::string okText;       // string 4, "Open"
     std::string initialName;  // string 1, "*.SBX": names ending in .sbx, in any case, are offered
-    int helpPanel = 4163;     // shown by the dialog's Help button
+    int helpPanel = 0;        // shown by the dialog's Help button
 };
 
 struct FileDialogResult {

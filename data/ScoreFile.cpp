@@ -1,11 +1,50 @@
 #include "data/ScoreFile.h"
 
+#include <cerrno>
+
+#include <unistd.h>
+
 namespace {
 
-constexpr std::uint16_t kScoreCount = 50;
 constexpr std::uint32_t kMaxScore = 65535;
 
 long wordOffset(std::uint16_t level) { return 2L * level; }
+
+// The errno of a failed step, never 0: a stream error that left errno clear still failed.
+int failure() { return errno != 0 ? errno : EIO; }
+
+// Puts one word at its place in the stream's buffer; a short file grows with zero words (not
+// completed) up to it.
+int putWord(std::FILE* stream, std::uint16_t level, std::uint16_t word) {
+    errno = 0;
+    if (std::fseek(stream, 0, SEEK_END) != 0) return failure();
+    const long end = std::ftell(stream);
+    if (end < 0) return failure();
+    for (long at = end; at < wordOffset(level); ++at) {
+        if (std::fputc(0, stream) == EOF) return failure();
+    }
+    if (std::fseek(stream, wordOffset(level), SEEK_SET) != 0) return failure();
+    const unsigned char bytes[2] = {static_cast<unsigned char>(word & 0xFF), static_cast<unsigned char>(word >> 8)};
+    if (std::fwrite(bytes, 1, sizeof bytes, stream) != sizeof bytes) return failure();
+    return 0;
+}
+
+// Everything unsaved onto the disk: written, flushed and synced, so that a kill or a power loss
+// right after cannot take it. Only what reached the disk leaves `unsaved`.
+int storeUnsaved(ScoreFile& file) {
+    std::clearerr(file.stream);
+    for (std::uint16_t level = 0; level < kScoreCount; ++level) {
+        if (!file.unsaved[level]) continue;
+        if (const int error = putWord(file.stream, level, *file.unsaved[level])) return error;
+    }
+    errno = 0;
+    if (std::fflush(file.stream) != 0) return failure();
+    const int fd = fileno(file.stream);
+    // Pipes, devices and streams without a descriptor have nothing to sync.
+    if (fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) return failure();
+    file.unsaved.fill(std::nullopt);
+    return 0;
+}
 
 }  // namespace
 
@@ -22,13 +61,21 @@ bool openScoreFile(ScoreFile& file, const char* path) {
     return true;
 }
 
-void closeScoreFile(ScoreFile& file) {
-    if (file.stream != nullptr) std::fclose(file.stream);
+int closeScoreFile(ScoreFile& file) {
+    if (file.stream == nullptr) return 0;
+    bool waiting = false;
+    for (const auto& best : file.unsaved) waiting = waiting || best.has_value();
+    int error = waiting ? storeUnsaved(file) : 0;
+    errno = 0;
+    if (std::fclose(file.stream) != 0 && error == 0) error = failure();
     file.stream = nullptr;
+    file.unsaved.fill(std::nullopt);
+    return error;
 }
 
 std::uint16_t readBestScore(ScoreFile& file, std::uint16_t level) {
     if (file.stream == nullptr || level >= kScoreCount) return 0;
+    if (file.unsaved[level]) return *file.unsaved[level];
     unsigned char bytes[2] = {0, 0};
     if (std::fseek(file.stream, wordOffset(level), SEEK_SET) != 0) return 0;
     // A word the file does not hold in full counts as not completed.
@@ -36,22 +83,11 @@ std::uint16_t readBestScore(ScoreFile& file, std::uint16_t level) {
     return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
 }
 
-void writeBestScore(ScoreFile& file, std::uint16_t level, std::int32_t moves) {
-    if (file.stream == nullptr || level >= kScoreCount) return;
+int writeBestScore(ScoreFile& file, std::uint16_t level, std::int32_t moves) {
+    if (file.stream == nullptr || level >= kScoreCount) return 0;
     const std::uint32_t count = static_cast<std::uint32_t>(moves);
-    const std::uint16_t word = static_cast<std::uint16_t>(count > kMaxScore ? kMaxScore : count);
-    const unsigned char bytes[2] = {static_cast<unsigned char>(word & 0xFF), static_cast<unsigned char>(word >> 8)};
-
-    // A short file grows with zero words (not completed) up to this level's word.
-    if (std::fseek(file.stream, 0, SEEK_END) != 0) return;
-    const long end = std::ftell(file.stream);
-    if (end < 0) return;
-    for (long at = end; at < wordOffset(level); ++at) std::fputc(0, file.stream);
-
-    if (std::fseek(file.stream, wordOffset(level), SEEK_SET) != 0) return;
-    std::fwrite(bytes, 1, sizeof bytes, file.stream);
-    // Flushed at once, so a score survives whatever happens before shutdown.
-    std::fflush(file.stream);
+    file.unsaved[level] = static_cast<std::uint16_t>(count > kMaxScore ? kMaxScore : count);
+    return storeUnsaved(file);
 }
 
 ScoreOutcome judgeScore(std::uint16_t best, std::int32_t moves) {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+
+constexpr std::uint16_t kScoreCount = 50;
 
 // The open score file: 50 little-endian 16-bit best move counts, 0 = not completed.
 struct ScoreFile {
     std::FILE* stream = nullptr;
+    // Bests the file has not taken yet (disk full, I/O error), by level. They count as stored for
+    // every read and are written again at each write and at close.
+    std::array<std::optional<std::uint16_t>, kScoreCount> unsaved{};
 };
 
 constexpr const char* kScoreFileName = "Scrubbix.SCO";
@@ -13,12 +20,16 @@ constexpr const char* kScoreFileName = "Scrubbix.SCO";
 // Opens `path` for update ("r+b"), or creates it with 100 zero bytes ("w+b"). An existing file is
 // never truncated. False when it can be neither opened nor created.
 bool openScoreFile(ScoreFile& file, const char* path);
-void closeScoreFile(ScoreFile& file);
+// Writes the bests still unsaved, then closes. 0, or the errno of what failed (those bests are lost).
+int closeScoreFile(ScoreFile& file);
 
-// The stored best of level index `level` (0..49); 0 when not completed or past the file's end.
+// The best of level index `level` (0..49): an unsaved one, else the file's word; 0 when not
+// completed or past the file's end.
 std::uint16_t readBestScore(ScoreFile& file, std::uint16_t level);
-// Stores `moves` as the best of `level`, clamped to 65535, flushed at once; other bytes untouched.
-void writeBestScore(ScoreFile& file, std::uint16_t level, std::int32_t moves);
+// Stores `moves` as the best of `level`, clamped to 65535, together with every best still unsaved;
+// other bytes untouched. Written, flushed and synced to disk before it returns 0; otherwise returns
+// the errno of the failed step and keeps what was not stored in `unsaved`.
+int writeBestScore(ScoreFile& file, std::uint16_t level, std::int32_t moves);
 
 enum class ScoreOutcome { firstCompletion, worse, newBest, tie };
 // Judges a completion in `moves` against the stored best `best`: 0 first, then worse, new best, tie.

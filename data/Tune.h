@@ -10,7 +10,11 @@ struct TuneStep {
     std::int32_t isRest = 0;      // 0 tone, 1 rest
 };
 
-// A melody; empty plays nothing. A non-empty tune holds a tone and never ends with a rest.
+// The longest a tune may hold the window: longer steps and longer tunes are cut there.
+constexpr std::uint32_t kMaxTuneMs = 10'000;
+
+// A melody; empty plays nothing. A non-empty tune holds a tone, never ends with a rest and lasts
+// at most kMaxTuneMs once loaded.
 struct Tune {
     std::vector<TuneStep> steps;
     bool empty() const { return steps.empty(); }

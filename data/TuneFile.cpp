@@ -70,8 +70,9 @@ int parseTuneSection(std::FILE* stream, char key, Tune& tune, char* title) {
 
     std::vector<TuneStep> steps;
     std::size_t tonesEnd = 0;  // steps up to the last tone seen
+    std::uint32_t length = 0;  // ms of the steps so far
     try {
-        while (readPiece(stream, line) && line[kStepBarColumn] == '|') {
+        while (length < kMaxTuneMs && readPiece(stream, line) && line[kStepBarColumn] == '|') {
             const int code = stepNumber(line);
             const int pitch = stepNumber(line + kPitchColumn);
             // A number no table has ends the section; what came before still plays.
@@ -79,7 +80,12 @@ int parseTuneSection(std::FILE* stream, char key, Tune& tune, char* title) {
                 pitch >= static_cast<int>(noteFrequencies.size()))
                 break;
             TuneStep step;
-            step.duration = static_cast<std::uint32_t>(beat / durationDivisors[static_cast<std::size_t>(code)]);
+            // A step longer than the cap (tempo 1 gives 240 s) would be cut there anyway; the
+            // comparison in double keeps such lengths from wrapping.
+            const double ms = beat / durationDivisors[static_cast<std::size_t>(code)];
+            const std::uint32_t room = kMaxTuneMs - length;
+            step.duration = ms >= room ? room : static_cast<std::uint32_t>(ms);
+            length += step.duration;
             step.frequency = noteFrequencies[static_cast<std::size_t>(pitch)];
             step.isRest = code >= kFirstRestCode ? 1 : 0;
             steps.push_back(step);
@@ -95,10 +101,15 @@ int parseTuneSection(std::FILE* stream, char key, Tune& tune, char* title) {
 }
 
 void playTune(const Tune& tune, Speaker& speaker) {
+    // Loaded tunes keep to the cap already; one built otherwise is cut here.
+    std::uint32_t left = kMaxTuneMs;
     for (const TuneStep& step : tune.steps) {
+        if (left == 0) break;
+        const std::uint32_t ms = step.duration < left ? step.duration : left;
+        left -= ms;
         if (step.isRest != 0)
-            speaker.DosSleep(step.duration);
+            speaker.DosSleep(ms);
         else
-            speaker.DosBeep(step.frequency, step.duration);
+            speaker.DosBeep(step.frequency, ms);
     }
 }

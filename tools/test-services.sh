@@ -43,10 +43,18 @@ else
   echo "warning: no PulseAudio test server" >&2
 fi
 
-for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || { display=:$n; break; }; done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it once it listens: a number chosen here
+# from the sockets present could be taken by another run starting at the same moment.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X${display#:} ] && break; sleep 0.1; done
+display=""
+for _ in $(seq 100); do
+  n=$(head -n 1 "$work/display" 2>/dev/null)
+  [ -n "$n" ] && { display=:$n; break; }
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$display" ] || { echo "warning: no Xvfb test display" >&2; cat "$work/xvfb.log" >&2; }
 export SCRUBBIX_XVFB_DISPLAY=$display
 export QT_QPA_PLATFORM=offscreen
 

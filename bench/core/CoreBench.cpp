@@ -1,4 +1,6 @@
-// The rules' hot paths: loading a level, and one step or push followed by the completion test.
+// The rules' hot paths: loading a level; one step, push, undo or redo followed by the completion
+// test, on a small level and on one of 16 million squares.
+#include "core/BoardInPlay.h"
 #include "core/LevelDataFile.h"
 #include "core/Moves.h"
 #include "tests/support/LevelFixture.h"
@@ -6,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -20,6 +24,7 @@ public:
     void updateTitle() override {}
     void fitWindowToBoard(std::int16_t) override {}
     void invalidateSquare(std::int16_t row, std::int16_t col) override { benchmark::DoNotOptimize(row + col); }
+    void invalidateBoard() override {}
     void runLevelCompleteDialog() override {}
     int runSelectLevelDialog() override { return 1; }
     void DosBeep(std::uint32_t, std::uint32_t) override {}
@@ -54,45 +59,103 @@ struct Game {
     NullHost host;
 };
 
+// One game per size for the whole run: building the largest level takes a while.
+Game& game(int rows, int cols) {
+    static std::map<std::pair<int, int>, std::unique_ptr<Game>> games;
+    auto& g = games[{rows, cols}];
+    if (!g) g = std::make_unique<Game>(rows, cols);
+    loadLevel(g->session, g->host);
+    return *g;
+}
+
 void loadLevel20x16(benchmark::State& state) {
-    Game game(16, 20);
+    Game& g = game(16, 20);
     for (auto _ : state) {
-        loadLevel(game.session, game.host);
-        benchmark::DoNotOptimize(game.session.board.cells.get());
+        loadLevel(g.session, g.host);
+        benchmark::DoNotOptimize(g.session.board.cells.get());
     }
 }
 BENCHMARK(loadLevel20x16);
 
-// Steps left and right (or pushes right and steps back), each followed by the completion test.
-void moves(benchmark::State& state, int rows, int cols, bool push) {
-    Game game(rows, cols);
-    if (!push) onDirection(game.session, game.host, CMD_LEFT);
-    const int row = rows - 2;
+void report(benchmark::State& state, std::int64_t perIteration) {
+    state.SetItemsProcessed(state.iterations() * perIteration);
+    state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(allocations) /
+                                                     static_cast<double>(state.iterations() * perIteration));
+}
+
+// Steps left and right, each followed by the completion test. `fullWalk` adds the walk over every
+// square that the completion test made before it kept a count: the old cost, for comparison.
+void steps(benchmark::State& state, int rows, int cols, bool fullWalk) {
+    Game& g = game(rows, cols);
+    onDirection(g.session, g.host, CMD_LEFT);
     allocations = 0;
     for (auto _ : state) {
         counting = true;
-        onDirection(game.session, game.host, push ? CMD_RIGHT : CMD_LEFT);
-        onDirection(game.session, game.host, push ? CMD_LEFT : CMD_RIGHT);
+        onDirection(g.session, g.host, CMD_RIGHT);
+        if (fullWalk) benchmark::DoNotOptimize(countLooseTrash(g.session.board));
+        onDirection(g.session, g.host, CMD_LEFT);
+        if (fullWalk) benchmark::DoNotOptimize(countLooseTrash(g.session.board));
         counting = false;
-        if (push) {
-            // Put the piece back so the next push finds the same board.
-            Board& b = game.session.board;
-            cellAt(b, row, cols / 2 + 2).trash = 0;
-            cellAt(b, row, cols / 2 + 1).trash = 1;
-        }
     }
-    state.SetItemsProcessed(state.iterations() * 2);
-    state.counters["allocations"] = static_cast<double>(allocations);
+    report(state, 2);
 }
 
-void step20x16(benchmark::State& state) { moves(state, 16, 20, false); }
-void push20x16(benchmark::State& state) { moves(state, 16, 20, true); }
-void step30000x93(benchmark::State& state) { moves(state, 30000, 93, false); }
-void push30000x93(benchmark::State& state) { moves(state, 30000, 93, true); }
+// A push to the right, then its undo, which brings the piece back for the next push.
+void pushes(benchmark::State& state, int rows, int cols) {
+    Game& g = game(rows, cols);
+    allocations = 0;
+    for (auto _ : state) {
+        counting = true;
+        onDirection(g.session, g.host, CMD_RIGHT);
+        onUndo(g.session, g.host);
+        counting = false;
+    }
+    report(state, 2);
+}
+
+// Undoes (or redoes) one step of a history of a million; when it runs out, the other way back,
+// untimed.
+void undoRedo(benchmark::State& state, int rows, int cols, bool undo) {
+    Game& g = game(rows, cols);
+    onDirection(g.session, g.host, CMD_LEFT);
+    for (int i = 0; i < 1 << 20; ++i) onDirection(g.session, g.host, i % 2 ? CMD_LEFT : CMD_RIGHT);
+    if (!undo) while (g.session.history.canUndo()) onUndo(g.session, g.host);
+    allocations = 0;
+    for (auto _ : state) {
+        if (undo ? !g.session.history.canUndo() : !g.session.history.canRedo()) {
+            state.PauseTiming();
+            if (undo) while (g.session.history.canRedo()) onRedo(g.session, g.host);
+            else while (g.session.history.canUndo()) onUndo(g.session, g.host);
+            state.ResumeTiming();
+        }
+        counting = true;
+        if (undo) onUndo(g.session, g.host);
+        else onRedo(g.session, g.host);
+        counting = false;
+    }
+    report(state, 1);
+}
+
+void step20x16(benchmark::State& state) { steps(state, 16, 20, false); }
+void push20x16(benchmark::State& state) { pushes(state, 16, 20); }
+void undo20x16(benchmark::State& state) { undoRedo(state, 16, 20, true); }
+void redo20x16(benchmark::State& state) { undoRedo(state, 16, 20, false); }
+void step4000x4000(benchmark::State& state) { steps(state, 4000, 4000, false); }
+void push4000x4000(benchmark::State& state) { pushes(state, 4000, 4000); }
+void undo4000x4000(benchmark::State& state) { undoRedo(state, 4000, 4000, true); }
+void redo4000x4000(benchmark::State& state) { undoRedo(state, 4000, 4000, false); }
+void stepFullWalk20x16(benchmark::State& state) { steps(state, 16, 20, true); }
+void stepFullWalk4000x4000(benchmark::State& state) { steps(state, 4000, 4000, true); }
 BENCHMARK(step20x16);
 BENCHMARK(push20x16);
-BENCHMARK(step30000x93);
-BENCHMARK(push30000x93);
+BENCHMARK(undo20x16);
+BENCHMARK(redo20x16);
+BENCHMARK(step4000x4000);
+BENCHMARK(push4000x4000);
+BENCHMARK(undo4000x4000);
+BENCHMARK(redo4000x4000);
+BENCHMARK(stepFullWalk20x16);
+BENCHMARK(stepFullWalk4000x4000);
 
 }  // namespace
 

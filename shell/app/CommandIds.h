@@ -30,3 +30,8 @@ constexpr std::uint16_t CMD_KEYS_HELP = 9300;
 constexpr std::uint16_t CMD_HELP_INDEX = 9400;
 constexpr std::uint16_t CMD_PRODUCT_INFO = 9500;
 constexpr std::uint16_t MENU_SEPARATOR = 65535;
+
+// Additions of the Game menu, in ids no specified item, key or command uses.
+constexpr std::uint16_t CMD_UNDO = 4800;
+constexpr std::uint16_t CMD_REDO = 4810;
+constexpr std::uint16_t CMD_QUIT = 4900;

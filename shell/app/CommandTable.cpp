@@ -41,6 +41,10 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_KEYS_HELP, .run = [](CommandContext& c) { c.help.showKeysHelp(); }},
     {.id = CMD_HELP_INDEX, .run = [](CommandContext& c) { c.help.showHelpIndex(); }},
     {.id = CMD_PRODUCT_INFO, .run = showProductInfo},
+    {.id = CMD_UNDO, .run = [](CommandContext& c) { onUndo(c.session, c.host); }},
+    {.id = CMD_REDO, .run = [](CommandContext& c) { onRedo(c.session, c.host); }},
+    // Ends the run as closing the window does: the same close, the same shutdown.
+    {.id = CMD_QUIT, .run = [](CommandContext& c) { c.window.close(); }},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -46,11 +47,12 @@ std::vector<std::string> splitList(const std::string& list) {
     return out;
 }
 
-bool xcbReachable(const std::string& display) {
+// The open connection when the display answers, else null.
+xcb_connection_t* connectXcb(const std::string& display) {
     xcb_connection_t* connection = xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr);
-    const bool ok = connection != nullptr && xcb_connection_has_error(connection) == 0;
+    if (connection != nullptr && xcb_connection_has_error(connection) == 0) return connection;
     if (connection) xcb_disconnect(connection);
-    return ok;
+    return nullptr;
 }
 
 bool waylandReachable() {
@@ -83,17 +85,35 @@ std::vector<std::string> candidatePlatforms(int argc, char** argv) {
     return splitList(platform);
 }
 
-bool displayAvailable(int argc, char** argv) {
+DisplayProbe::DisplayProbe(DisplayProbe&& other) noexcept
+    : available_(other.available_), connection_(std::exchange(other.connection_, nullptr)) {}
+
+DisplayProbe& DisplayProbe::operator=(DisplayProbe&& other) noexcept {
+    if (this != &other) {
+        release();
+        available_ = other.available_;
+        connection_ = std::exchange(other.connection_, nullptr);
+    }
+    return *this;
+}
+
+void DisplayProbe::release() {
+    if (connection_ != nullptr) xcb_disconnect(connection_);
+    connection_ = nullptr;
+}
+
+DisplayProbe probeDisplay(int argc, char** argv) {
     for (const std::string& platform : candidatePlatforms(argc, argv)) {
         if (platform == "xcb") {
             std::string display = optionValue(argc, argv, "display");
             if (display.empty()) display = envOr("DISPLAY");
-            if (!display.empty() && xcbReachable(display)) return true;
+            if (display.empty()) continue;
+            if (xcb_connection_t* connection = connectXcb(display)) return DisplayProbe(true, connection);
         } else if (platform.starts_with("wayland")) {
-            if (waylandReachable()) return true;
+            if (waylandReachable()) return DisplayProbe(true);
         } else {
-            return true;  // offscreen, minimal, vnc, eglfs, linuxfb: no display server to reach
+            return DisplayProbe(true);  // offscreen, minimal, vnc, eglfs, linuxfb: no display server to reach
         }
     }
-    return false;
+    return DisplayProbe(false);
 }

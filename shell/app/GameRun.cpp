@@ -7,10 +7,12 @@
 #include "data/ScoreFile.h"
 #include "data/SettingsCodec.h"
 #include "data/TuneFile.h"
+#include "shell/app/CommandIds.h"
 #include "shell/app/CommandTable.h"
 #include "shell/app/GameFiles.h"
 #include "shell/app/MainWindow.h"
 #include "shell/app/MessageBoxes.h"
+#include "shell/app/MouseWalk.h"
 #include "shell/app/ShellHost.h"
 #include "shell/help/HelpManager.h"
 #include "shell/view/BoardView.h"
@@ -20,6 +22,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -47,12 +50,13 @@ private:
     void exitRoutine() { frameWindow.reset(); }
 };
 
-void closeGameFiles(GameSession& session) {
+// 0, or the errno of a best score that could not be stored even now.
+int closeGameFiles(GameSession& session) {
     if (session.levelDataFile) {
         std::fclose(session.levelDataFile);
         session.levelDataFile = nullptr;
     }
-    closeScoreFile(session.scoreFile);
+    return closeScoreFile(session.scoreFile);
 }
 
 void seedFromClock(GameSession& session) {
@@ -108,6 +112,10 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
 }  // namespace
 
 int runGame(RunServices& services) {
+    // Boxes without a caption of their own are titled with the application's name; the program
+    // file's name would stand there until it is set.
+    if (const auto name = loadString(STR_PROGRAM_NAME, kClassNameBufferSize))
+        QCoreApplication::setApplicationName(QString::fromStdString(*name));
     GameSession session;
     QtMessageSink messages(services.presenter);
     HelpManager help(messages);
@@ -122,13 +130,22 @@ int runGame(RunServices& services) {
 
     exit.frameWindow = std::make_unique<MainWindow>(session);
     MainWindow& window = *exit.frameWindow;
-    QCoreApplication::setApplicationName(QString::fromStdString(strings->windowClassName));
     messages.setWindows(&window, window.client());
     ShellHost host(session, window, services.speaker, messages, help, strings->untitledText);
     CommandContext commands{.session = session, .host = host, .textHost = host, .help = help,
                             .window = window, .speaker = services.speaker};
-    window.setCommandHandler([&commands](std::uint16_t id) { dispatchCommand(commands, id); });
+    // A walk's steps are commands like the keys'; any other command stops the walk first.
+    MouseWalk walk(session, *window.client(), [&commands](std::uint16_t id) { dispatchCommand(commands, id); });
+    window.setCommandHandler([&commands, &walk](std::uint16_t id) {
+        walk.stop();
+        dispatchCommand(commands, id);
+    });
     window.setHelpAvailability([&help] { return help.helpEnabled(); });
+    window.setCommandAvailability([&session](std::uint16_t id) {
+        if (id == CMD_UNDO) return session.history.canUndo();
+        if (id == CMD_REDO) return session.history.canRedo();
+        return true;
+    });
     // The first paint finds no board and loads the level the settings name.
     window.client()->setLevelLoader([&session, &host] { loadLevel(session, host); });
     host.updateTitle();
@@ -147,7 +164,9 @@ int runGame(RunServices& services) {
 
     help.destroyHelp();
     messages.setWindows(nullptr, nullptr);
-    closeGameFiles(session);
+    // The last chance for a best the disk refused during the run; the player hears if it is lost.
+    if (const int error = closeGameFiles(session))
+        messages.showMessageWithReason(MessageOwner::desktop, MSG_SCORE_NOT_STORED, std::strerror(error), true);
     writeSettings(services.profile, session.level, session.settings);
     return kExitNormal;
 }

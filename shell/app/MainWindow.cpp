@@ -1,5 +1,6 @@
 #include "shell/app/MainWindow.h"
 
+#include "shell/app/AltMenuNavigation.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MenuTable.h"
 #include "shell/dialogs/MnemonicText.h"
@@ -23,6 +24,8 @@ constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Q
                                         Qt::WindowCloseButtonHint;
 
 constexpr std::uint16_t kHelpItems[] = {CMD_USING_HELP, CMD_GENERAL_HELP, CMD_KEYS_HELP, CMD_HELP_INDEX};
+// Game menu items that are disabled while their command would do nothing.
+constexpr std::uint16_t kConditionalGameItems[] = {CMD_UNDO, CMD_REDO};
 
 QIcon programIcon() {
     // Pixel art scaled by whole factors stays crisp at the sizes desktops ask for.
@@ -45,6 +48,7 @@ MainWindow::MainWindow(GameSession& session, QWidget* parent)
     // Nothing in the window takes the keyboard focus, so no child can claim the arrow keys.
     setFocusPolicy(Qt::StrongFocus);
     buildMenuBar();
+    enableAltMenuNavigation(menuBar());
     installAccelerators();
 }
 
@@ -90,7 +94,7 @@ void MainWindow::buildMenuBar() {
 void MainWindow::installAccelerators() {
     for (const Accelerator& a : mainAccelerators()) {
         auto* action = new QAction(this);
-        action->setShortcut(QKeySequence(a.key));
+        action->setShortcut(QKeySequence(a.combined()));
         // Window-wide and ahead of any default meaning of the key (F10 and the arrows included).
         action->setShortcutContext(Qt::WindowShortcut);
         action->setAutoRepeat(true);
@@ -98,7 +102,7 @@ void MainWindow::installAccelerators() {
         const std::uint16_t id = a.command;
         connect(action, &QAction::triggered, this, [this, id] { send(id); });
         addAction(action);
-        accelerators_[a.key] = action;
+        accelerators_[a.combined()] = action;
     }
 }
 
@@ -129,6 +133,12 @@ void MainWindow::setSoundCheck(bool on) {
 }
 
 void MainWindow::prepareMenu(std::uint16_t menuId, QMenu* menu) {
+    if (menuId == CMD_GAME_MENU) {
+        for (std::uint16_t id : kConditionalGameItems) {
+            if (QAction* item = menuAction(id)) item->setEnabled(available_ && available_(id));
+        }
+        return;
+    }
     if (menuId != CMD_HELP_MENU) return;
     const bool enabled = helpEnabled_ && helpEnabled_();
     for (std::uint16_t id : kHelpItems) {

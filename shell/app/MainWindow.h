@@ -24,13 +24,17 @@ public:
     void setCommandHandler(std::function<void(std::uint16_t)> handler) { dispatch_ = std::move(handler); }
     // Asked each time the Help pull-down opens.
     void setHelpAvailability(std::function<bool()> helpEnabled) { helpEnabled_ = std::move(helpEnabled); }
+    // Asked each time the Game pull-down opens, for the items that are enabled only when their
+    // command has something to do (Undo Move, Redo Move).
+    void setCommandAvailability(std::function<bool(std::uint16_t)> available) { available_ = std::move(available); }
 
     // The title-bar text, as it is (the caller joins name, separator and status).
     void setTitle(const QString& title);
     // The check mark of "S~ound" (5020).
     void setSoundCheck(bool on);
     // Before a pull-down is shown: for the Help pull-down (9000) enables or disables the help
-    // items by the help availability; nothing for any other menu.
+    // items by the help availability; for the Game pull-down (4000) Undo Move and Redo Move by the
+    // command availability; nothing for any other menu.
     void prepareMenu(std::uint16_t menuId, QMenu* menu);
 
     // Sizes the window for a board of `rows` x `cols` at tile size `tileSize`, centres it on its
@@ -39,7 +43,7 @@ public:
 
     // The menu action of command `id`, or null (separators, 1200, 9300 and unknown ids have none).
     QAction* menuAction(std::uint16_t id) const;
-    // The accelerator action bound to key `key`, or null.
+    // The accelerator action bound to key `key` (a Qt::Key, with modifier bits or-ed in), or null.
     QAction* acceleratorAction(int key) const;
 
 signals:
@@ -57,6 +61,7 @@ private:
     BoardView* view_;
     std::function<void(std::uint16_t)> dispatch_;
     std::function<bool()> helpEnabled_;
+    std::function<bool(std::uint16_t)> available_;
     std::map<std::uint16_t, QAction*> menuActions_;
     std::map<int, QAction*> accelerators_;
 };

@@ -18,6 +18,13 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_GAME_MENU, .id = CMD_RESTORE_POSITION, .text = "Restore Position\tF10", .kind = command},
     {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
     {.parent = CMD_GAME_MENU, .id = CMD_HIGH_SCORES, .text = "High Scores...", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
+    {.parent = CMD_GAME_MENU, .id = CMD_UNDO, .text = "Undo Move\tCtrl+Z", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_REDO, .text = "Redo Move\tCtrl+Y", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
+    {.parent = CMD_GAME_MENU, .id = CMD_LOAD_TEXT_LEVEL, .text = "Open Level File...\tCtrl+O", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
+    {.parent = CMD_GAME_MENU, .id = CMD_QUIT, .text = "Quit\tCtrl+Q", .kind = command},
     {.parent = 0, .id = CMD_OPTIONS_MENU, .text = "~Options", .kind = pullDown},
     {.parent = CMD_OPTIONS_MENU, .id = CMD_SIZE_MENU, .text = "~Size", .kind = cascade},
     {.parent = CMD_SIZE_MENU, .id = CMD_SIZE_VGA, .text = "VGA  (18x18)", .kind = command},
@@ -45,6 +52,12 @@ constexpr Accelerator kAccelerators[] = {
     {.key = Qt::Key_F8, .command = CMD_SELECT_LEVEL},
     {.key = Qt::Key_F9, .command = CMD_SAVE_POSITION},
     {.key = Qt::Key_F10, .command = CMD_RESTORE_POSITION},
+    {.key = Qt::Key_Z, .command = CMD_UNDO, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_Backspace, .command = CMD_UNDO},
+    {.key = Qt::Key_Y, .command = CMD_REDO, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_Z, .command = CMD_REDO, .modifiers = Qt::ControlModifier | Qt::ShiftModifier},
+    {.key = Qt::Key_O, .command = CMD_LOAD_TEXT_LEVEL, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_Q, .command = CMD_QUIT, .modifiers = Qt::ControlModifier},
 };
 
 }  // namespace

@@ -18,10 +18,14 @@ struct MenuEntry {
 
 std::span<const MenuEntry> mainMenu();
 
-// Accelerator table 1: keys without modifiers and the commands they send.
+// Accelerator table 1: keys and the commands they send. The specified keys come first and carry
+// no modifiers; the additions after them may.
 struct Accelerator {
     int key;  // a Qt::Key
     std::uint16_t command;
+    int modifiers = 0;  // Qt::KeyboardModifier bits
+
+    int combined() const { return key | modifiers; }
 };
 
 std::span<const Accelerator> mainAccelerators();

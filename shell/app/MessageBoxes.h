@@ -45,6 +45,8 @@ public:
         client_ = client;
     }
     void showMessage(MessageOwner owner, int number, bool alarm) override;
+    // The same box with the system's `reason` (an strerror text) on a line of its own below.
+    void showMessageWithReason(MessageOwner owner, int number, const std::string& reason, bool alarm);
 
 private:
     MessagePresenter& presenter_;

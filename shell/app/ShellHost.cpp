@@ -1,6 +1,7 @@
 #include "shell/app/ShellHost.h"
 
 #include "core/GameSession.h"
+#include "core/LevelComplete.h"
 #include "core/StatusText.h"
 #include "core/Strings.h"
 #include "shell/app/MainWindow.h"
@@ -8,6 +9,11 @@
 #include "shell/dialogs/Dialogs.h"
 #include "shell/textlevel/OpenLevelDialog.h"
 #include "shell/view/BoardView.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <cstring>
 
 namespace {
 
@@ -42,7 +48,18 @@ void ShellHost::fitWindowToBoard(std::int16_t tileSize) {
 
 void ShellHost::invalidateSquare(std::int16_t row, std::int16_t col) { window_.client()->invalidateSquare(row, col); }
 
-void ShellHost::runLevelCompleteDialog() { ::runLevelCompleteDialog(window_.client(), session_, speaker_); }
+void ShellHost::invalidateBoard() { window_.client()->update(); }
+
+// The solved board is on screen before the write and the tune hold the window, the record on disk
+// before the tune, and a record the disk refused is told once the dialog has gone.
+void ShellHost::runLevelCompleteDialog() {
+    QEvent paintPending(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window_, &paintPending);
+    const LevelCompleteTexts texts = completeLevel(session_, speaker_);
+    ::runLevelCompleteDialog(window_.client(), session_, texts);
+    if (texts.storeError != 0)
+        messages_.showMessageWithReason(MessageOwner::client, MSG_SCORE_NOT_STORED, std::strerror(texts.storeError), true);
+}
 
 int ShellHost::runSelectLevelDialog() { return ::runSelectLevelDialog(window_.client(), session_); }
 

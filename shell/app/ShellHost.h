@@ -20,6 +20,7 @@ public:
     void updateTitle() override;
     void fitWindowToBoard(std::int16_t tileSize) override;
     void invalidateSquare(std::int16_t row, std::int16_t col) override;
+    void invalidateBoard() override;
     void runLevelCompleteDialog() override;
     int runSelectLevelDialog() override;
     void DosBeep(std::uint32_t frequency, std::uint32_t ms) override;

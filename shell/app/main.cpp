@@ -31,12 +31,14 @@ int main(int argc, char** argv) {
     }
 
     PulseSpeaker speaker;
-    if (!displayAvailable(argc, argv)) {
+    DisplayProbe display = probeDisplay(argc, argv);
+    if (!display.available()) {
         std::fputs("scrubbix: no display could be opened\n", stderr);
         speaker.DosBeep(kNoDisplayFrequency, kNoDisplayDuration);
         return 1;
     }
     QApplication app(argc, argv);
+    display.release();  // Qt holds its own connection now
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtProfileStore profile;

@@ -5,6 +5,7 @@
 class QWidget;
 class Speaker;
 struct GameSession;
+struct LevelCompleteTexts;
 struct ScoreFile;
 struct Settings;
 
@@ -13,9 +14,9 @@ struct Settings;
 // Every dialog widget carries the property "windowId" (its dialog id) and every control the
 // property "controlId" (its id in the template), so help can find the panel for F1.
 
-// Dialog 200 "You Did It!": fact, moves, best, verdict, tune while sound is on, new best written.
-// "~Next Level" advances the session's level by the completion rule.
-int runLevelCompleteDialog(QWidget* owner, GameSession& session, Speaker& speaker);
+// Dialog 200 "You Did It!": shows the fact, moves, best and verdict of a completion already made
+// (completeLevel). "~Next Level" advances the session's level by the completion rule.
+int runLevelCompleteDialog(QWidget* owner, GameSession& session, const LevelCompleteTexts& texts);
 // Dialog 100 "Select Game Level": on OK sets the session's level (0..49).
 int runSelectLevelDialog(QWidget* owner, GameSession& session);
 // Dialog 300 "Custom Bitmap Size": on OK sets settings.tileSize (18..47).

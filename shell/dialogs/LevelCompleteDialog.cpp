@@ -13,12 +13,12 @@ namespace {
 constexpr int ID_NEXT_LEVEL = 203;
 constexpr int ID_RESTART_LEVEL = DID_CANCEL;  // so Escape restarts as well
 
-// Neither button is the default: a stray Enter must not decide between the two.
+// Enter goes on to the next level, as players expect; Escape restarts.
 constexpr ControlTemplate kControls[] = {
     {.id = 201, .kind = ControlKind::staticText, .text = "Congratulations!", .x = 93, .y = 124, .cx = 68, .cy = 8,
      .style = CS_CENTER | CS_TOP},
     {.id = ID_NEXT_LEVEL, .kind = ControlKind::pushButton, .text = "~Next Level", .x = 46, .y = 4, .cx = 53,
-     .cy = 14, .style = CS_TABSTOP},
+     .cy = 14, .style = CS_TABSTOP | CS_DEFAULT},
     {.id = ID_RESTART_LEVEL, .kind = ControlKind::pushButton, .text = "~Restart Level", .x = 146, .y = 4, .cx = 63,
      .cy = 14, .style = CS_TABSTOP},
     {.id = 205, .kind = ControlKind::staticText, .text = "You have successfully cleaned up this level.", .x = 2,
@@ -40,10 +40,10 @@ constexpr ControlTemplate kControls[] = {
 
 constexpr DialogTemplate kTemplate{.id = 200, .title = "You Did It!", .cx = 258, .cy = 135, .controls = kControls};
 
-bool LevelCompleteDlgProc(TemplateDialog& dialog, const DialogEvent& event, GameSession& session, Speaker& speaker) {
+bool LevelCompleteDlgProc(TemplateDialog& dialog, const DialogEvent& event, GameSession& session,
+                          const LevelCompleteTexts& texts) {
     switch (event.message) {
     case DialogMessage::initDialog: {
-        const LevelCompleteTexts texts = completeLevel(session, speaker);
         dialog.controlAs<QPlainTextEdit>(204)->setPlainText(QString::fromStdString(texts.fact));
         dialog.setControlText(208, QString::fromStdString(texts.moves));
         dialog.setControlText(210, QString::fromStdString(texts.best));
@@ -68,9 +68,9 @@ bool LevelCompleteDlgProc(TemplateDialog& dialog, const DialogEvent& event, Game
 
 }  // namespace
 
-int runLevelCompleteDialog(QWidget* owner, GameSession& session, Speaker& speaker) {
-    TemplateDialog dialog(owner, kTemplate, [&session, &speaker](TemplateDialog& d, const DialogEvent& e) {
-        return LevelCompleteDlgProc(d, e, session, speaker);
+int runLevelCompleteDialog(QWidget* owner, GameSession& session, const LevelCompleteTexts& texts) {
+    TemplateDialog dialog(owner, kTemplate, [&session, &texts](TemplateDialog& d, const DialogEvent& e) {
+        return LevelCompleteDlgProc(d, e, session, texts);
     });
     return dialog.run();
 }

@@ -33,7 +33,10 @@ struct HelpManager::State {
     bool display(std::optional<int> panel) {
         if (!library) return true;
         if (!panel || !library->find(*panel)) return false;
-        if (!window) window = std::make_unique<HelpWindow>(*library, title);
+        if (!window) {
+            window = std::make_unique<HelpWindow>(*library, title);
+            window->setAnchor(frame);
+        }
         return window->showPanel(*panel);
     }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <vector>
 
 namespace {
 
@@ -79,17 +78,19 @@ std::optional<std::string> renderHelpPanel(const HelpLibrary& library, int numbe
     if (!panel) return std::nullopt;
     std::string html = "<html><body>\n<h1>" + escaped(panel->title) + "</h1>\n";
     for (const HelpBlock& block : panel->blocks) html += blockHtml(library, block);
-    if (library.indexPanel == number) {
-        std::vector<const HelpPanel*> others;
-        for (const auto& [n, p] : library.panels) {
-            if (n != number) others.push_back(&p);
-        }
-        std::stable_sort(others.begin(), others.end(), [](const HelpPanel* a, const HelpPanel* b) {
-            return lowered(a->title) < lowered(b->title);
-        });
-        html += "<ul>\n";
-        for (const HelpPanel* p : others) html += "<li>" + link(library, p->number, {}) + "</li>\n";
-        html += "</ul>\n";
-    }
     return html + "</body></html>\n";
+}
+
+std::vector<HelpIndexEntry> helpIndexEntries(const HelpLibrary& library) {
+    // Sort keys made once: a library may hold tens of thousands of panels.
+    std::vector<std::pair<std::string, const HelpPanel*>> keyed;
+    keyed.reserve(library.panels.size());
+    for (const auto& [number, panel] : library.panels) {
+        if (number != library.indexPanel) keyed.emplace_back(lowered(panel.title), &panel);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<HelpIndexEntry> entries;
+    entries.reserve(keyed.size());
+    for (const auto& [key, panel] : keyed) entries.push_back({.number = panel->number, .title = panel->title});
+    return entries;
 }

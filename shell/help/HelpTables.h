@@ -19,10 +19,17 @@ struct HelpTableRow {
 
 constexpr int kMainWindowId = 1;
 constexpr int kProductInfoWindowId = 1001;
+constexpr int kSelectLevelWindowId = 100;
+constexpr int kLevelCompleteWindowId = 200;
+constexpr int kCustomSizeWindowId = 300;
+constexpr int kBackgroundColorWindowId = 400;
+constexpr int kHighScoresWindowId = 500;
+constexpr int kNoSubtable = 0;
 constexpr int kHelpTableId = 1000;
 constexpr int kKeysHelpPanel = 2950;  // the main window's keys help
 
-// Help subtable 2000, the main frame. The Game and Options menus have no entry on purpose.
+// Help subtable 2000, the main frame. The Game and Options menus have no entry on purpose; the
+// items added to the Game menu after them do. Open Level File is command 1200 and has its row.
 inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 1000, .panel = 2210},  // no menu item: the board itself
     {.itemId = 1200, .panel = 2230},  // command 1200, text level files
@@ -31,6 +38,9 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 9200, .panel = 2930},  // General help
     {.itemId = 9100, .panel = 2940},  // Using help
     {.itemId = 9500, .panel = 2970},  // Product information
+    {.itemId = 4800, .panel = 2250},  // Undo Move
+    {.itemId = 4810, .panel = 2250},  // Redo Move
+    {.itemId = 4900, .panel = 2300},  // Quit, described with the Game menu
 };
 
 // Help subtable 3000, the product-information dialog.
@@ -38,10 +48,16 @@ inline constexpr HelpSubtableEntry kProductInfoSubtable[] = {
     {.itemId = 1, .panel = 3110},  // its only push button
 };
 
-// Help table 1000.
+// Help table 1000. The game's other dialogs follow the first two rows, so that F1 in each of them
+// shows its own panel rather than the main window's.
 inline constexpr HelpTableRow kHelpTable[] = {
     {.windowId = kMainWindowId, .subtableId = 2000, .subtable = kMainWindowSubtable, .extendedPanel = 2100},
     {.windowId = kProductInfoWindowId, .subtableId = 3000, .subtable = kProductInfoSubtable, .extendedPanel = 3100},
+    {.windowId = kSelectLevelWindowId, .subtableId = kNoSubtable, .subtable = {}, .extendedPanel = 2510},
+    {.windowId = kHighScoresWindowId, .subtableId = kNoSubtable, .subtable = {}, .extendedPanel = 2520},
+    {.windowId = kLevelCompleteWindowId, .subtableId = kNoSubtable, .subtable = {}, .extendedPanel = 2530},
+    {.windowId = kCustomSizeWindowId, .subtableId = kNoSubtable, .subtable = {}, .extendedPanel = 2540},
+    {.windowId = kBackgroundColorWindowId, .subtableId = kNoSubtable, .subtable = {}, .extendedPanel = 2550},
 };
 
 // The row of window `windowId`; null for a window the table does not name.

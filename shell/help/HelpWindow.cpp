@@ -1,10 +1,15 @@
 #include "shell/help/HelpWindow.h"
 
 #include "shell/help/HelpPanelHtml.h"
+#include "shell/placement/WindowPlacement.h"
 
 #include <QAction>
 #include <QKeySequence>
+#include <QMoveEvent>
+#include <QTextBlockFormat>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -14,7 +19,7 @@ HelpWindow::HelpWindow(const HelpLibrary& library, const QString& title)
     setWindowTitle(title);
     setAttribute(Qt::WA_QuitOnClose, false);
     setObjectName("helpWindow");
-    resize(620, 520);
+    resize(kDefaultSize);
 
     auto* tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -47,10 +52,43 @@ bool HelpWindow::showPanel(int number) {
         display(number);
     }
     if (isMinimized()) showNormal();
+    if (!isVisible() && !placedByPlayer_) place();
     show();
     raise();
     activateWindow();
     return true;
+}
+
+void HelpWindow::setAnchor(QWidget* gameWindow) {
+    if (anchor_) anchor_->removeEventFilter(this);
+    anchor_ = gameWindow;
+    if (anchor_) anchor_->installEventFilter(this);
+}
+
+void HelpWindow::place() {
+    QWidget* over = anchor_ ? anchor_->window() : nullptr;
+    const QRect available = availableArea(over);
+    // Never larger than the screen offers, decorations included.
+    const QSize frameExtra = frameSizeFor(QSize(), over);
+    resize(kDefaultSize.boundedTo(available.size() - frameExtra));
+    const QSize frame = frameSizeFor(size(), over);
+    const QPoint to = over ? besideOrOver(over->frameGeometry(), frame, available) : centredOver(available, frame, available);
+    placedAt_ = to;
+    move(to);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The game window refits itself to each level; the help window keeps beside it.
+    if (watched == anchor_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
+        !placedByPlayer_) {
+        place();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::moveEvent(QMoveEvent* event) {
+    if (isVisible() && placedAt_ && pos() != *placedAt_) placedByPlayer_ = true;
+    QWidget::moveEvent(event);
 }
 
 int HelpWindow::currentPanel() const { return history_.empty() ? 0 : history_[position_]; }
@@ -71,7 +109,36 @@ void HelpWindow::showIndex() {
 
 void HelpWindow::display(int number) {
     browser_->setHtml(QString::fromStdString(renderHelpPanel(library_, number).value_or(std::string{})));
+    if (library_.indexPanel == number) appendIndex();
     updateActions();
+}
+
+void HelpWindow::appendIndex() {
+    // Written through a cursor, not as HTML: the viewer's HTML reader takes seconds over the tens of
+    // thousands of lines of a large library, and its lists slow down with every item added.
+    QTextDocument* document = browser_->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    QTextBlockFormat line;
+    line.setLeftMargin(kIndexIndent);
+    const QTextCharFormat plain;
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setFontUnderline(true);
+    link.setForeground(browser_->palette().link());
+    const QString bullet = QStringLiteral("\u2022 ");
+    const QString scheme = QLatin1String(kPanelLinkScheme) + QLatin1Char(':');
+    cursor.beginEditBlock();
+    for (const HelpIndexEntry& entry : helpIndexEntries(library_)) {
+        cursor.insertBlock(line, plain);
+        cursor.insertText(bullet, plain);
+        link.setAnchorHref(scheme + QString::number(entry.number));
+        cursor.insertText(QString::fromStdString(entry.title), link);
+    }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
 }
 
 void HelpWindow::followLink(const QUrl& url) {

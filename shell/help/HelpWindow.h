@@ -2,9 +2,11 @@
 
 #include "shell/help/HelpLibrary.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -14,11 +16,20 @@ class QUrl;
 // The help window: one panel at a time as formatted text, links between panels, back and forward
 // through the panels seen, and the index. Not modal; the game goes on beside it. A window of its
 // own, owned by nobody, so that a dialog modal to the main window leaves it usable, and it does
-// not keep the program running once the main window has closed.
+// not keep the program running once the main window has closed. It opens beside the game window
+// (over it when the screen has no room) and keeps there as the game window moves, until the
+// player moves it: from then on it stays where the player put it.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     HelpWindow(const HelpLibrary& library, const QString& title);
+
+    static constexpr QSize kDefaultSize{620, 520};
+
+    // The game window it opens beside; null: the middle of the screen.
+    void setAnchor(QWidget* gameWindow);
+    // Whether the player has moved it (it then no longer follows the game window).
+    bool placedByPlayer() const { return placedByPlayer_; }
 
     // Shows panel `number` and brings the window to the front; false when the library lacks it.
     bool showPanel(int number);
@@ -29,8 +40,16 @@ public:
     void forward();
     void showIndex();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
 private:
+    static constexpr int kIndexIndent = 24;  // pixels before each line of the index
+
+    void place();
     void display(int number);
+    void appendIndex();
     void followLink(const QUrl& url);
     void updateActions();
 
@@ -41,4 +60,7 @@ private:
     QAction* forward_;
     std::vector<int> history_;  // panels seen, oldest first
     std::size_t position_ = 0;  // index of the panel shown in history_
+    QPointer<QWidget> anchor_;
+    std::optional<QPoint> placedAt_;  // where place() last put it
+    bool placedByPlayer_ = false;
 };

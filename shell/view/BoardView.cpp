@@ -3,6 +3,7 @@
 #include "core/GameSession.h"
 #include "shell/view/ColorTable.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -31,6 +32,21 @@ QRect BoardView::squareRect(int row, int col) const {
     // The board's bottom row lies on the widget's bottom edge.
     const int top = height() - (session_.board.lastRow - row + 1) * cellHeight_;
     return QRect(col * cellWidth_, top, cellWidth_, cellHeight_);
+}
+
+bool BoardView::squareAt(QPoint point, int& row, int& col) const {
+    const Board& board = session_.board;
+    if (!board.present() || cellWidth_ <= 0 || cellHeight_ <= 0 || point.x() < 0 || point.y() >= height()) return false;
+    // The inverse of squareRect: rows count up from the widget's bottom edge.
+    const int fromBottom = height() - 1 - point.y();
+    row = board.lastRow - fromBottom / cellHeight_;
+    col = point.x() / cellWidth_;
+    return row >= 0 && col <= board.lastCol;
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    int row = 0, col = 0;
+    if (event->button() == Qt::LeftButton && squareAt(event->position().toPoint(), row, col)) emit squareClicked(row, col);
 }
 
 void BoardView::invalidateSquare(std::int16_t row, std::int16_t col) { update(squareRect(row, col)); }

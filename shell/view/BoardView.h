@@ -28,13 +28,21 @@ public:
     void invalidateSquare(std::int16_t row, std::int16_t col);
     // The square's rectangle in widget coordinates (top-left origin).
     QRect squareRect(int row, int col) const;
+    // The square of the board under `point` (widget coordinates), grid pixels included; false
+    // off the board or without one.
+    bool squareAt(QPoint point, int& row, int& col) const;
 
     // Squares visited by paints so far; lets tests and benchmarks see how much a paint drew.
     std::uint64_t squaresDrawn() const { return squaresDrawn_; }
     const TileCache& tiles() const { return tiles_; }
 
+signals:
+    // The player pressed the left button over square (row, col) of the board.
+    void squareClicked(int row, int col);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void paintBoard(const QRect& update);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ protected:
     RecordingSpeaker speaker;
 };
 
-TEST_F(LevelCompleteTest, EachOutcomeShowsItsTextsPlaysItsTuneFirstAndKeepsOnlyARecord) {
+TEST_F(LevelCompleteTest, EachOutcomeStoresARecordBeforeItsTuneAndShowsItsTexts) {
     const std::vector<Completion> cases = {
         {0, 17, "***", "First time to complete this level!", 17, kRecordTone},
         {40, 45, "40", "Sorry, previous best was 5 moves less!", 40, kNoRecordTone},
@@ -56,7 +57,7 @@ TEST_F(LevelCompleteTest, EachOutcomeShowsItsTextsPlaysItsTuneFirstAndKeepsOnlyA
         session.moves = c.moves;
         speaker.calls.clear();
         std::vector<std::uint16_t> wordWhilePlaying;
-        speaker.onBeep = [&] { wordWhilePlaying.push_back(scores.word(kLevel)); };
+        speaker.onBeep = [&] { wordWhilePlaying.push_back(scores.wordOnDisk(kLevel)); };
 
         const LevelCompleteTexts texts = completeLevel(session, speaker);
 
@@ -64,7 +65,8 @@ TEST_F(LevelCompleteTest, EachOutcomeShowsItsTextsPlaysItsTuneFirstAndKeepsOnlyA
         EXPECT_EQ(texts.best, c.bestText);
         EXPECT_EQ(texts.message, c.message);
         EXPECT_EQ(speaker.calls, std::vector<std::string>{c.tone});
-        EXPECT_EQ(wordWhilePlaying, std::vector<std::uint16_t>{c.best}) << "the score is written after the tune";
+        EXPECT_EQ(wordWhilePlaying, std::vector<std::uint16_t>{c.wordAfter}) << "on disk before the tune plays";
+        EXPECT_EQ(texts.storeError, 0);
         EXPECT_EQ(scores.word(kLevel), c.wordAfter);
         std::vector<std::uint8_t> after = scores.bytes();
         after[2 * kLevel] = before[2 * kLevel];
@@ -91,6 +93,19 @@ TEST_F(LevelCompleteTest, WithSoundOffEveryOutcomeIsSilentButShowsAndWritesTheSa
         EXPECT_EQ(scores.word(kLevel), c.wordAfter);
     }
     EXPECT_TRUE(speaker.calls.empty());
+}
+
+TEST_F(LevelCompleteTest, ARecordTheDiskRefusesStillGetsItsVerdictAndTuneAndSaysWhy) {
+    ScoreFile full{.stream = std::fopen("/dev/full", "r+b")};
+    ASSERT_NE(full.stream, nullptr);
+    session.scoreFile = full;
+    session.moves = 21;
+    const LevelCompleteTexts texts = completeLevel(session, speaker);
+    EXPECT_EQ(texts.storeError, ENOSPC);
+    EXPECT_EQ(texts.message, "First time to complete this level!");
+    EXPECT_EQ(speaker.calls, std::vector<std::string>{kRecordTone});
+    EXPECT_EQ(readBestScore(session.scoreFile, kLevel), 21) << "kept for the rest of the run";
+    closeScoreFile(session.scoreFile);
 }
 
 TEST_F(LevelCompleteTest, TheFactComesFromTheRandomGenerator) {

@@ -1,7 +1,9 @@
 #include "core/LevelDataFile.h"
 
 #include "tests/support/FakeHost.h"
+#include "tests/core/LargestAllocation.h"
 #include "tests/support/LevelFixture.h"
+#include "tests/support/OtherThread.h"
 
 #include <gtest/gtest.h>
 
@@ -128,8 +130,7 @@ TEST_P(FailedLoad, LeavesNoBoardAndKeepsTheRest) {
     EXPECT_EQ(t.session.playerRow, 3);
     EXPECT_EQ(statusText(t.session), "Level 1, Moves=12");
     EXPECT_TRUE(t.host.calls.empty());
-    EXPECT_TRUE(t.session.boardLock.try_lock()) << "the lock is released";
-    t.session.boardLock.unlock();
+    EXPECT_TRUE(freeForOtherThreads(t.session.boardLock)) << "the lock is released";
 }
 
 std::vector<std::uint8_t> cut(std::vector<std::uint8_t> bytes, std::size_t size) {
@@ -161,6 +162,42 @@ INSTANTIATE_TEST_SUITE_P(
         for (char& ch : name) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+TEST(LoadLevel, TheHeaderWordIsNotInterpreted) {
+    auto bytes = fileWithLevel(0, recordFromDrawing(parseLevelDrawings(kSmall).at(0)));
+    for (const int header : {0x00, 0x5A, 0xFF}) {
+        for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(header + i);
+        auto fixture = LevelDataFixture(bytes);
+        Loaded t;
+        t.session.levelDataFile = fixture.file();
+        loadLevel(t.session, t.host);
+        EXPECT_EQ(drawBoard(t.session), "XXXXX\nXMTCX\nXXXXX") << header;
+    }
+}
+
+TEST(LoadLevel, TheLargestRowCountLoads) {
+    std::vector<std::uint16_t> words(32767, CELL_WALL);
+    words[32766] = CELL_PLAYER;
+    auto fixture = LevelDataFixture(fileWithLevel(0, LevelRecord{.rows = 32767, .columns = 1, .words = words}));
+    Loaded t;
+    t.session.levelDataFile = fixture.file();
+    loadLevel(t.session, t.host);
+    ASSERT_TRUE(t.session.board.present());
+    EXPECT_EQ(t.session.board.lastRow, 32766);
+    EXPECT_EQ(t.session.playerRow, 32766);
+}
+
+// A file cut short (or lying about its sizes) costs no more than a small read.
+TEST(LoadLevel, ARecordLargerThanTheFileIsRefusedBeforeItsCellsAreAllocated) {
+    const LevelRecord big{.rows = 4000, .columns = 4000, .words = {CELL_PLAYER}};
+    auto fixture = LevelDataFixture(fileWithLevel(0, big));
+    Loaded t;
+    t.session.levelDataFile = fixture.file();
+    LargestAllocation watch;
+    loadLevel(t.session, t.host);
+    EXPECT_FALSE(t.session.board.present());
+    EXPECT_LT(watch.bytes(), 1u << 20);
+}
 
 TEST(LoadLevel, LevelIndexOutsideTheFileIsAFailedLoad) {
     std::vector<LevelRecord> records(50, recordFromDrawing(parseLevelDrawings("M").at(0)));

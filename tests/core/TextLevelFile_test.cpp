@@ -4,12 +4,16 @@
 #include "core/Moves.h"
 #include "core/Navigation.h"
 #include "core/StatusText.h"
+#include "tests/core/FailingOpen.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeTextLevelHost.h"
 #include "tests/support/LevelFixture.h"
+#include "tests/support/OtherThread.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -77,7 +81,7 @@ TEST(TextLevelFile, TheDialogIsSetUpFromTheStringTable) {
     EXPECT_EQ(setup.title, "Open");
     EXPECT_EQ(setup.okText, "Open");
     EXPECT_EQ(setup.initialName, "*.SBX");
-    EXPECT_EQ(setup.helpPanel, 4163);
+    EXPECT_EQ(setup.helpPanel, 4163) << "the loader names the panel";
 }
 
 // How lines of the file become rows: each case is a 3-row board of `cols` columns.
@@ -151,12 +155,11 @@ TEST(TextLevelFile, UnusableFilesLeaveNoBoardAndSayNothing) {
         const std::string path = t.load(c.content);
         EXPECT_FALSE(t.session.board.present()) << c.name;
         EXPECT_FALSE(t.session.saved.present()) << c.name;
-        EXPECT_TRUE(t.host.calls.empty()) << c.name;
+        EXPECT_EQ(t.host.calls, Lines{"repaint"}) << c.name << ": the paint that brings back the level";
         EXPECT_TRUE(t.textHost.messages.shown.empty()) << c.name;
         EXPECT_EQ(statusText(t.session), path) << c.name;
         EXPECT_EQ(t.session.moves, 7) << c.name;
-        EXPECT_TRUE(t.session.boardLock.try_lock()) << c.name;
-        t.session.boardLock.unlock();
+        EXPECT_TRUE(freeForOtherThreads(t.session.boardLock)) << c.name;
     }
 }
 
@@ -166,12 +169,23 @@ TEST(TextLevelFile, CountsAreTakenAsUnsigned16Bit) {
     EXPECT_EQ(drawBoard(t.session), "XMX\n   \n   ");
 }
 
+TEST(TextLevelFile, TheLargestCountsLoad) {
+    for (const auto& [header, rows, cols] : {std::tuple{"32767 3", 32767, 3}, std::tuple{"3 32767", 3, 32767}}) {
+        TextLoad t;
+        t.load(std::string(header) + "\nXMX\n");
+        ASSERT_TRUE(t.session.board.present()) << header;
+        EXPECT_EQ(t.session.board.lastRow + 1, rows) << header;
+        EXPECT_EQ(t.session.board.lastCol + 1, cols) << header;
+    }
+}
+
 TEST(TextLevelFile, AfterARefusedFileThePaintBringsBackTheLevel) {
     auto fixture = LevelDataFixture::fromDrawings({"XXX\nXMX\nXXX", "XXX\nXMX\nXXX", "XXXX\nXMTC\nXXXX"});
     TextLoad t;
     t.session.levelDataFile = fixture.file();
     t.load("2 10\n");
     ASSERT_FALSE(t.session.board.present());
+    EXPECT_EQ(t.host.take(), Lines{"repaint"});
     // What the board view does when it paints and finds no board.
     loadLevel(t.session, t.host);
     EXPECT_EQ(drawBoard(t.session), "XXXX\nXMTC\nXXXX");
@@ -222,6 +236,23 @@ TEST(TextLevelFile, ADialogNotShownOrCancelledChangesNothing) {
         EXPECT_TRUE(t.textHost.messages.shown.empty());
         EXPECT_EQ(statusText(t.session), "Level 3, Moves=7");
     }
+}
+
+TEST(TextLevelFile, ATextOpenFailingAfterTheOpenTestIsReportedQuietlyAndKeepsTheBoard) {
+    TextLoad t;
+    t.playSomething();
+    const std::string path = t.dir.write("taken.SBX", "3 3\nXMX\nXTX\nXCX\n");
+    t.textHost.choose(path);
+    {
+        FailingTextOpen gone(path);
+        loadTextLevel(t.session, t.host, t.textHost);
+    }
+    EXPECT_EQ(t.textHost.messages.take(), (Lines{"message 3 client quiet"}));
+    EXPECT_EQ(statusText(t.session), path) << "the open test had passed";
+    EXPECT_TRUE(t.session.board.present());
+    EXPECT_TRUE(t.session.saved.present());
+    EXPECT_TRUE(t.host.calls.empty());
+    EXPECT_TRUE(freeForOtherThreads(t.session.boardLock));
 }
 
 TEST(TextLevelFile, AFileThatCannotBeOpenedIsReportedQuietly) {

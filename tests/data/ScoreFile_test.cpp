@@ -1,10 +1,12 @@
 #include "data/ScoreFile.h"
 
+#include "tests/support/FlakyStream.h"
 #include "tests/support/TempDir.h"
 #include "tools/levelfile/LevelDataWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <vector>
 
@@ -140,6 +142,40 @@ TEST(ScoreFile, IndicesPastTheFiftyLevelsAreNeverReadOrWritten) {
     writeBestScore(s.file, 50, 3);
     writeBestScore(s.file, 65535, 3);
     EXPECT_EQ(s.onDisk(), longer);
+}
+
+// A full disk: the write says why it failed, and the best still counts for the rest of the run.
+TEST(ScoreFile, AWriteToAFullDiskReportsTheReasonAndKeepsTheBest) {
+    ScoreFile file;
+    file.stream = std::fopen("/dev/full", "r+b");
+    ASSERT_NE(file.stream, nullptr);
+    EXPECT_EQ(writeBestScore(file, 7, 31), ENOSPC);
+    EXPECT_EQ(readBestScore(file, 7), 31) << "judged against at the next completion";
+    EXPECT_EQ(readBestScore(file, 8), 0);
+    EXPECT_EQ(closeScoreFile(file), ENOSPC) << "still not stored at the end";
+}
+
+TEST(ScoreFile, AnUnstoredBestIsWrittenAgainAtTheNextWriteAndAtClose) {
+    auto* disk = new FlakyStream(Bytes(100, 0));
+    ScoreFile file{.stream = disk->stream};
+
+    disk->full = true;
+    EXPECT_EQ(writeBestScore(file, 3, 0x0102), ENOSPC);
+    EXPECT_EQ(disk->bytes, Bytes(100, 0));
+    disk->full = false;
+    EXPECT_EQ(writeBestScore(file, 5, 0x0304), 0);
+    Bytes expected(100, 0);
+    expected[6] = 0x02, expected[7] = 0x01, expected[10] = 0x04, expected[11] = 0x03;
+    EXPECT_EQ(disk->bytes, expected) << "the waiting best went along with the new one";
+
+    disk->full = true;
+    EXPECT_EQ(writeBestScore(file, 49, 9), ENOSPC);
+    EXPECT_EQ(writeBestScore(file, 3, 0x0101), ENOSPC) << "a later best of the same level replaces it";
+    disk->full = false;
+    EXPECT_EQ(closeScoreFile(file), 0);
+    expected[6] = 0x01, expected[98] = 9;
+    EXPECT_EQ(disk->bytes, expected);
+    delete disk;
 }
 
 }  // namespace

@@ -64,29 +64,56 @@ TEST(TuneFile, TheSampleFanfareLoadsFourTonesAndARestWithoutItsTrailingRest) {
 }
 
 TEST(TuneFile, EveryDurationCodeAtTempo120IsTruncatedNeverRounded) {
-    std::string text = "0                           |\n120 bpm, the rest is ignored\n";
-    for (int code = 0; code <= 15; ++code) {
-        char line[16];
-        std::snprintf(line, sizeof line, "%2d 06|\n", code);
-        text += line;
-    }
-    text += " 4 63|\n";  // a closing tone so that the rests stay
-    const Loaded t = load(text, '0');
-    ASSERT_EQ(t.status, 0);
     const std::uint32_t ms[] = {2000, 1500, 1000, 749, 500, 375, 250, 187, 125, 62, 2000, 1000, 500, 250, 125, 62};
-    ASSERT_EQ(t.tune.steps.size(), 17u);
-    for (std::size_t code = 0; code < 16; ++code) {
-        EXPECT_EQ(t.tune.steps[code].duration, ms[code]) << "code " << code;
-        EXPECT_EQ(t.tune.steps[code].isRest, code >= 10 ? 1 : 0) << "code " << code;
-        EXPECT_EQ(t.tune.steps[code].frequency, 440u);
+    for (int code = 0; code <= 15; ++code) {
+        char step[16];
+        std::snprintf(step, sizeof step, "%2d 06|\n", code);
+        // A closing tone so that a rest stays.
+        const Loaded t = load(std::string("0                           |\n120 bpm, the rest is ignored\n") + step + " 4 63|\n", '0');
+        ASSERT_EQ(t.status, 0);
+        ASSERT_EQ(t.tune.steps.size(), 2u);
+        EXPECT_EQ(t.tune.steps[0].duration, ms[code]) << "code " << code;
+        EXPECT_EQ(t.tune.steps[0].isRest, code >= 10 ? 1 : 0) << "code " << code;
+        EXPECT_EQ(t.tune.steps[0].frequency, 440u);
+        EXPECT_EQ(played(t.tune).back(), "beep 0 500");  // pitch 63 is passed on as 0 Hz
     }
-    EXPECT_EQ(played(t.tune).back(), "beep 0 500");  // pitch 63 is passed on as 0 Hz
+}
+
+// Whatever the file says, a tune holds the window for 10 s at most.
+TEST(TuneFile, LongStepsAndLongTunesAreCutAtTenSeconds) {
+    const std::string header = "0                           |\n";
+    const struct {
+        const char* what;
+        std::string text;
+        Lines played;
+    } cases[] = {
+        {"one step of 240 s at tempo 1", header + "1\n 0 11|\n 4 11|\n", {"beep 262 10000"}},
+        {"whole notes past the cap", header + "120\n 0 11|\n 0 09|\n 0 07|\n 0 04|\n 0 00|\n 0 11|\n",
+         {"beep 262 2000", "beep 330 2000", "beep 392 2000", "beep 523 2000", "beep 784 2000"}},
+        {"the step across the cap is shortened",
+         header + "120\n 0 11|\n 0 11|\n 0 11|\n 0 11|\n 1 09|\n 1 07|\n 4 04|\n",
+         {"beep 262 2000", "beep 262 2000", "beep 262 2000", "beep 262 2000", "beep 330 1500", "beep 392 500"}},
+        {"a rest reaching the cap is a trailing rest", header + "60\n 0 11|\n 0 09|\n10 00|\n 4 07|\n",
+         {"beep 262 4000", "beep 330 4000"}},
+    };
+    for (const auto& c : cases) {
+        const Loaded t = load(c.text, '0');
+        EXPECT_EQ(t.status, 0) << c.what;
+        EXPECT_EQ(played(t.tune), c.played) << c.what;
+    }
+}
+
+TEST(TuneFile, PlayingCutsATuneBuiltLongerThanTenSeconds) {
+    Tune tune;
+    tune.steps = {{.frequency = 440, .duration = 6000}, {.frequency = 0, .duration = 3000, .isRest = 1},
+                  {.frequency = 330, .duration = 6000}, {.frequency = 220, .duration = 10}};
+    EXPECT_EQ(played(tune), (Lines{"beep 440 6000", "sleep 3000", "beep 330 1000"}));
 }
 
 TEST(TuneFile, TheTempoIsTakenModulo65536) {
-    // 65656 is 120 again; at 7 beats a minute a whole note lasts 34285.7 ms.
+    // 65656 is 120 again; at 7 beats a minute an eighth lasts 1071.4 ms.
     EXPECT_EQ(played(load("0                           |\n65656\n 4 11|\n", '0').tune), (Lines{"beep 262 500"}));
-    EXPECT_EQ(played(load("0                           |\n  +7\n 0 11|\n", '0').tune), (Lines{"beep 262 34285"}));
+    EXPECT_EQ(played(load("0                           |\n  +7\n 9 11|\n", '0').tune), (Lines{"beep 262 1071"}));
 }
 
 TEST(TuneFile, FindsTheFirstHeaderOfItsKey) {

@@ -23,6 +23,7 @@ public:
     void invalidateSquare(std::int16_t row, std::int16_t col) override {
         calls.push_back("square " + std::to_string(row) + "," + std::to_string(col));
     }
+    void invalidateBoard() override { calls.push_back("repaint"); }
     void runLevelCompleteDialog() override {
         calls.push_back("levelComplete moves=" + std::to_string(session_.moves));
         if (onLevelComplete) onLevelComplete();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,17 @@ public:
         std::fseek(file_.stream, 2L * level, SEEK_SET);
         if (std::fread(bytes, 1, 2, file_.stream) != 2) return 0xFFFF;
         return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+    }
+    // The word as the disk holds it, read through a descriptor of its own: what a kill right now
+    // would leave.
+    std::uint16_t wordOnDisk(std::uint16_t level) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fileno(file_.stream));
+        std::FILE* other = std::fopen(self.c_str(), "rb");
+        if (other == nullptr) return 0xFFFF;
+        std::uint8_t bytes[2] = {0, 0};
+        const bool read = std::fseek(other, 2L * level, SEEK_SET) == 0 && std::fread(bytes, 1, 2, other) == 2;
+        std::fclose(other);
+        return read ? static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8) : 0xFFFF;
     }
     void setWord(std::uint16_t level, std::uint16_t value) {
         const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8)};

@@ -36,7 +36,11 @@ struct FakePresenter : MessagePresenter {
 
 struct FakeSpeaker : Speaker {
     std::vector<std::string> calls;
-    void DosBeep(std::uint32_t f, std::uint32_t ms) override { calls.push_back("beep " + std::to_string(f) + " " + std::to_string(ms)); }
+    std::function<void()> onBeep;  // runs inside each tone
+    void DosBeep(std::uint32_t f, std::uint32_t ms) override {
+        calls.push_back("beep " + std::to_string(f) + " " + std::to_string(ms));
+        if (onBeep) onBeep();
+    }
     void DosSleep(std::uint32_t ms) override { calls.push_back("sleep " + std::to_string(ms)); }
 };
 

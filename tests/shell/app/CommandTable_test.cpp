@@ -3,6 +3,7 @@
 #include "core/GameSession.h"
 #include "core/LevelDataFile.h"
 #include "core/Navigation.h"
+#include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"
 #include "shell/help/HelpManager.h"
 #include "shell/help/HelpWindow.h"
@@ -133,6 +134,23 @@ TEST(DispatchCommand, DirectionsTurnTheFigureAndOtherIdsOnlyCheckForACleanLevel)
     Commands clean(2);
     EXPECT_TRUE(clean.run(7777).starts_with("levelComplete moves=0")) << "the clean level is noticed";
     EXPECT_EQ(clean.session.facing, FACING_LEFT);
+}
+
+TEST(DispatchCommand, UndoRedoAndQuit) {
+    Commands f;
+    EXPECT_EQ(f.run(CMD_UNDO), "") << "nothing to undo yet";
+    EXPECT_EQ(f.run(CMD_REDO), "") << "nothing to redo yet";
+    f.run(2300);
+    EXPECT_EQ(f.run(CMD_UNDO), "square 2,4; square 2,3; title Level 2, Moves=0");
+    EXPECT_EQ(f.run(CMD_REDO), "square 2,3; title Level 2, Moves=1; square 2,4");
+    EXPECT_EQ(f.session.facing, FACING_RIGHT);
+
+    f.window.show();
+    bool closed = false;
+    QObject::connect(&f.window, &MainWindow::closeRequested, [&closed] { closed = true; });
+    EXPECT_EQ(f.run(CMD_QUIT), "");
+    EXPECT_TRUE(closed) << "Quit closes the window as its close button does";
+    EXPECT_FALSE(f.window.isVisible());
 }
 
 TEST(ToggleSound, TheCheckMarkFollowsTheSettingNotItsOwnFormerState) {

@@ -52,6 +52,70 @@ TEST(Accelerators, EachKeySendsItsCommandAheadOfAnyDefaultMeaning) {
     EXPECT_TRUE(f.sent.empty()) << "the keys are bound without modifiers";
 }
 
+// Alt pressed and released alone, as the desktop delivers it: the press carries the Alt modifier.
+void tapAlt(QWidget* w) {
+    QTest::keyPress(w, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(w, Qt::Key_Alt, Qt::NoModifier);
+}
+
+TEST(Accelerators, AltAloneReachesTheMenuBarAndItsArrowsLeaveTheFigureAlone) {
+    WindowFixture f;
+    QMenuBar* bar = f.window.menuBar();
+    tapAlt(&f.window);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->data().toInt(), CMD_GAME_MENU);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->data().toInt(), CMD_OPTIONS_MENU);
+    EXPECT_TRUE(f.sent.empty()) << "no move while the menu bar has the keys";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "Down opens the highlighted menu";
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(bar->activeAction(), nullptr) << "Escape gives the keys back to the game";
+    QTest::keyClick(&f.window, Qt::Key_Right);
+    EXPECT_EQ(f.sent, std::vector<std::uint16_t>{CMD_RIGHT});
+
+    // Alt again leaves the bar as well.
+    f.sent.clear();
+    tapAlt(&f.window);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    tapAlt(QApplication::focusWidget());
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    QTest::keyClick(&f.window, Qt::Key_Left);
+    EXPECT_EQ(f.sent, std::vector<std::uint16_t>{CMD_LEFT});
+}
+
+TEST(Accelerators, TheAddedKeysSendUndoRedoOpenAndQuit) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::uint16_t id;
+    };
+    const Case cases[] = {
+        {Qt::Key_Z, Qt::ControlModifier, CMD_UNDO},
+        {Qt::Key_Backspace, Qt::NoModifier, CMD_UNDO},
+        {Qt::Key_Y, Qt::ControlModifier, CMD_REDO},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, CMD_REDO},
+        {Qt::Key_O, Qt::ControlModifier, CMD_LOAD_TEXT_LEVEL},
+        {Qt::Key_Q, Qt::ControlModifier, CMD_QUIT},
+    };
+    WindowFixture f;
+    for (const Case& c : cases) {
+        f.sent.clear();
+        QTest::keyClick(&f.window, c.key, c.modifiers);
+        EXPECT_EQ(f.sent, std::vector<std::uint16_t>{c.id}) << QKeySequence(c.key | c.modifiers).toString().toStdString();
+    }
+    // None of them takes a key of its own without the modifier.
+    for (Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_O, Qt::Key_Q}) {
+        f.sent.clear();
+        QTest::keyClick(&f.window, key);
+        EXPECT_TRUE(f.sent.empty()) << QKeySequence(key).toString().toStdString();
+    }
+}
+
 struct ItemRow {
     std::string path;  // pull-down texts down to the item, joined by '/'; "-" is a separator
     int id;
@@ -82,6 +146,13 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         {"&Game/Restore Position\tF10", 4700},
         {"&Game/-", -1},
         {"&Game/High Scores...", 4500},
+        {"&Game/-", -1},
+        {"&Game/Undo Move\tCtrl+Z", 4800},
+        {"&Game/Redo Move\tCtrl+Y", 4810},
+        {"&Game/-", -1},
+        {"&Game/Open Level File...\tCtrl+O", 1200},
+        {"&Game/-", -1},
+        {"&Game/Quit\tCtrl+Q", 4900},
         {"&Options", 5000},
         {"&Options/&Size", 3000},
         {"&Options/&Size/VGA  (18x18)", 3100},
@@ -118,8 +189,26 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         action->trigger();
         EXPECT_EQ(f.sent, std::vector<std::uint16_t>{static_cast<std::uint16_t>(row.id)}) << row.path;
     }
-    EXPECT_EQ(f.window.menuAction(CMD_LOAD_TEXT_LEVEL), nullptr);
     EXPECT_EQ(f.window.menuAction(CMD_KEYS_HELP), nullptr);
+}
+
+TEST(MenuBar, UndoAndRedoAreEnabledOnlyWhileTheyHaveSomethingToDo) {
+    WindowFixture f;
+    QMenu* game = nullptr;
+    for (QAction* a : f.window.menuBar()->actions())
+        if (a->data().toInt() == CMD_GAME_MENU) game = a->menu();
+    ASSERT_NE(game, nullptr);
+    struct Case {
+        bool undo, redo;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        f.window.setCommandAvailability([c](std::uint16_t id) { return id == CMD_UNDO ? c.undo : c.redo; });
+        emit game->aboutToShow();
+        EXPECT_EQ(f.window.menuAction(CMD_UNDO)->isEnabled(), c.undo);
+        EXPECT_EQ(f.window.menuAction(CMD_REDO)->isEnabled(), c.redo);
+        for (std::uint16_t id : {CMD_RESTART, CMD_HIGH_SCORES, CMD_LOAD_TEXT_LEVEL, CMD_QUIT})
+            EXPECT_TRUE(f.window.menuAction(id)->isEnabled()) << id;
+    }
 }
 
 TEST(MainFrame, CanBeMinimisedAndClosedButNotResizedOrMaximised) {

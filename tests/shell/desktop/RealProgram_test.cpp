@@ -5,12 +5,14 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QThread>
 
 #include <xcb/xcb.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,7 +28,8 @@ void writeLevels(const std::string& path, const std::vector<std::string>& drawin
 }
 
 // The program in `dir` with a home of its own there, so its settings land in the test folder.
-QProcess* startGame(const TempDir& dir, const QString& platform, const QString& display) {
+QProcess* startGame(const TempDir& dir, const QString& platform, const QString& display,
+                    const QStringList& arguments = {}) {
     auto* game = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", platform);
@@ -35,7 +38,7 @@ QProcess* startGame(const TempDir& dir, const QString& platform, const QString& 
     env.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.file("home/.config")));
     game->setProcessEnvironment(env);
     game->setWorkingDirectory(QString::fromStdString(dir.path().string()));
-    game->start(SCRUBBIX_BINARY, {});
+    game->start(SCRUBBIX_BINARY, arguments);
     return game;
 }
 
@@ -90,6 +93,129 @@ void requestClose(const QString& display, xcb_window_t window) {
     xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     xcb_flush(c);
     xcb_disconnect(c);
+}
+
+// A window's place and size on the display: x, y, width, height.
+QRect windowRect(const QString& display, xcb_window_t window) {
+    const QStringList values =
+        xdotool(display, {"getwindowgeometry", "--shell", QString::number(window)}).split('\n');
+    QRect r;
+    for (const QString& v : values) {
+        const QString name = v.section('=', 0, 0);
+        const int n = v.section('=', 1).toInt();
+        if (name == "X") r.moveLeft(n);
+        if (name == "Y") r.moveTop(n);
+        if (name == "WIDTH") r.setWidth(n);
+        if (name == "HEIGHT") r.setHeight(n);
+    }
+    return r;
+}
+
+QSize displaySize(const QString& display) {
+    const QStringList wh = xdotool(display, {"getdisplaygeometry"}).split(' ');
+    return wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+}
+
+const char* testDisplay() { return std::getenv("SCRUBBIX_XVFB_DISPLAY"); }
+
+TEST(RealProgram, StartUpBoxesSayScrubbixAndStandInTheMiddleOfTheScreen) {
+    if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    const QString display = QString::fromLocal8Bit(testDisplay());
+    TempDir dir;  // no level data file: two boxes, then the end
+    std::unique_ptr<QProcess> game(startGame(dir, "xcb", display));
+    ASSERT_TRUE(game->waitForStarted(20000));
+    const QSize screen = displaySize(display);
+    for (const char* text : {"Data file SCRUBBIX.DAT not found!", "Initialization failed."}) {
+        const xcb_window_t box = waitForWindow(display, "^Scrubbix$");
+        ASSERT_NE(box, 0u) << text << ": windows " << xdotool(display, {"search", "--name", "."}).toStdString();
+        const QRect r = windowRect(display, box);
+        EXPECT_LE(std::abs(r.center().x() - screen.width() / 2), 2) << text;
+        EXPECT_LE(std::abs(r.center().y() - screen.height() / 2), 2) << text;
+        pressKey(display, box, "Return");
+        for (int i = 0; i < 50 && xdotool(display, {"search", "--onlyvisible", "--name", "^Scrubbix$"}).contains(QString::number(box)); ++i)
+            QThread::msleep(100);
+    }
+    ASSERT_TRUE(game->waitForFinished(20000));
+    EXPECT_EQ(game->exitCode(), 1);
+}
+
+TEST(RealProgram, HelpOpensBesideTheGameAndAltReachesTheMenuBar) {
+    if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    const QString display = QString::fromLocal8Bit(testDisplay());
+    TempDir dir;
+    writeLevels(dir.file("scrubbix.dat"), {"XXXXXXX\nXM..TCX\nXXXXXXX\n"});
+    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
+    ASSERT_TRUE(std::filesystem::exists(help));
+    std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+
+    // General help asked for at once, before the game window is on the screen.
+    std::unique_ptr<QProcess> game(startGame(dir, "xcb", display, {"--command", "9200"}));
+    ASSERT_TRUE(game->waitForStarted(20000));
+    const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
+    const xcb_window_t helpWindow = waitForWindow(display, "^Scrubbix Help$");
+    ASSERT_NE(main, 0u);
+    ASSERT_NE(helpWindow, 0u);
+    // The game window fits itself to the level after it is first shown; help follows it there.
+    const QSize screen = displaySize(display);
+    QRect gameRect, helpRect;
+    auto placedAsExpected = [&] {
+        gameRect = windowRect(display, main);
+        helpRect = windowRect(display, helpWindow);
+        if (gameRect.right() + helpRect.width() < screen.width())
+            return helpRect.left() == gameRect.right() + 1 && helpRect.top() == gameRect.top();
+        if (gameRect.left() >= helpRect.width())
+            return helpRect.right() == gameRect.left() - 1 && helpRect.top() == gameRect.top();
+        return (helpRect.center() - gameRect.center()).manhattanLength() <= 2;
+    };
+    bool placed = false;
+    for (int i = 0; i < 50 && !(placed = placedAsExpected()); ++i) QThread::msleep(100);
+    EXPECT_TRUE(placed) << "game (" << gameRect.x() << "," << gameRect.y() << " " << gameRect.width() << "x"
+                        << gameRect.height() << "), help (" << helpRect.x() << "," << helpRect.y() << " "
+                        << helpRect.width() << "x" << helpRect.height() << ") on " << screen.width() << "x"
+                        << screen.height();
+    EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(helpRect));
+
+    // Alt alone: the arrows go along the menu bar, and the figure stays.
+    pressKey(display, main, "alt");
+    pressKey(display, main, "Right");
+    QThread::msleep(300);
+    EXPECT_EQ(windowTitle(display, main), "Scrubbix - Level 1");
+    pressKey(display, main, "Escape");
+    pressKey(display, main, "Right");
+    for (int i = 0; i < 50 && windowTitle(display, main) != "Scrubbix - Level 1, Moves=1"; ++i) QThread::msleep(100);
+    EXPECT_EQ(windowTitle(display, main), "Scrubbix - Level 1, Moves=1");
+
+    bool finished = false;
+    for (int attempt = 0; attempt < 10 && !finished; ++attempt) {
+        requestClose(display, main);
+        finished = game->waitForFinished(2000);
+    }
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(game->exitCode(), 0);
+}
+
+// Waits until the window's title reads `title`; whether it did.
+bool waitForTitle(const QString& display, xcb_window_t window, const QString& title) {
+    for (int i = 0; i < 100; ++i) {
+        if (windowTitle(display, window) == title) return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+// A left click on square (row, col) of a board with `rows` rows at the tile size of 18:
+// squares of 19 pixels, the board's bottom row on the window's bottom edge (no frame without a
+// window manager).
+void clickSquare(const QString& display, xcb_window_t window, int rows, int row, int col) {
+    const QString geometry = xdotool(display, {"getwindowgeometry", "--shell", QString::number(window)});
+    int height = 0;
+    for (const QString& line : geometry.split('\n'))
+        if (line.startsWith("HEIGHT=")) height = line.mid(7).toInt();
+    constexpr int kPitch = 19;
+    const int x = col * kPitch + kPitch / 2;
+    const int y = height - (rows - 1 - row) * kPitch - kPitch / 2;
+    xdotool(display, {"mousemove", "--window", QString::number(window), QString::number(x), QString::number(y),
+                      "click", "1"});
 }
 
 TEST(RealProgram, WithoutADisplayEndsWithOneAndOneLineOfExplanation) {
@@ -151,6 +277,70 @@ TEST(RealProgram, PlaysALevelWithRealKeysAndSavesOnClose) {
     Settings settings;
     readSettings(profile, level, settings);
     EXPECT_EQ(level, 1) << "the level in play is remembered";
+}
+
+// Level 1 as shipped: the figure, the piece three squares to its right and the can three beyond.
+TEST(RealProgram, PlaysLevelOneWithTheMouseUndoesAndRedoesOpensALevelFileAndQuits) {
+    const char* xvfb = std::getenv("SCRUBBIX_XVFB_DISPLAY");
+    if (!xvfb) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    const QString display = QString::fromLocal8Bit(xvfb);
+    TempDir dir;
+    const std::filesystem::path gameDir = std::filesystem::path(SCRUBBIX_BINARY).parent_path();
+    for (const char* name : {"scrubbix.dat", "Scrubbix.HLP", "Warmup.SBX"})
+        std::filesystem::copy_file(gameDir / name, dir.path() / name);
+    {
+        // Tiles of 18 pixels whatever the screen would suggest, so that the clicks find their squares.
+        QtProfileStore profile(QString::fromStdString(dir.file("home/.config/Scrubbix/Scrubbix.ini")));
+        Settings settings;
+        settings.tileSize = 18;
+        writeSettings(profile, 0, settings);
+    }
+
+    std::unique_ptr<QProcess> game(startGame(dir, "xcb", display));
+    ASSERT_TRUE(game->waitForStarted(20000));
+    const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
+    ASSERT_NE(main, 0u) << QString::fromLocal8Bit(game->readAllStandardError()).toStdString();
+    constexpr int kRows = 5;
+
+    clickSquare(display, main, kRows, 2, 3);  // walks two squares, up to the piece
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=2"));
+    clickSquare(display, main, kRows, 2, 4);  // the piece next to the figure: pushed
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=3"));
+    clickSquare(display, main, kRows, 2, 5);  // and again: one push before the end
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=4"));
+    pressKey(display, main, "ctrl+z");
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=3"));
+    pressKey(display, main, "ctrl+y");
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=4"));
+    clickSquare(display, main, kRows, 2, 6);  // onto the can
+    const xcb_window_t done = waitForWindow(display, "^You Did It!$");
+    ASSERT_NE(done, 0u);
+    pressKey(display, done, "Return");  // Enter: "Next Level"
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 2"));
+
+    pressKey(display, main, "ctrl+o");
+    const xcb_window_t open = waitForWindow(display, "^Open$");
+    ASSERT_NE(open, 0u);
+    const QString level = QString::fromStdString((dir.path() / "Warmup.SBX").string());
+    xdotool(display, {"windowfocus", "--sync", QString::number(open)});
+    xdotool(display, {"type", "--delay", "20", level});
+    xdotool(display, {"key", "Return"});
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - " + level));
+
+    pressKey(display, main, "ctrl+q");
+    ASSERT_TRUE(game->waitForFinished(20000));
+    EXPECT_EQ(game->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game->exitCode(), 0) << QString::fromLocal8Bit(game->readAllStandardError()).toStdString();
+
+    std::ifstream scores(dir.file("Scrubbix.SCO"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(scores)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 100u);
+    EXPECT_EQ(bytes[0], 5) << "level 1 in the five moves of its shortest solution";
+    QtProfileStore profile(QString::fromStdString(dir.file("home/.config/Scrubbix/Scrubbix.ini")));
+    std::uint16_t levelIndex = 99;
+    Settings settings;
+    readSettings(profile, levelIndex, settings);
+    EXPECT_EQ(levelIndex, 1) << "Quit wrote the settings";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/EnvironmentalFacts.h"
 #include "core/GameSession.h"
+#include "core/LevelComplete.h"
 #include "shell/dialogs/Dialogs.h"
 #include "tests/support/RecordingSpeaker.h"
 #include "tests/support/ScoreFixture.h"
@@ -28,8 +29,10 @@ protected:
         session.tunes.noRecordTune.steps = {{.frequency = 220, .duration = 300}};
     }
     QString text(TemplateDialog& d, int id) { return d.controlAs<QLabel>(id)->text(); }
+    // A completion as the window makes it: the record and the tune first, then the dialog.
     int complete(const std::function<void(TemplateDialog&)>& operate) {
-        return whileOpen([&] { return runLevelCompleteDialog(nullptr, session, speaker); }, operate);
+        const LevelCompleteTexts texts = completeLevel(session, speaker);
+        return whileOpen([&] { return runLevelCompleteDialog(nullptr, session, texts); }, operate);
     }
     static void press(TemplateDialog& d, int id) { QTest::mouseClick(d.controlAs<QPushButton>(id), Qt::LeftButton); }
 
@@ -86,9 +89,8 @@ TEST_F(LevelCompleteDialogTest, TheVerdictIsRedAndTheFactScrollsInItsGroupBox) {
         EXPECT_TRUE(box->geometry().contains(fact->geometry()));
         // The frame lies beneath the text, so clicks reach the text.
         EXPECT_EQ(d.childAt(fact->geometry().center()), fact->viewport());
-        for (const int id : {ID_NEXT_LEVEL, ID_RESTART_LEVEL}) EXPECT_FALSE(d.controlAs<QPushButton>(id)->isDefault());
-        QTest::keyClick(&d, Qt::Key_Return);
-        EXPECT_TRUE(d.isVisible()) << "Enter chooses neither button";
+        EXPECT_TRUE(d.controlAs<QPushButton>(ID_NEXT_LEVEL)->isDefault());
+        EXPECT_FALSE(d.controlAs<QPushButton>(ID_RESTART_LEVEL)->isDefault());
         press(d, ID_RESTART_LEVEL);
     });
 }
@@ -113,6 +115,20 @@ TEST_F(LevelCompleteDialogTest, NextLevelAdvancesButNotBeyondTheLastLevel) {
         session.level = from;
         EXPECT_EQ(complete([](TemplateDialog& d) { press(d, ID_NEXT_LEVEL); }), 0);
         EXPECT_EQ(session.level, to);
+    }
+}
+
+// Enter presses Next Level wherever the focus is, the fact's text included.
+TEST_F(LevelCompleteDialogTest, EnterGoesOnToTheNextLevel) {
+    for (const int focus : {ID_NEXT_LEVEL, ID_RESTART_LEVEL, 204}) {
+        SCOPED_TRACE(focus);
+        session.level = 3;
+        EXPECT_EQ(complete([focus](TemplateDialog& d) {
+                      d.control(focus)->setFocus();
+                      QTest::keyClick(d.control(focus), Qt::Key_Return);
+                  }),
+                  0);
+        EXPECT_EQ(session.level, 4);
     }
 }
 

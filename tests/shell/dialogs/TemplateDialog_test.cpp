@@ -1,6 +1,7 @@
 #include "ModalDriver.h"
 
 #include "core/GameSession.h"
+#include "core/LevelComplete.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/dialogs/MnemonicText.h"
 #include "shell/dialogs/TrimSystemMenu.h"
@@ -40,9 +41,9 @@ void forEveryDialog(const std::function<void(TemplateDialog&)>& look) {
     session.scoreFile = scores.file();
     Settings settings;
     std::uint16_t pendingColor = 0;
-    RecordingSpeaker speaker;
+    const LevelCompleteTexts completion;
     const std::vector<std::function<int()>> openers = {
-        [&] { return runLevelCompleteDialog(nullptr, session, speaker); },
+        [&] { return runLevelCompleteDialog(nullptr, session, completion); },
         [&] { return runSelectLevelDialog(nullptr, session); },
         [&] { return runCustomSizeDialog(nullptr, settings); },
         [&] { return runBackgroundColorDialog(nullptr, pendingColor); },

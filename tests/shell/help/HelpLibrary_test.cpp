@@ -1,6 +1,7 @@
 #include "shell/help/HelpLibrary.h"
 
 #include "shell/help/HelpPanelHtml.h"
+#include "shell/help/HelpTables.h"
 
 #include <gtest/gtest.h>
 
@@ -123,30 +124,70 @@ TEST(HelpPanelHtml, RendersEscapedTextAndLinksByTitle) {
 
 TEST(HelpPanelHtml, TheIndexListsEveryOtherPanelByTitle) {
     const HelpLibrary lib = *parseHelpLibrary(kSmall).library;
-    const std::string html = renderHelpPanel(lib, 9).value();
-    const std::size_t usingAt = html.find("<a href=\"panel:7\">How to use help</a>");
-    const std::size_t keysAt = html.find("<a href=\"panel:8\">Keys &amp; &lt;more&gt;</a>");
-    ASSERT_NE(usingAt, std::string::npos);
-    ASSERT_NE(keysAt, std::string::npos);
-    EXPECT_LT(usingAt, keysAt);
-    EXPECT_EQ(html.find("panel:9\""), std::string::npos);
+    const std::vector<HelpIndexEntry> entries = helpIndexEntries(lib);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].number, 7);
+    EXPECT_EQ(entries[0].title, "How to use help");
+    EXPECT_EQ(entries[1].number, 8);
+    EXPECT_EQ(entries[1].title, "Keys & <more>");
+}
+
+// A library far larger than ours, titles in mixed case and some alike: each panel once, by title
+// with case ignored, alike titles by number.
+TEST(HelpPanelHtml, TheIndexOfAVeryLargeLibrary) {
+    constexpr int kPanels = 30000;
+    std::string text = "@panel 1 Index\n@role index\n";
+    for (int n = 2; n <= kPanels; ++n) {
+        const int key = (n * 7919) % 5000;  // 5000 different titles, each some 6 times
+        text += "@panel " + std::to_string(n) + (n % 2 ? " topic " : " Topic ") + std::to_string(key) + "\n";
+    }
+    const HelpLibrary lib = *parseHelpLibrary(text).library;
+    const std::vector<HelpIndexEntry> entries = helpIndexEntries(lib);
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(kPanels - 1));
+    std::set<int> seen;
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_TRUE(seen.insert(entries[i].number).second) << entries[i].number;
+        EXPECT_EQ(entries[i].title, lib.panels.at(entries[i].number).title);
+        if (i == 0) continue;
+        const std::string before = lower(entries[i - 1].title), here = lower(entries[i].title);
+        ASSERT_LE(before, here) << i;
+        if (before == here) {
+            ASSERT_LT(entries[i - 1].number, entries[i].number) << i;
+        }
+    }
+    EXPECT_FALSE(seen.contains(1)) << "not the index itself";
 }
 
 TEST(ShippedHelpLibrary, HoldsEveryPanelTheProgramNames) {
     const HelpParseResult parsed = loadHelpLibrary(SCRUBBIX_HELP_LIBRARY);
     ASSERT_TRUE(parsed.library) << parsed.error;
     const HelpLibrary& lib = *parsed.library;
-    for (const int panel : {2100, 2210, 2230, 2910, 2920, 2930, 2940, 2950, 2970, 3100, 3110, 4163}) {
+    // Every panel the help tables name, the keys panel and the open-file dialog's.
+    std::set<int> named = {kKeysHelpPanel, 4163};
+    // Those of undo and redo, the mouse and opening level files.
+    named.insert({2235, 2250, 2260});
+    for (const HelpTableRow& row : kHelpTable) {
+        named.insert(row.extendedPanel);
+        for (const HelpSubtableEntry& entry : row.subtable) named.insert(entry.panel);
+    }
+    for (const int panel : named) {
         const HelpPanel* p = lib.find(panel);
         ASSERT_NE(p, nullptr) << panel;
         EXPECT_FALSE(p->blocks.empty()) << panel;
     }
     ASSERT_TRUE(lib.usingHelpPanel);
     ASSERT_TRUE(lib.indexPanel);
-    const std::string index = renderHelpPanel(lib, *lib.indexPanel).value();
+    // Every panel can be reached from the index.
+    std::set<int> listed;
+    for (const HelpIndexEntry& entry : helpIndexEntries(lib)) listed.insert(entry.number);
     for (const auto& [number, panel] : lib.panels) {
-        if (number == *lib.indexPanel) continue;
-        EXPECT_NE(index.find("href=\"panel:" + std::to_string(number) + "\""), std::string::npos) << number;
+        if (number != *lib.indexPanel) {
+            EXPECT_TRUE(listed.contains(number)) << number;
+        }
     }
 }
 

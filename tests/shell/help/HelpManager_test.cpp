@@ -1,23 +1,33 @@
 #include "shell/help/HelpManager.h"
 
+#include "core/GameSession.h"
+#include "core/LevelComplete.h"
 #include "core/Strings.h"
+#include "data/Settings.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/help/HelpWindow.h"
 #include "tests/support/FakeMessages.h"
 #include "tests/support/QtWait.h"
+#include "tests/support/RecordingSpeaker.h"
+#include "tests/support/ScoreFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 
@@ -31,7 +41,8 @@ using Lines = std::vector<std::string>;
 
 constexpr int kUsing = 100;
 constexpr int kIndex = 101;
-const std::set<int> kAllPanels = {kUsing, kIndex, 2100, 2210, 2230, 2910, 2920, 2930, 2940, 2950, 2970, 3100, 3110, 4163};
+const std::set<int> kAllPanels = {kUsing, kIndex, 2100, 2210, 2230, 2510, 2520, 2530, 2540, 2550,
+                                  2910, 2920, 2930, 2940, 2950, 2970, 3100, 3110, 4163};
 
 // A help library of `panels`, each titled "Panel N"; the facility's two panels carry their roles.
 std::string libraryText(const std::set<int>& panels) {
@@ -292,6 +303,49 @@ TEST_F(Help, F1InADialogShowsTheDialogsPanels) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// Each of the game's dialogs, open as the game opens it, answers F1 with its own panel, wherever
+// in it the keyboard is.
+TEST_F(Help, F1InEachDialogOfTheGameShowsThatDialogsPanel) {
+    setUp();
+    GameSession session;
+    ScoreFixture scores;
+    session.scoreFile = scores.file();
+    Settings settings;
+    std::uint16_t color = 8;
+    RecordingSpeaker speaker;
+    QWidget* owner = frame.window.centralWidget();
+    struct Case {
+        const char* title;
+        std::function<void()> run;
+        int panel;
+    };
+    const Case cases[] = {
+        {"Select Game Level", [&] { runSelectLevelDialog(owner, session); }, 2510},
+        {"Scrubbix High Scores", [&] { runHighScoresDialog(owner, scores.file()); }, 2520},
+        {"You Did It!", [&] { runLevelCompleteDialog(owner, session, completeLevel(session, speaker)); }, 2530},
+        {"Custom Bitmap Size", [&] { runCustomSizeDialog(owner, settings); }, 2540},
+        {"Select Background Color", [&] { runBackgroundColorDialog(owner, color); }, 2550},
+        {"Scrubbix Product Information", [&] { runProductInfoDialog(owner); }, 3100},
+    };
+    for (const Case& c : cases) {
+        help.showHelpPanel(kUsing);
+        int panelsSeen = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr) << c.title;
+            EXPECT_EQ(dialog->windowTitle(), c.title);
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && dialog->isAncestorOf(focus) ? focus : dialog, Qt::Key_F1);
+            panelsSeen = shown();
+            EXPECT_TRUE(dialog->isVisible()) << c.title << ": F1 leaves the dialog open";
+            dialog->close();
+        });
+        c.run();
+        EXPECT_EQ(panelsSeen, c.panel) << c.title;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 // A dialog of the game blocks the main window only: the help it was asked for can be read and used.
 TEST_F(Help, TheHelpWindowTakesClicksBesideADialogOfTheGame) {
     setUp();
@@ -309,6 +363,44 @@ TEST_F(Help, TheHelpWindowTakesClicksBesideADialogOfTheGame) {
     });
     runProductInfoDialog(&frame.window);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// The help window opens beside the game window, or over it where the screen has no room, keeps
+// there while the game window refits, and stays where the player puts it.
+TEST_F(Help, TheHelpWindowOpensBesideTheGameWindowAndKeepsThePlayersPlace) {
+    setUp();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow& game = frame.window;
+    const int narrow = available.width() - HelpWindow::kDefaultSize.width() - 40;  // room on one side only
+    ASSERT_GT(narrow, 60);
+    game.setGeometry(available.x() + 10, available.y() + 20, narrow / 2, 120);
+    help.showGeneralHelp();
+    HelpWindow* w = help.window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->frameGeometry().left(), game.frameGeometry().right() + 1) << "on the right";
+    EXPECT_EQ(w->frameGeometry().top(), game.frameGeometry().top());
+    EXPECT_TRUE(available.contains(w->frameGeometry()));
+
+    // The game window refits to a level at the screen's right edge: the help window goes left of it.
+    game.setGeometry(available.right() - narrow / 2 - 10, available.y() + 30, narrow / 2, 100);
+    EXPECT_EQ(w->frameGeometry().right(), game.frameGeometry().left() - 1) << "on the left";
+    EXPECT_EQ(w->frameGeometry().top(), game.frameGeometry().top());
+
+    // A game window as wide as the screen: over it, in its middle as far as the screen allows.
+    game.setGeometry(available.x() + 100, available.y() + 50, available.width() - 100, available.height() - 50);
+    EXPECT_LE((w->frameGeometry().center() - game.frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_FALSE(w->placedByPlayer());
+
+    // The player moves it: from then on it stays there, through refits, closing and opening.
+    const QPoint chosen = available.topLeft() + QPoint(5, 7);
+    w->move(chosen);
+    EXPECT_TRUE(w->placedByPlayer());
+    game.setGeometry(available.x() + 10, available.y() + 20, 100, 100);
+    EXPECT_EQ(w->pos(), chosen);
+    w->close();
+    help.showKeysHelp();
+    EXPECT_EQ(shown(), 2950);
+    EXPECT_EQ(w->pos(), chosen);
 }
 
 TEST_F(Help, F1InTheHelpWindowExplainsHelp) {
@@ -335,7 +427,20 @@ TEST_F(Help, TheHelpWindowFollowsLinksBackAndForward) {
     EXPECT_EQ(w->currentPanel(), kIndex);
     w->forward();
     EXPECT_EQ(w->currentPanel(), kIndex);
-    EXPECT_TRUE(w->browser()->toPlainText().contains("Panel 2230"));
+    // The index lists the panels by title, each title a link to its panel.
+    QTextDocument* index = w->browser()->document();
+    const QTextCursor title = index->find("Panel 2230", 0, QTextDocument::FindCaseSensitively);
+    ASSERT_FALSE(title.isNull());
+    QTextCursor inside(title.block());
+    inside.setPosition(title.selectionStart() + 2);
+    EXPECT_EQ(inside.charFormat().anchorHref(), "panel:2230");
+    QTextBrowser* browser = w->browser();
+    browser->setTextCursor(inside);
+    browser->ensureCursorVisible();
+    const QRect at = browser->cursorRect(inside);
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+    EXPECT_EQ(w->currentPanel(), 2230) << "a click on the title opens its panel";
+    w->back();
     // Links that are not panels go nowhere.
     emit w->browser()->anchorClicked(QUrl("https://example.org/"));
     EXPECT_EQ(w->currentPanel(), kIndex);
