@@ -46,7 +46,8 @@ int PositionCodec::decode(const std::uint64_t* key, std::uint16_t* trash) const 
 }
 
 PositionTable::PositionTable(std::size_t words, std::size_t payloadBytes, std::uint64_t maxBytes)
-    : words_(words), recordBytes_(words * 8 + payloadBytes), maxBytes_(maxBytes), slots_(1 << 12, 0) {}
+    // Whole words, so every key is aligned.
+    : words_(words), recordBytes_((words * 8 + payloadBytes + 7) / 8 * 8), maxBytes_(maxBytes), slots_(1 << 12, 0) {}
 
 std::uint64_t PositionTable::bytes() const {
     return std::uint64_t{blocks_.size()} * kBlockRecords * recordBytes_ + slots_.size() * sizeof(std::uint64_t);

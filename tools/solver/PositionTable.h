@@ -26,7 +26,8 @@ private:
     std::vector<std::uint16_t> squareOf_;
 };
 
-// Every position seen, each a key of `words` words and a fixed-size payload of `payloadBytes`,
+// Every position seen, each a key of `words` words and a fixed-size payload of `payloadBytes`
+// (the record rounded up to whole words),
 // found by hashing. A slot keeps half the key's hash beside the id, so most probes never touch a
 // record. Records live in blocks that never move, so growing never copies them; only the
 // slot array doubles (at 3/4 full). Memory is counted as held.
