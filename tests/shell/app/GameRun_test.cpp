@@ -8,7 +8,9 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QBackingStore>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -167,6 +169,66 @@ TEST(StartUp, AStepRepaintsOnlyTheSquaresOfItsUpdateRectangle) {
     });
 }
 
+TEST(StartUp, TheWindowOpensAtItsSizeWithOneCompletePaint) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    f.profile.set("Bitmap Size", 26);
+    f.run([](MainWindow& w) {
+        settle(w);
+        const BoardView& view = *w.client();
+        EXPECT_EQ(view.paints(), 1u);
+        EXPECT_EQ(view.squaresDrawn(), 5u * 7u) << "that one paint drew every square";
+        EXPECT_EQ(view.cellWidth(), 27);
+        w.close();
+    });
+}
+
+// A walled room of `rows` x `cols` with the figure at (row, col) and a piece beside a can.
+std::string room(int rows, int cols, int row, int col) {
+    std::string s;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const bool edge = r == 0 || c == 0 || r == rows - 1 || c == cols - 1;
+            char letter = edge ? 'X' : '.';
+            if (r == 1 && c == 1) letter = 'T';
+            if (r == 1 && c == 3) letter = 'C';
+            if (r == row && c == col) letter = 'M';
+            s += letter;
+        }
+        s += '\n';
+    }
+    return s;
+}
+
+TEST(StartUp, AHugeLevelGetsAWindowAndPaintsTheSizeOfTheScreen) {
+    // A valid level of 2000 x 2000 squares, 96,000 pixels a side at 47.
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {room(2000, 2000, 1990, 10)});
+    f.profile.set("Bitmap Size", 47);
+    f.run([](MainWindow& w) {
+        activate(w);
+        const QRect available = w.screen()->availableGeometry();
+        EXPECT_LE(w.frameGeometry().width(), available.width());
+        EXPECT_LE(w.frameGeometry().height(), available.height());
+        // What is painted and held follows the window: a screenful of squares, a window-sized store.
+        const BoardView& view = *w.client();
+        const std::uint64_t screenful = (available.width() / 48 + 2) * (available.height() / 48 + 2);
+        EXPECT_LE(view.squaresDrawn(), screenful);
+        ASSERT_NE(w.backingStore(), nullptr);
+        EXPECT_LE(w.backingStore()->size().width(), available.width());
+        EXPECT_LE(w.backingStore()->size().height(), available.height());
+
+        // Walking right keeps the figure in sight as the board scrolls.
+        const QWidget* port = view.parentWidget();
+        for (int step = 0; step < 40; ++step) QTest::keyClick(&w, Qt::Key_Right);
+        settle(w);
+        ASSERT_EQ(w.windowTitle(), "Scrubbix - Level 1, Moves=40");
+        const QRect figure = view.squareRect(1990, 50);
+        EXPECT_TRUE(port->rect().contains(QRect(view.mapTo(port, figure.topLeft()), figure.size())));
+        w.close();
+    });
+}
+
 // The level-one tune file: one tone for a record, another for none.
 const std::string kTunes =
     "0  Record                   |\n120\n 4 11|\n"
@@ -199,6 +261,35 @@ TEST(Completion, DrawsTheSolvedBoardThenStoresTheRecordThenPlaysThenShowsTheDial
     });
     EXPECT_EQ(atTune, (Texts{"pushed trash drawn", "best on disk 2", "no dialog yet"}));
     EXPECT_EQ(f.speaker.calls, Texts{"beep 262 500"});
+}
+
+// Start-up loads section "0" for a record, "1" for Restart and "2" for any other result, by key
+// whatever their order in the file.
+TEST(StartUp, EachTuneSectionPlaysForItsOwnEvent) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    f.dir.write(kTuneFileName,
+                "2  No record                |\n120\n 4 07|\n"
+                "1  Restart                  |\n120\n 4 09|\n"
+                "0  Record                   |\n120\n 4 11|\n");
+    f.profile.set("Sound", 1);
+    Texts heard;
+    auto last = [&f] { return f.speaker.calls.empty() ? std::string("silence") : f.speaker.calls.back(); };
+    f.run([&](MainWindow& w) {
+        activate(w);
+        auto clean = [&](const char* what) {
+            QTest::keyClick(&w, Qt::Key_Right);
+            whileOpen([&] { QTest::keyClick(&w, Qt::Key_Right); return 0; }, [](TemplateDialog& d) { d.reject(); });
+            heard.push_back(what + (" " + last()));
+            activate(w);
+        };
+        clean("first completion");
+        QTest::keyClick(&w, Qt::Key_F2);
+        heard.push_back("restart " + last());
+        clean("tie");
+        w.close();
+    });
+    EXPECT_EQ(heard, (Texts{"first completion beep 262 500", "restart beep 330 500", "tie beep 392 500"}));
 }
 
 // A file may not grow past RLIMIT_FSIZE: the kernel's own "File too large", as a full disk would be.
@@ -246,6 +337,21 @@ TEST(Completion, ARecordTheDiskRefusesIsToldAfterTheDialogAndStoredAtTheEnd) {
     EXPECT_TRUE(boxesDuringDialog.empty());
     EXPECT_EQ(scoreOnDisk(f.dir.path() / "Scrubbix.SCO", 0), 2) << "written again at the end of the run";
     EXPECT_EQ(f.presenter.calls.size(), 2u) << "no second box once it is stored";
+}
+
+// The window as the game sizes it for a level that is not square: 5 rows of 7 squares.
+TEST(StartUp, TheWindowFitsALevelWiderThanHighTheRightWayRound) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    f.run([](MainWindow& w) {
+        settle(w);
+        const BoardView& view = *w.client();
+        ASSERT_GT(view.cellWidth(), 0);
+        EXPECT_GE(view.width(), 7 * view.cellWidth());
+        EXPECT_GE(view.height(), 5 * view.cellHeight());
+        EXPECT_LT(view.height(), 6 * view.cellHeight()) << "no room for a sixth row: a menu bar may widen, not heighten";
+        w.close();
+    });
 }
 
 TEST(Title, JoinsNameSeparatorAndStatusOrUntitled) {
