@@ -1,8 +1,11 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
+# `make fuzz` runs the fuzz harnesses for FUZZ_SECONDS each, all at once.
 # Below them `make install` (PREFIX, DESTDIR) and `make package` (a Debian package in PKG_BUILD).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 PKG_BUILD  ?= build-package
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
@@ -10,7 +13,7 @@ CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # What is installed or packaged is built without the tests and with the release flags.
 PKG_FLAGS   = -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 
-.PHONY: deps build run test bench install package clean
+.PHONY: deps build run test bench fuzz install package clean
 
 deps:
 	@tools/install-deps.sh
@@ -36,6 +39,13 @@ bench: deps
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@tools/test-services.sh sh -c 'for b in $(BENCH_BUILD)/bench/bench_*; do "$$b"; done'
 
+# Its own build with clang and libFuzzer; only this target needs them.
+fuzz: deps
+	@tools/install-deps.sh fuzz
+	@cmake -S tests/fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 install: deps
 	@cmake -S . -B $(PKG_BUILD) $(PKG_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DSCRUBBIX_INSTALL_BINDIR=bin >/dev/null
 	@cmake --build $(PKG_BUILD) -j $(JOBS)
@@ -49,4 +59,4 @@ package: deps
 	@ls -1 $(PKG_BUILD)/scrubbix_*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PKG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(PKG_BUILD)
