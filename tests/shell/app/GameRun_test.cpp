@@ -218,13 +218,17 @@ TEST(StartUp, AHugeLevelGetsAWindowAndPaintsTheSizeOfTheScreen) {
         EXPECT_LE(w.backingStore()->size().width(), available.width());
         EXPECT_LE(w.backingStore()->size().height(), available.height());
 
-        // Walking right keeps the figure in sight as the board scrolls.
+        // The window opens on the figure, and walking right keeps it in sight as the board scrolls.
         const QWidget* port = view.parentWidget();
+        auto inSight = [&](int row, int col) {
+            const QRect square = view.squareRect(row, col);
+            return port->rect().contains(QRect(view.mapTo(port, square.topLeft()), square.size()));
+        };
+        EXPECT_TRUE(inSight(1990, 10));
         for (int step = 0; step < 40; ++step) QTest::keyClick(&w, Qt::Key_Right);
         settle(w);
         ASSERT_EQ(w.windowTitle(), "Scrubbix - Level 1, Moves=40");
-        const QRect figure = view.squareRect(1990, 50);
-        EXPECT_TRUE(port->rect().contains(QRect(view.mapTo(port, figure.topLeft()), figure.size())));
+        EXPECT_TRUE(inSight(1990, 50));
         w.close();
     });
 }
