@@ -67,10 +67,14 @@ QMenu* pullDown(MainWindow& window, std::uint16_t id) {
 
 TEST(StartUp, WithoutTheLevelDataFileShowsBothBoxesAndEndsWithOne) {
     GameRunFixture f;
+    // Until the run names the application, the name is the program file's.
+    QCoreApplication::setApplicationName("scrubbix");
     EXPECT_EQ(f.run(), 1);
     EXPECT_EQ(f.presenter.texts(),
               (Texts{"alarm", "Data file SCRUBBIX.DAT not found!", "alarm", "Initialization failed."}));
     EXPECT_EQ(f.presenter.calls[1].owner, nullptr) << "owned by the desktop";
+    EXPECT_EQ(f.presenter.calls[1].caption, "Scrubbix");
+    EXPECT_EQ(f.presenter.calls[3].caption, "Scrubbix");
     EXPECT_EQ(f.profile.writes, 0);
     EXPECT_EQ(runningWindow(), nullptr);
 }
