@@ -3,7 +3,9 @@
 #include "core/Board.h"
 #include "core/Facing.h"
 #include "core/MoveHistory.h"
+#include "core/PlayedLevel.h"
 #include "core/SavedPosition.h"
+#include "data/RecordFile.h"
 #include "data/ScoreFile.h"
 #include "data/Settings.h"
 #include "data/Tune.h"
@@ -28,6 +30,7 @@ struct GameSession {
     SavedPosition saved;
     std::array<char, kStatusTextSize> statusText{};  // what the title shows after the name
     std::recursive_mutex boardLock;  // held while the board is replaced, restored or painted
+    PlayedLevel played;  // built-in unless a text or collection level is in play
 
     // Kept by the moves and by boardReplaced(), which every load and restore ends with.
     MoveHistory history;          // the moves since the board was put in play, for undo and redo
@@ -39,6 +42,7 @@ struct GameSession {
     Tunes tunes;
     std::FILE* levelDataFile = nullptr;  // the level data file, read only
     ScoreFile scoreFile;
+    RecordFile records;  // best scores of levels from files
     std::uint32_t randomState = 0;
 
     // Largest cell array any loader or copy may allocate; lowered by tests to make it fail.

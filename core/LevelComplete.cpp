@@ -12,7 +12,7 @@ bool isRecord(ScoreOutcome outcome) {
     return outcome == ScoreOutcome::firstCompletion || outcome == ScoreOutcome::newBest;
 }
 
-std::string verdict(ScoreOutcome outcome, std::uint16_t best, std::int32_t moves) {
+std::string verdict(ScoreOutcome outcome, std::uint32_t best, std::int32_t moves) {
     switch (outcome) {
     case ScoreOutcome::firstCompletion: return "First time to complete this level!";
     case ScoreOutcome::newBest: return "New Best Score!";
@@ -26,6 +26,15 @@ std::string verdict(ScoreOutcome outcome, std::uint16_t best, std::int32_t moves
     return {};
 }
 
+// What the record file notes beside a record, for the reader's eyes.
+std::string recordName(const PlayedLevel& played) {
+    if (!played.inCollection()) return played.fileName;
+    std::string name = played.fileName + " " + std::to_string(played.index + 1);
+    const std::string& title = played.collection->levels[played.index].title;
+    if (!title.empty()) name += ": " + title;
+    return name;
+}
+
 }  // namespace
 
 LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
@@ -34,12 +43,19 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     texts.fact = std::string(environmentalFacts[texts.factIndex]);
     texts.moves = std::to_string(static_cast<long>(session.moves));
 
-    const std::uint16_t best = readBestScore(session.scoreFile, session.level);
+    // A level from a file has its own record: the built-in level's score is never touched by it.
+    const bool builtIn = session.played.source == LevelSource::builtIn;
+    const std::uint32_t best =
+        builtIn ? readBestScore(session.scoreFile, session.level) : session.records.best(session.played.recordKey);
     texts.best = best != 0 ? std::to_string(best) : "***";
     texts.outcome = judgeScore(best, session.moves);
 
     const bool record = isRecord(texts.outcome);
-    if (record) texts.storeError = writeBestScore(session.scoreFile, session.level, session.moves);
+    if (record && builtIn) texts.storeError = writeBestScore(session.scoreFile, session.level, session.moves);
+    if (record && !builtIn) {
+        session.records.store(session.played.recordKey, static_cast<std::uint32_t>(session.moves),
+                              recordName(session.played), &texts.recordError);
+    }
     if (session.settings.soundOn != 0) playTune(record ? session.tunes.recordTune : session.tunes.noRecordTune, speaker);
     texts.message = verdict(texts.outcome, best, session.moves);
     return texts;

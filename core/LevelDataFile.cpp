@@ -89,6 +89,8 @@ void loadLevel(GameSession& session, GameHost& host) {
     std::lock_guard lock(session.boardLock);
     session.board.cells.reset();
     session.saved.cells.reset();
+    // Any load from the level data file returns to the built-in levels.
+    session.played = PlayedLevel{};
 
     std::int16_t playerRow = session.playerRow, playerCol = session.playerCol;
     const bool read = readLevel(session, session.board, playerRow, playerCol);

@@ -1,5 +1,6 @@
 #include "core/Moves.h"
 
+#include "core/CollectionPlay.h"
 #include "core/LevelDataFile.h"
 #include "core/StatusText.h"
 
@@ -129,7 +130,7 @@ void moveBy(GameSession& session, GameHost& host, std::int16_t rowStep, std::int
 void checkCompletion(GameSession& session, GameHost& host) {
     if (!session.board.present() || session.looseTrash != 0) return;
     host.runLevelCompleteDialog();
-    loadLevel(session, host);
+    reloadLevelInPlay(session, host);
 }
 
 void onUndo(GameSession& session, GameHost& host) {

@@ -25,8 +25,8 @@ inline void moveBy(GameSession& session, GameHost& host, std::int16_t rowStep, s
     moveBy(session, host, rowStep, colStep, session.facing);
 }
 
-// When no trash lies off a can: runs the level-complete dialog, then loads level `level` afresh.
-// Constant time: it reads the session's count of loose trash.
+// When no trash lies off a can: runs the level-complete dialog, then loads level `level` (or the
+// collection level in play) afresh. Constant time: it reads the session's count of loose trash.
 void checkCompletion(GameSession& session, GameHost& host);
 
 // Takes back the newest move of the history (the figure steps back, a pushed piece comes back with

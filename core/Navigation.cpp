@@ -1,6 +1,7 @@
 #include "core/Navigation.h"
 
 #include "core/BoardInPlay.h"
+#include "core/CollectionPlay.h"
 #include "core/LevelDataFile.h"
 #include "core/StatusText.h"
 #include "data/TuneFile.h"
@@ -31,12 +32,24 @@ void selectLevel(GameSession& session, GameHost& host) {
 }
 
 void nextLevel(GameSession& session, GameHost& host) {
+    if (session.played.inCollection()) {
+        // Inside a collection the same rule: the last level is played again.
+        const std::size_t last = session.played.collection->levels.size() - 1;
+        session.played.index = std::min(session.played.index + 1, last);
+        reloadLevelInPlay(session, host);
+        return;
+    }
     // Counted beyond 16 bits, so that even the largest stored index gives the last level.
     session.level = static_cast<std::uint16_t>(std::min(session.level + 1, int{kLastLevel}));
     loadLevel(session, host);
 }
 
 void previousLevel(GameSession& session, GameHost& host) {
+    if (session.played.inCollection()) {
+        if (session.played.index > 0) --session.played.index;
+        reloadLevelInPlay(session, host);
+        return;
+    }
     session.level = static_cast<std::uint16_t>(session.level - 1);
     if (session.level > kLastLevel) session.level = 0;
     loadLevel(session, host);
@@ -44,7 +57,7 @@ void previousLevel(GameSession& session, GameHost& host) {
 
 void restartLevel(GameSession& session, GameHost& host) {
     if (session.settings.soundOn != 0) playTune(session.tunes.restartTune, host);
-    loadLevel(session, host);
+    reloadLevelInPlay(session, host);
 }
 
 void savePosition(GameSession& session, GameHost& host) {
@@ -79,5 +92,9 @@ void restorePosition(GameSession& session, GameHost& host) {
 }
 
 void advanceAfterCompletion(GameSession& session) {
+    if (session.played.inCollection()) {
+        if (session.played.index + 1 < session.played.collection->levels.size()) ++session.played.index;
+        return;
+    }
     if (session.level < kLastLevel) ++session.level;
 }

@@ -1,5 +1,7 @@
 #include "core/StatusText.h"
 
+#include "core/CollectionPlay.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +11,10 @@ void setLevelStatus(GameSession& session) {
 }
 
 void setMovesStatus(GameSession& session) {
+    if (session.played.inCollection()) {
+        setCollectionStatus(session, true);
+        return;
+    }
     std::snprintf(session.statusText.data(), session.statusText.size(), "Level %d, Moves=%ld",
                   session.level + 1, static_cast<long>(session.moves));
 }

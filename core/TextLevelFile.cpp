@@ -1,6 +1,7 @@
 #include "core/TextLevelFile.h"
 
 #include "core/BoardInPlay.h"
+#include "core/CollectionPlay.h"
 #include "core/LevelDataFile.h"
 #include "core/SquareLetters.h"
 #include "core/StatusText.h"
@@ -125,16 +126,19 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
 
     const FileDialogResult chosen = textHost.runOpenFileDialog(setup);
     if (!chosen.shown || !chosen.ok) return;
+    openLevelFile(session, host, textHost, chosen.path);
+}
 
-    if (!canOpenForReading(chosen.path)) {
+void loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {
+    if (!canOpenForReading(path)) {
         textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
         return;
     }
     // The path goes into the status before the content is looked at; a file refused below
     // leaves it there, but the title is only updated after a successful load.
-    setStatusText(session, chosen.path);
+    setStatusText(session, path);
 
-    File file(std::fopen(chosen.path.c_str(), "r"));
+    File file(std::fopen(path.c_str(), "r"));
     if (!file) {
         textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
         return;
@@ -143,6 +147,7 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
     std::lock_guard lock(session.boardLock);
     session.board.cells.reset();
     session.saved.cells.reset();
+    session.played = PlayedLevel{};
     const bool read = readBoard(file.get(), session);
     boardReplaced(session);
     if (!read) {
@@ -151,6 +156,12 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
         return;
     }
     file.reset();
+    // Its best score is its own, kept by content, never the built-in level's.
+    session.played = PlayedLevel{.source = LevelSource::textFile,
+                                 .recordKey = levelContentKey(session.board),
+                                 .fileName = std::filesystem::path(path).filename().string(),
+                                 .collection = nullptr,
+                                 .index = 0};
     host.updateTitle();
     host.fitWindowToBoard(session.settings.tileSize);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CollectionFile.h"
 #include "core/GameHost.h"
 #include "core/GameSession.h"
 #include "core/MessageSink.h"
@@ -35,6 +36,11 @@ public:
     virtual std::optional<std::string> loadString(int number, std::size_t bufferSize) {
         return ::loadString(number, bufferSize);
     }
+    // A message box with a text of its own (one that names a file), otherwise as showMessage.
+    virtual void showText(MessageOwner owner, const std::string& text, bool alarm) = 0;
+    // The list of a collection's levels, run modally: the 0-based level chosen, none on Cancel.
+    virtual std::optional<std::size_t> runCollectionDialog(const LevelCollection& collection,
+                                                           const std::string& fileName) = 0;
 };
 
 // Header and row lines are read in pieces of at most this many characters, the line end included.
@@ -45,4 +51,8 @@ constexpr std::size_t kTextRowPiece = 94;
 // `moves` are left as they are; the status shows the file's full path as soon as the file opens.
 // A file that draws no usable level (no two counts, a count below 3 or above 32767, too many
 // cells, no "M") leaves no board and shows nothing: the next paint brings back level `level`.
+// Collections (.xsb, .sok, .txt) chosen in the dialog open as openLevelFile says.
 void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost);
+
+// The text level file at `path`, as command 1200 reads it once its dialog has chosen it.
+void loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path);

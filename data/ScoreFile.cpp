@@ -90,7 +90,7 @@ int writeBestScore(ScoreFile& file, std::uint16_t level, std::int32_t moves) {
     return storeUnsaved(file);
 }
 
-ScoreOutcome judgeScore(std::uint16_t best, std::int32_t moves) {
+ScoreOutcome judgeScore(std::uint32_t best, std::int32_t moves) {
     const std::uint32_t m = static_cast<std::uint32_t>(moves);
     if (best == 0) return ScoreOutcome::firstCompletion;
     if (best < m) return ScoreOutcome::worse;

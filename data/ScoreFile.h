@@ -33,4 +33,4 @@ int writeBestScore(ScoreFile& file, std::uint16_t level, std::int32_t moves);
 
 enum class ScoreOutcome { firstCompletion, worse, newBest, tie };
 // Judges a completion in `moves` against the stored best `best`: 0 first, then worse, new best, tie.
-ScoreOutcome judgeScore(std::uint16_t best, std::int32_t moves);
+ScoreOutcome judgeScore(std::uint32_t best, std::int32_t moves);

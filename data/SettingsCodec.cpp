@@ -37,7 +37,7 @@ void write(ProfileStore& store, std::string_view key, std::uint32_t value) {
 
 }  // namespace
 
-void readSettings(ProfileStore& store, std::uint16_t& level, Settings& settings) {
+bool readSettings(ProfileStore& store, std::uint16_t& level, Settings& settings) {
     // Values outside what the game can show would reach the loader and the view unchecked, so they
     // count as missing.
     const auto storedLevel = query(store, kLevelKey);
@@ -47,9 +47,11 @@ void readSettings(ProfileStore& store, std::uint16_t& level, Settings& settings)
 
     const auto storedSize = query(store, kTileSizeKey);
     settings.tileSize = kDefaults.tileSize;
+    bool sizeStored = false;
     if (storedSize) {
         const auto size = static_cast<std::int16_t>(*storedSize);
-        if (size >= kMinTileSize && size <= kMaxTileSize) settings.tileSize = size;
+        sizeStored = size >= kMinTileSize && size <= kMaxTileSize;
+        if (sizeStored) settings.tileSize = size;
     }
 
     const auto storedColor = query(store, kBackgroundColorKey);
@@ -59,6 +61,7 @@ void readSettings(ProfileStore& store, std::uint16_t& level, Settings& settings)
 
     const auto storedSound = query(store, kSoundKey);
     settings.soundOn = storedSound ? static_cast<std::int32_t>(*storedSound) : kDefaults.soundOn;
+    return sizeStored;
 }
 
 void writeSettings(ProfileStore& store, std::uint16_t level, const Settings& settings) {

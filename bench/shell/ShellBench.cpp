@@ -1,12 +1,21 @@
-// Start-up to the first complete paint against a bare window of the same size; one step from key
-// event to repainted squares against drawing the same tiles; a full repaint of a large board.
+// Start-up to the first complete paint against a bare window of the same size, in this process
+// and as whole processes with the program's own services; how many paints start-up takes; one
+// step from key event to repainted squares against drawing the same tiles. The tile benchmarks
+// are in TileBench.cpp; those for a screen of scale factor 2 run in a child on such a screen.
+#include "bench/shell/BoardLevel.h"
+#include "bench/shell/TileBench.h"
 #include "core/GameSession.h"
 #include "core/LevelDataFile.h"
 #include "tests/shell/app/AppFakes.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"
+#include "data/SettingsCodec.h"
+#include "shell/app/MessageBoxes.h"
+#include "shell/profile/QtProfileStore.h"
+#include "shell/sound/PulseSpeaker.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/ColorTable.h"
+
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,28 +29,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 namespace {
-
-// A 20 x 16 board with a corridor for walking to and fro.
-std::string largeLevel() {
-    std::string s;
-    for (int r = 0; r < 16; ++r) {
-        for (int c = 0; c < 20; ++c) {
-            const bool edge = r == 0 || r == 15 || c == 0 || c == 19;
-            char ch = edge ? 'X' : '.';
-            if (r == 8 && c == 9) ch = 'M';
-            if (r == 3 && c == 3) ch = 'T';
-            if (r == 12 && c == 15) ch = 'C';
-            if (r == 5 && (c % 4) == 1) ch = 'F';
-            if (r == 10 && c > 2 && c < 17) ch = 'T';
-            if (r == 11 && c > 2 && c < 17) ch = 'C';
-            s += ch;
-        }
-        s += '\n';
-    }
-    return s;
-}
 
 void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -141,25 +132,58 @@ void BM_BareDrawSameTiles(benchmark::State& state) {
 }
 BENCHMARK(BM_BareDrawSameTiles)->Unit(benchmark::kMicrosecond);
 
-// Every square of a 20 x 16 board at tile size 47.
-void BM_FullRepaint20x16At47(benchmark::State& state) {
-    GameSession session;
-    FakeHost host(session);
+// A host whose refits size the real window.
+struct WindowHost : FakeHost {
+    GameSession& game;
+    MainWindow& window;
+    WindowHost(GameSession& s, MainWindow& w) : FakeHost(s), game(s), window(w) {}
+    void fitWindowToBoard(std::int16_t t) override {
+        window.fitWindowToBoard(t, game.board.lastRow + 1, game.board.lastCol + 1);
+    }
+};
+
+// How many paints start-up takes, and how many squares they draw, with the level loaded by the
+// first paint (as before: that paint refits the window, which is then painted again) and with the
+// level loaded before the window shows.
+void BM_StartupPaintsLevelLoadedByFirstPaint(benchmark::State& state) {
     LevelDataFixture file = LevelDataFixture::fromDrawings({largeLevel()});
-    session.levelDataFile = file.file();
-    session.settings.tileSize = 47;
-    loadLevel(session, host);
-    BoardView view(session);
-    view.setTileGeometry(47);
-    view.setFixedSize(20 * 48, 16 * 48);
-    view.show();
-    (void)QTest::qWaitForWindowExposed(&view);
-    settle();
-    for (auto _ : state) view.repaint();
-    state.counters["squares/paint"] = benchmark::Counter(
-        static_cast<double>(view.squaresDrawn()) / static_cast<double>(state.iterations() + 1));
+    std::uint64_t paints = 0, squares = 0;
+    for (auto _ : state) {
+        GameSession session;
+        session.levelDataFile = file.file();
+        session.settings.tileSize = 18;
+        MainWindow window(session);
+        WindowHost fit(session, window);
+        window.client()->setLevelLoader([&] { loadLevel(session, fit); });
+        window.show();
+        waitUntil([&] { return window.client()->squaresDrawn() >= 20u * 16u; });
+        QTest::qWait(50);
+        paints += window.client()->paints();
+        squares += window.client()->squaresDrawn();
+    }
+    state.counters["paints"] = benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
+    state.counters["squares"] = benchmark::Counter(static_cast<double>(squares), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FullRepaint20x16At47)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartupPaintsLevelLoadedByFirstPaint)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_StartupPaintsRunGame(benchmark::State& state) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {largeLevel()});
+    f.profile.set("Bitmap Size", 18);
+    std::uint64_t paints = 0, squares = 0;
+    for (auto _ : state) {
+        f.run([&](MainWindow& w) {
+            waitUntil([&] { return w.client()->squaresDrawn() >= 20u * 16u; });
+            QTest::qWait(50);
+            paints += w.client()->paints();
+            squares += w.client()->squaresDrawn();
+            w.close();
+        });
+    }
+    state.counters["paints"] = benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
+    state.counters["squares"] = benchmark::Counter(static_cast<double>(squares), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StartupPaintsRunGame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Whole processes, started and ended here: this same binary in one of its two child modes.
 std::string selfPath;
@@ -177,10 +201,32 @@ double runChild(const char* mode, const std::string& dir) {
     return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
 }
 
-void BM_ProcessGameToFirstCompletePaint(benchmark::State& state) {
+// The game folder of the process runs: the level, the shipped help library (so no box about it
+// waits for a click) and a profile with 18-pixel tiles in a configuration folder of its own.
+struct ProcessFolder {
     TempDir dir;
-    writeLevels(dir.file("scrubbix.dat"), {largeLevel()});
-    for (auto _ : state) state.SetIterationTime(runChild("--child-game", dir.path().string()));
+    ProcessFolder() {
+        writeLevels(dir.file("scrubbix.dat"), {largeLevel()});
+        std::error_code ec;
+        std::filesystem::copy_file(std::filesystem::path(SCRUBBIX_GAME_DIR) / "Scrubbix.HLP",
+                                   dir.path() / "Scrubbix.HLP", ec);
+        QtProfileStore profile(QString::fromStdString(dir.file("config/Scrubbix/Scrubbix.ini")));
+        writeSettings(profile, 0, Settings{.tileSize = 18, .backgroundColor = 8, .soundOn = 1});
+        setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+    }
+};
+
+// Before: the game with fake speaker, settings and messages.
+void BM_ProcessGameWithFakesToFirstCompletePaint(benchmark::State& state) {
+    ProcessFolder folder;
+    for (auto _ : state) state.SetIterationTime(runChild("--child-game-fakes", folder.dir.path().string()));
+}
+BENCHMARK(BM_ProcessGameWithFakesToFirstCompletePaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The game as the program runs it: its own speaker, profile and message boxes.
+void BM_ProcessGameToFirstCompletePaint(benchmark::State& state) {
+    ProcessFolder folder;
+    for (auto _ : state) state.SetIterationTime(runChild("--child-game", folder.dir.path().string()));
 }
 BENCHMARK(BM_ProcessGameToFirstCompletePaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -207,18 +253,39 @@ int runChildMode(int argc, char** argv) {
         waitUntil([&] { return window.painted; });
         return 0;
     }
-    FakePresenter presenter;
-    FakeSpeaker speaker;
-    FakeProfile profile;
-    RunServices services{.speaker = speaker, .presenter = presenter, .profile = profile, .gameDir = argv[2],
-                         .startCommands = {}};
     QTimer::singleShot(0, [] {
         if (MainWindow* w = runningWindow()) {
             waitUntil([&] { return w->client()->squaresDrawn() >= 20u * 16u; });
             w->close();
         }
     });
+    if (std::strcmp(argv[1], "--child-game-fakes") == 0) {
+        FakePresenter presenter;
+        FakeSpeaker speaker;
+        FakeProfile profile;
+        profile.set("Bitmap Size", 18);
+        RunServices services{.speaker = speaker, .presenter = presenter, .profile = profile, .gameDir = argv[2],
+                             .startCommands = {}};
+        return runGame(services);
+    }
+    // The services of the program's own entry.
+    PulseSpeaker speaker;
+    QtProfileStore profile;
+    DesktopMessagePresenter presenter(speaker);
+    RunServices services{.speaker = speaker, .presenter = presenter, .profile = profile, .gameDir = argv[2],
+                         .startCommands = {}};
     return runGame(services);
+}
+
+// The benchmarks for a screen of scale factor 2, in a child on such a screen.
+int runScaleTwo(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    registerScaleTwoBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace
@@ -227,11 +294,29 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     defaultHandler = qInstallMessageHandler(quietHandler);
     if (argc >= 3 && std::strncmp(argv[1], "--child-", 8) == 0) return runChildMode(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--scale-2") == 0) {
+        argv[1] = argv[0];
+        return runScaleTwo(argc - 1, argv + 1);
+    }
     selfPath = argv[0];
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    // The same options again, on a screen of scale factor 2.
+    std::vector<char*> args{argv[0], const_cast<char*>("--scale-2")};
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("QT_SCALE_FACTOR", "2", 1);
+        execv(selfPath.c_str(), args.data());
+        _exit(127);
+    }
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }

@@ -16,12 +16,16 @@
 #include "shell/app/ShellHost.h"
 #include "shell/help/HelpManager.h"
 #include "shell/view/BoardView.h"
+#include "shell/view/ScreenTileSize.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -104,7 +108,14 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
     loadTune(tunePath.c_str(), '1', session.tunes.restartTune, nullptr);
     loadTune(tunePath.c_str(), '2', session.tunes.noRecordTune, nullptr);
 
-    readSettings(services.profile, session.level, session.settings);
+    // Best scores of levels from files live with the user, not in the game folder.
+    session.records.setPath(recordFilePath([](const char* variable) { return std::getenv(variable); }));
+
+    if (!readSettings(services.profile, session.level, session.settings)) {
+        // A first run: tiles that suit the screen rather than the smallest size.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            session.settings.tileSize = tileSizeForScreen(screen->availableGeometry().size());
+    }
     seedFromClock(session);
     return strings;
 }
@@ -150,9 +161,21 @@ int runGame(RunServices& services) {
     window.client()->setLevelLoader([&session, &host] { loadLevel(session, host); });
     host.updateTitle();
     setSoundCheck(commands);
+    {
+        // The level in play is loaded before the window shows, so the window opens at its size
+        // and the first paint is a complete one. A level that cannot be read is tried again at
+        // each paint. The platform window comes first, so that the fit knows its frame.
+        window.winId();
+        std::lock_guard lock(session.boardLock);
+        loadLevel(session, host);
+    }
     QObject::connect(&window, &MainWindow::closeRequested, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
+    // What the show left pending (layouts, polish, their repaints) is done before the window's
+    // first paint, so that paint is the only one.
+    for (QEvent::Type pending : {QEvent::PolishRequest, QEvent::LayoutRequest, QEvent::UpdateLater})
+        QCoreApplication::sendPostedEvents(nullptr, pending);
 
     const auto helpName = loadString(STR_HELP_LIBRARY, kHelpNameBufferSize).value_or("");
     help.setupHelp(&window, findGameFile(services.gameDir, helpName).string());

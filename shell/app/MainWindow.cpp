@@ -13,6 +13,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
@@ -41,10 +44,29 @@ QIcon programIcon() {
 }  // namespace
 
 MainWindow::MainWindow(GameSession& session, QWidget* parent)
-    : QMainWindow(parent, kFrameFlags), view_(new BoardView(session, this)) {
+    : QMainWindow(parent, kFrameFlags),
+      session_(session),
+      scroller_(new QScrollArea(this)),
+      view_(new BoardView(session)) {
     setProperty("windowId", 1);
     setWindowIcon(programIcon());
-    setCentralWidget(view_);
+    // A board larger than the screen scrolls inside a window that fits; the view grows with the
+    // board, but only what the window shows is ever painted or held in memory.
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidgetResizable(true);
+    scroller_->setWidget(view_);
+    scroller_->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    scroller_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(scroller_);
+    // The board looks the same in an active and an inactive window; with one palette for both,
+    // activation does not repaint it.
+    QPalette palette = scroller_->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        palette.setBrush(QPalette::Inactive, r, palette.brush(QPalette::Active, r));
+    }
+    scroller_->setPalette(palette);
     // Nothing in the window takes the keyboard focus, so no child can claim the arrow keys.
     setFocusPolicy(Qt::StrongFocus);
     buildMenuBar();
@@ -148,36 +170,82 @@ void MainWindow::prepareMenu(std::uint16_t menuId, QMenu* menu) {
     }
 }
 
+int MainWindow::menuBarWidth() const {
+    // Every pull-down title in one row, so the bar never folds items into an extension button.
+    QMenuBar* bar = menuBar();
+    int width = 0;
+    for (QAction* action : bar->actions()) {
+        const QRect r = bar->actionGeometry(action);
+        width = std::max(width, r.right() + 1);
+    }
+    return std::max(width + bar->contentsMargins().right(), bar->sizeHint().width());
+}
+
 void MainWindow::fitWindowToBoard(std::int16_t tileSize, int rows, int cols) {
     const int pitch = tileSize + 1;
     // The outer size the board asks for; title, menu bar and border come out of it.
     const int outerWidth = cols * pitch;
     const int outerHeight = rows * (tileSize + 4);
     view_->setTileGeometry(tileSize);
+    const int boardWidth = cols * pitch;
+    const int boardHeight = rows * pitch;
+    view_->setMinimumSize(boardWidth, boardHeight);
 
     QMargins frame;
     if (const QWindow* w = windowHandle()) frame = w->frameMargins();
     // The decorations of today's desktops are taller than that allowance; never let them hide
-    // squares: the client is at least the board's own size.
-    const int boardWidth = cols * pitch;
-    const int boardHeight = rows * pitch;
-    const int clientWidth = std::max(outerWidth - frame.left() - frame.right(), boardWidth);
-    const int menuHeight = menuBar()->heightForWidth(clientWidth);
-    const int clientHeight =
-        std::max(outerHeight - frame.top() - frame.bottom() - menuHeight, boardHeight);
+    // squares: the client is at least the board's own size, and wide enough for the menu bar.
+    int clientWidth = std::max({outerWidth - frame.left() - frame.right(), boardWidth, menuBarWidth()});
+    const int menuHeight = menuBar()->heightForWidth(clientWidth) > 0 ? menuBar()->heightForWidth(clientWidth)
+                                                                      : menuBar()->sizeHint().height();
+    int clientHeight = std::max(outerHeight - frame.top() - frame.bottom() - menuHeight, boardHeight);
+
+    // Never past the screen's free area: what does not fit scrolls, with a bar taking its room.
+    const QScreen* s = screen();
+    const QRect available = s ? s->availableGeometry() : QRect(0, 0, clientWidth, clientHeight);
+    const int widest = std::max(available.width() - frame.left() - frame.right(), 1);
+    const int tallest = std::max(available.height() - frame.top() - frame.bottom() - menuHeight, 1);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+    bool across = clientWidth > widest;
+    bool down = clientHeight > tallest;
+    if (across && !down) down = clientHeight + bar > tallest;
+    if (down && !across) across = clientWidth + bar > widest;
+    if (across) clientHeight += bar;
+    if (down) clientWidth += bar;
+    clientWidth = std::min(clientWidth, widest);
+    clientHeight = std::min(clientHeight, tallest);
     setFixedSize(clientWidth, clientHeight + menuHeight);
 
-    const QScreen* s = screen();
     const QRect desktop = s ? s->geometry() : QRect(0, 0, 0, 0);
     const int frameWidth = clientWidth + frame.left() + frame.right();
     const int frameHeight = clientHeight + menuHeight + frame.top() + frame.bottom();
     // Centred as the board's own coordinates count: y is the gap below the window, up from the
-    // screen's bottom edge, and both halves drop their remainder towards zero (negative when the
-    // window is larger than the screen). An odd leftover pixel thus goes above the window.
+    // screen's bottom edge, and both halves drop their remainder towards zero. An odd leftover
+    // pixel thus goes above the window. Then kept clear of the desktop's panels.
     const int x = (desktop.width() - frameWidth) / 2;
     const int y = (desktop.height() - frameHeight) / 2;
-    move(desktop.x() + x, desktop.y() + desktop.height() - frameHeight - y);
-    view_->update();
+    QPoint at(desktop.x() + x, desktop.y() + desktop.height() - frameHeight - y);
+    if (s) {
+        at.setX(std::clamp(at.x(), available.left(), std::max(available.left(), available.right() + 1 - frameWidth)));
+        at.setY(std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - frameHeight)));
+    }
+    move(at);
+    // A window not yet shown gets its whole client painted when it is; marking it now as well
+    // would paint it twice.
+    if (isVisible()) view_->update();
+    if (isVisible()) keepSquareInSight(session_.playerRow, session_.playerCol);
+}
+
+void MainWindow::keepSquareInSight(int row, int col) {
+    if (view_->cellWidth() <= 0) return;
+    // The view's own layout may wait for the event loop; the scroll range must be current first.
+    if (view_->size() != view_->minimumSize().expandedTo(scroller_->viewport()->size())) {
+        view_->resize(view_->minimumSize().expandedTo(scroller_->viewport()->size()));
+    }
+    const QRect square = view_->squareRect(row, col);
+    // A square to spare on each side, so that the piece the figure pushes is in sight too.
+    scroller_->ensureVisible(square.center().x(), square.center().y(), view_->cellWidth() * 3 / 2 + 1,
+                             view_->cellHeight() * 3 / 2 + 1);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 
 class BoardView;
 class QMenu;
+class QScrollArea;
 struct GameSession;
 
 // The main frame: title, menu bar 1, accelerator table 1 and the board view as its client. Its
@@ -38,8 +39,14 @@ public:
     void prepareMenu(std::uint16_t menuId, QMenu* menu);
 
     // Sizes the window for a board of `rows` x `cols` at tile size `tileSize`, centres it on its
-    // screen, sets the view's pitches and drops its tiles, and marks the whole client for painting.
+    // screen, sets the view's pitches and marks the whole client for painting. The window is at
+    // least as wide as its menu bar and never larger than the screen's free area; a board that
+    // does not fit scrolls, with the figure in sight.
     void fitWindowToBoard(std::int16_t tileSize, int rows, int cols);
+    // Scrolls a board larger than the window so that square (row, col) and its neighbours show.
+    void keepSquareInSight(int row, int col);
+    // The width at which the menu bar shows every pull-down title.
+    int menuBarWidth() const;
 
     // The menu action of command `id`, or null (separators, 1200, 9300 and unknown ids have none).
     QAction* menuAction(std::uint16_t id) const;
@@ -58,6 +65,8 @@ private:
     void installAccelerators();
     void send(std::uint16_t id);
 
+    GameSession& session_;
+    QScrollArea* scroller_;
     BoardView* view_;
     std::function<void(std::uint16_t)> dispatch_;
     std::function<bool()> helpEnabled_;

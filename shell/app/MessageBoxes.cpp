@@ -52,13 +52,20 @@ void QtMessageSink::showMessageWithReason(MessageOwner owner, int number, const 
         presenter_.errorAlarm();
         return;
     }
-    if (alarm) presenter_.errorAlarm();
-    QWidget* parent = nullptr;
-    switch (owner) {
-        case MessageOwner::desktop: parent = nullptr; break;
-        case MessageOwner::frame: parent = frame_; break;
-        case MessageOwner::client: parent = client_; break;
-    }
     if (!reason.empty()) *text += "\n" + reason;
-    presenter_.messageBox(parent, *text);
+    showText(owner, *text, alarm);
+}
+
+void QtMessageSink::showText(MessageOwner owner, const std::string& text, bool alarm) {
+    if (alarm) presenter_.errorAlarm();
+    presenter_.messageBox(ownerWidget(owner), text);
+}
+
+QWidget* QtMessageSink::ownerWidget(MessageOwner owner) const {
+    switch (owner) {
+        case MessageOwner::desktop: return nullptr;
+        case MessageOwner::frame: return frame_;
+        case MessageOwner::client: return client_;
+    }
+    return nullptr;
 }

@@ -47,8 +47,11 @@ public:
     void showMessage(MessageOwner owner, int number, bool alarm) override;
     // The same box with the system's `reason` (an strerror text) on a line of its own below.
     void showMessageWithReason(MessageOwner owner, int number, const std::string& reason, bool alarm);
+    // A box with a text of its own, owned as showMessage's boxes are.
+    void showText(MessageOwner owner, const std::string& text, bool alarm);
 
 private:
+    QWidget* ownerWidget(MessageOwner owner) const;
     MessagePresenter& presenter_;
     QWidget* frame_ = nullptr;
     QWidget* client_ = nullptr;

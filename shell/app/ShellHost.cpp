@@ -7,6 +7,7 @@
 #include "shell/app/MainWindow.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/dialogs/Dialogs.h"
+#include "shell/textlevel/CollectionListDialog.h"
 #include "shell/textlevel/OpenLevelDialog.h"
 #include "shell/view/BoardView.h"
 
@@ -46,7 +47,11 @@ void ShellHost::fitWindowToBoard(std::int16_t tileSize) {
     window_.fitWindowToBoard(tileSize, board.lastRow + 1, board.lastCol + 1);
 }
 
-void ShellHost::invalidateSquare(std::int16_t row, std::int16_t col) { window_.client()->invalidateSquare(row, col); }
+void ShellHost::invalidateSquare(std::int16_t row, std::int16_t col) {
+    window_.client()->invalidateSquare(row, col);
+    // The figure's square is marked after every step: where the board scrolls, follow it.
+    if (row == session_.playerRow && col == session_.playerCol) window_.keepSquareInSight(row, col);
+}
 
 void ShellHost::invalidateBoard() { window_.client()->update(); }
 
@@ -59,6 +64,8 @@ void ShellHost::runLevelCompleteDialog() {
     ::runLevelCompleteDialog(window_.client(), session_, texts);
     if (texts.storeError != 0)
         messages_.showMessageWithReason(MessageOwner::client, MSG_SCORE_NOT_STORED, std::strerror(texts.storeError), true);
+    if (!texts.recordError.empty())
+        messages_.showMessageWithReason(MessageOwner::client, MSG_SCORE_NOT_STORED, texts.recordError, true);
 }
 
 int ShellHost::runSelectLevelDialog() { return ::runSelectLevelDialog(window_.client(), session_); }
@@ -72,3 +79,9 @@ FileDialogResult ShellHost::runOpenFileDialog(const FileDialogSetup& setup) {
 }
 
 void ShellHost::showMessage(MessageOwner owner, int number, bool alarm) { messages_.showMessage(owner, number, alarm); }
+
+void ShellHost::showText(MessageOwner owner, const std::string& text, bool alarm) { messages_.showText(owner, text, alarm); }
+
+std::optional<std::size_t> ShellHost::runCollectionDialog(const LevelCollection& collection, const std::string& fileName) {
+    return runCollectionListDialog(window_.client(), collection, fileName);
+}

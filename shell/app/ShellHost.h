@@ -28,6 +28,9 @@ public:
 
     FileDialogResult runOpenFileDialog(const FileDialogSetup& setup) override;
     void showMessage(MessageOwner owner, int number, bool alarm) override;
+    void showText(MessageOwner owner, const std::string& text, bool alarm) override;
+    std::optional<std::size_t> runCollectionDialog(const LevelCollection& collection,
+                                                   const std::string& fileName) override;
 
 private:
     GameSession& session_;

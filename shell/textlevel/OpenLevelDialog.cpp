@@ -24,9 +24,13 @@ FileDialogResult runOpenLevelDialog(QWidget* owner, const FileDialogSetup& setup
     dialog.setProperty(kHelpPanelProperty, setup.helpPanel);
 
     // The initial name is a pattern; Qt matches it without regard to case, so "*.SBX" also offers
-    // level.sbx.
+    // level.sbx. Collections in the format players share come first, beside the text levels.
     const QString pattern = QString::fromStdString(setup.initialName);
-    dialog.setNameFilters({QFileDialog::tr("Text levels (%1)").arg(pattern), QFileDialog::tr("All files (*)")});
+    const QString collections = QStringLiteral("*.xsb *.sok *.txt");
+    dialog.setNameFilters({QFileDialog::tr("Level files (%1 %2)").arg(pattern, collections),
+                           QFileDialog::tr("Text levels (%1)").arg(pattern),
+                           QFileDialog::tr("Level collections (%1)").arg(collections),
+                           QFileDialog::tr("All files (*)")});
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
 
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {

@@ -25,7 +25,6 @@ BoardView::BoardView(GameSession& session, QWidget* parent) : QWidget(parent), s
 void BoardView::setTileGeometry(std::int16_t tileSize) {
     cellWidth_ = tileSize + 1;
     cellHeight_ = tileSize + 1;
-    tiles_.clear();
 }
 
 QRect BoardView::squareRect(int row, int col) const {
@@ -51,7 +50,10 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 
 void BoardView::invalidateSquare(std::int16_t row, std::int16_t col) { update(squareRect(row, col)); }
 
-void BoardView::paintEvent(QPaintEvent* event) { paintBoard(event->rect()); }
+void BoardView::paintEvent(QPaintEvent* event) {
+    ++paints_;
+    paintBoard(event->rect());
+}
 
 void BoardView::paintBoard(const QRect& update) {
     std::lock_guard lock(session_.boardLock);
@@ -98,13 +100,14 @@ void BoardView::paintBoard(const QRect& update) {
 }
 
 void BoardView::drawTile(QPainter& painter, Tile tile, QPoint topLeft) {
-    if (const QPixmap* pixmap = tiles_.tile(tile, session_.settings.tileSize)) painter.drawPixmap(topLeft, *pixmap);
+    if (const QPixmap* pixmap = tiles_.tile(tile, session_.settings.tileSize, devicePixelRatioF()))
+        painter.drawPixmap(topLeft, *pixmap);
 }
 
 void BoardView::drawPlayer(QPainter& painter, QPoint topLeft) {
     // All four pictures are made ready first, right, left, up, down; one missing hides the figure.
     for (Tile t : {Tile::playerRight, Tile::playerLeft, Tile::playerUp, Tile::playerDown}) {
-        if (!tiles_.tile(t, session_.settings.tileSize)) return;
+        if (!tiles_.tile(t, session_.settings.tileSize, devicePixelRatioF())) return;
     }
     switch (session_.facing) {
         case FACING_LEFT: drawTile(painter, Tile::playerLeft, topLeft); break;

@@ -19,7 +19,7 @@ public:
     // What a paint does when it finds no board (loads the level in play); called under boardLock.
     void setLevelLoader(std::function<void()> loader) { loadLevel_ = std::move(loader); }
 
-    // Sets both pitches to `tileSize` + 1 and drops the scaled tiles; the next paint reloads them.
+    // Sets both pitches to `tileSize` + 1. The prepared tiles stay while the size does.
     void setTileGeometry(std::int16_t tileSize);
     int cellWidth() const { return cellWidth_; }
     int cellHeight() const { return cellHeight_; }
@@ -34,6 +34,8 @@ public:
 
     // Squares visited by paints so far; lets tests and benchmarks see how much a paint drew.
     std::uint64_t squaresDrawn() const { return squaresDrawn_; }
+    // Paint events handled so far.
+    std::uint64_t paints() const { return paints_; }
     const TileCache& tiles() const { return tiles_; }
 
 signals:
@@ -55,4 +57,5 @@ private:
     int cellHeight_ = 0;  // pixels; 0 before the first fit
     TileCache tiles_;
     std::uint64_t squaresDrawn_ = 0;
+    std::uint64_t paints_ = 0;
 };

@@ -20,21 +20,34 @@ enum class Tile : std::size_t {
 constexpr std::size_t kTileCount = 8;
 constexpr int kTilePictureSize = 18;
 
-// The picture of `tile` at its own size; a null image if the built-in picture cannot be read.
+// The picture of `tile` at its own size, decoded once per run; a null image if the built-in
+// picture cannot be read.
 QImage tilePicture(Tile tile);
 // The program's icon, in the same palette.
 QImage iconPicture();
 
-// The tiles scaled to one tile size (nearest neighbour), each loaded at its first use.
+// `picture` (square) drawn at `size` x `size` pixels so that every picture pixel covers the same
+// share of the result: at whole factors each becomes a block of one colour; at other factors each
+// result pixel is the area average of the picture pixels it covers.
+QImage scaledPicture(const QImage& picture, int size);
+
+// The tiles prepared for one tile size and device pixel ratio, each at its first use; kept while
+// the size and ratio stay, so a refit to the same size prepares nothing.
 class TileCache {
 public:
-    // The tile at `size` x `size` pixels, loading it when missing; null when it cannot be loaded,
-    // in which case the next call tries again.
-    const QPixmap* tile(Tile tile, int size);
-    // Drops every scaled tile, in the order of the Tile enumeration.
+    // The tile at `size` x `size` logical pixels for a device of pixel ratio `ratio`, drawn at
+    // device resolution; null when the picture cannot be read, in which case the next call tries
+    // again. A new size or ratio drops every prepared tile first.
+    const QPixmap* tile(Tile tile, int size, qreal ratio = 1.0);
+    // Drops every prepared tile.
     void clear();
     bool holds(Tile tile) const { return !pixmaps_[static_cast<std::size_t>(tile)].isNull(); }
+    // How many tiles have been prepared so far; shows that a refit kept them.
+    std::size_t preparations() const { return preparations_; }
 
 private:
     std::array<QPixmap, kTileCount> pixmaps_;
+    int size_ = 0;
+    qreal ratio_ = 0;
+    std::size_t preparations_ = 0;
 };

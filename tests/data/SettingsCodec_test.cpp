@@ -39,11 +39,12 @@ const std::vector<std::string> kKeys = {"Current Level", "Bitmap Size", "Backgro
 struct Read {
     std::uint16_t level = 77;
     Settings settings{.tileSize = 99, .backgroundColor = 99, .soundOn = 99};
+    bool sizeStored = false;  // the reader's word that the tile size came from the profile
 };
 
 Read readFrom(MemoryProfile& profile) {
     Read r;
-    readSettings(profile, r.level, r.settings);
+    r.sizeStored = readSettings(profile, r.level, r.settings);
     return r;
 }
 
@@ -61,6 +62,7 @@ TEST(SettingsCodec, LevelSevenAtSize26Colour3SoundOffIsStoredAndReadBack) {
     EXPECT_EQ(profile.queried, kKeys);
     EXPECT_EQ(r.level, 6);
     EXPECT_EQ(r.settings.tileSize, 26);
+    EXPECT_TRUE(r.sizeStored);
     EXPECT_EQ(r.settings.backgroundColor, 3);
     EXPECT_EQ(r.settings.soundOn, 0);
 }
@@ -79,6 +81,7 @@ TEST(SettingsCodec, MissingItemsTakeTheirDefaults) {
     Read r = readFrom(profile);
     EXPECT_EQ(r.level, 0);
     EXPECT_EQ(r.settings.tileSize, 18);
+    EXPECT_FALSE(r.sizeStored);
     EXPECT_EQ(r.settings.backgroundColor, 8);
     EXPECT_EQ(r.settings.soundOn, 1);
 
@@ -127,6 +130,7 @@ TEST(SettingsCodec, UnusableItemsTakeTheirDefaults) {
         const Read r = readFrom(profile);
         EXPECT_EQ(r.level, 0) << c.key;
         EXPECT_EQ(r.settings.tileSize, 18) << c.key;
+        EXPECT_FALSE(r.sizeStored) << c.key;
         EXPECT_EQ(r.settings.backgroundColor, 8) << c.key;
         EXPECT_EQ(r.settings.soundOn, 1) << c.key;
     }

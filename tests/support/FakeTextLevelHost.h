@@ -3,6 +3,7 @@
 #include "core/TextLevelFile.h"
 #include "tests/support/FakeMessages.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ public:
     std::vector<FileDialogSetup> dialogs;
     FakeMessages messages;
     std::set<int> missingStrings;
+    std::vector<std::string> texts;  // message boxes with texts of their own
+    std::vector<std::string> lists;  // "FILE N" for each collection list shown, N its level count
+    // What the player picks in a collection's list; Cancel when it gives none.
+    std::function<std::optional<std::size_t>(const LevelCollection&)> pick = [](const LevelCollection&) {
+        return std::optional<std::size_t>{};
+    };
 
     // The dialog ends with OK on `path`.
     void choose(const std::string& path) { answer = {.shown = true, .ok = true, .path = path}; }
@@ -24,6 +31,11 @@ public:
         return answer;
     }
     void showMessage(MessageOwner owner, int number, bool alarm) override { messages.showMessage(owner, number, alarm); }
+    void showText(MessageOwner, const std::string& text, bool) override { texts.push_back(text); }
+    std::optional<std::size_t> runCollectionDialog(const LevelCollection& collection, const std::string& fileName) override {
+        lists.push_back(fileName + " " + std::to_string(collection.levels.size()));
+        return pick(collection);
+    }
     std::optional<std::string> loadString(int number, std::size_t bufferSize) override {
         if (missingStrings.contains(number)) return std::nullopt;
         return TextLevelHost::loadString(number, bufferSize);

@@ -8,7 +8,9 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QBackingStore>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -167,6 +169,66 @@ TEST(StartUp, AStepRepaintsOnlyTheSquaresOfItsUpdateRectangle) {
         // The rows from the exclusive top edge and the columns from the exclusive right edge:
         // rows 1..3 and columns 2..3.
         EXPECT_EQ(view.squaresDrawn() - before, 6u);
+        w.close();
+    });
+}
+
+TEST(StartUp, TheWindowOpensAtItsSizeWithOneCompletePaint) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    f.profile.set("Bitmap Size", 26);
+    f.run([](MainWindow& w) {
+        settle(w);
+        const BoardView& view = *w.client();
+        EXPECT_EQ(view.paints(), 1u);
+        EXPECT_EQ(view.squaresDrawn(), 5u * 7u) << "that one paint drew every square";
+        EXPECT_EQ(view.cellWidth(), 27);
+        w.close();
+    });
+}
+
+// A walled room of `rows` x `cols` with the figure at (row, col) and a piece beside a can.
+std::string room(int rows, int cols, int row, int col) {
+    std::string s;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const bool edge = r == 0 || c == 0 || r == rows - 1 || c == cols - 1;
+            char letter = edge ? 'X' : '.';
+            if (r == 1 && c == 1) letter = 'T';
+            if (r == 1 && c == 3) letter = 'C';
+            if (r == row && c == col) letter = 'M';
+            s += letter;
+        }
+        s += '\n';
+    }
+    return s;
+}
+
+TEST(StartUp, AHugeLevelGetsAWindowAndPaintsTheSizeOfTheScreen) {
+    // A valid level of 2000 x 2000 squares, 96,000 pixels a side at 47.
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {room(2000, 2000, 1990, 10)});
+    f.profile.set("Bitmap Size", 47);
+    f.run([](MainWindow& w) {
+        activate(w);
+        const QRect available = w.screen()->availableGeometry();
+        EXPECT_LE(w.frameGeometry().width(), available.width());
+        EXPECT_LE(w.frameGeometry().height(), available.height());
+        // What is painted and held follows the window: a screenful of squares, a window-sized store.
+        const BoardView& view = *w.client();
+        const std::uint64_t screenful = (available.width() / 48 + 2) * (available.height() / 48 + 2);
+        EXPECT_LE(view.squaresDrawn(), screenful);
+        ASSERT_NE(w.backingStore(), nullptr);
+        EXPECT_LE(w.backingStore()->size().width(), available.width());
+        EXPECT_LE(w.backingStore()->size().height(), available.height());
+
+        // Walking right keeps the figure in sight as the board scrolls.
+        const QWidget* port = view.parentWidget();
+        for (int step = 0; step < 40; ++step) QTest::keyClick(&w, Qt::Key_Right);
+        settle(w);
+        ASSERT_EQ(w.windowTitle(), "Scrubbix - Level 1, Moves=40");
+        const QRect figure = view.squareRect(1990, 50);
+        EXPECT_TRUE(port->rect().contains(QRect(view.mapTo(port, figure.topLeft()), figure.size())));
         w.close();
     });
 }

@@ -1,4 +1,7 @@
 #include "core/GameSession.h"
+#include "core/LevelDataFile.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/LevelFixture.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"
 #include "shell/view/BoardView.h"
@@ -8,10 +11,12 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +28,43 @@ struct WindowFixture {
     MainWindow window{session};
     std::vector<std::uint16_t> sent;
 
+    std::optional<LevelDataFixture> file;
+
     WindowFixture() {
         window.setCommandHandler([this](std::uint16_t id) { sent.push_back(id); });
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
+    // Loads a board drawn in letters and fits the window to it.
+    void load(const std::string& drawing, std::int16_t tileSize) {
+        file.emplace(LevelDataFixture::fromDrawings({drawing}));
+        session.levelDataFile = file->file();
+        session.settings.tileSize = tileSize;
+        FakeHost host(session);
+        loadLevel(session, host);
+        ASSERT_TRUE(session.board.present());
+        window.fitWindowToBoard(tileSize, session.board.lastRow + 1, session.board.lastCol + 1);
+        QCoreApplication::processEvents();
+    }
 };
+
+// A walled room of `rows` x `cols` with the figure at (row, col) and a piece beside a can.
+std::string room(int rows, int cols, int row, int col) {
+    std::string s;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const bool edge = r == 0 || c == 0 || r == rows - 1 || c == cols - 1;
+            char letter = edge ? 'X' : '.';
+            if (r == 1 && c == 1) letter = 'T';
+            if (r == 1 && c == 3) letter = 'C';
+            if (r == row && c == col) letter = 'M';
+            s += letter;
+        }
+        s += '\n';
+    }
+    return s;
+}
 
 TEST(Accelerators, EachKeySendsItsCommandAheadOfAnyDefaultMeaning) {
     const std::pair<Qt::Key, std::uint16_t> kKeys[] = {
@@ -243,7 +278,8 @@ TEST(FitWindowToBoard, SizesCentresAndKeepsEverySquareVisible) {
         if (f.window.client()->height() > c.rows * pitch) {
             EXPECT_EQ(f.window.frameGeometry().height(), formula.height());
         }
-        EXPECT_GE(f.window.frameGeometry().width(), formula.width());
+        EXPECT_GE(f.window.frameGeometry().width(),
+                  std::min(formula.width(), f.window.screen()->availableGeometry().width()));
         // Half the leftover on the left and below, truncated; the odd pixel goes right and above.
         // (A window larger than the screen is placed as the platform allows.)
         const QRect screen = f.window.screen()->geometry();
@@ -256,6 +292,53 @@ TEST(FitWindowToBoard, SizesCentresAndKeepsEverySquareVisible) {
             EXPECT_EQ(gapBelow, spareHeight / 2) << c.rows << "x" << c.cols;
         }
     }
+}
+
+TEST(FitWindowToBoard, TheNarrowestLevelShowsEveryMenuTitleAndItsBoardAtTheLowerLeft) {
+    // Level 12: 7 rows of 6 columns, 114 pixels wide at 18.
+    WindowFixture f;
+    f.load(room(7, 6, 3, 3), 18);
+    QMenuBar* bar = f.window.menuBar();
+    for (QAction* title : bar->actions()) {
+        const QRect r = bar->actionGeometry(title);
+        EXPECT_FALSE(r.isEmpty()) << title->text().toStdString();
+        EXPECT_TRUE(bar->rect().contains(r)) << title->text().toStdString();
+    }
+    for (const QWidget* button : bar->findChildren<QToolButton*>())
+        EXPECT_FALSE(button->isVisible()) << "no extension button";
+
+    // The client is wider than the board: the board keeps the lower-left corner, the rest is
+    // colour 0 as everywhere outside the squares.
+    BoardView& view = *f.window.client();
+    ASSERT_GT(view.width(), 6 * 19);
+    EXPECT_EQ(view.squareRect(6, 0).bottomLeft(), QPoint(0, view.height() - 1));
+    const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 6 * 19; x < image.width(); ++x) ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+}
+
+TEST(FitWindowToBoard, ABoardLargerThanTheScreenScrollsInAWindowThatFits) {
+    WindowFixture f;
+    f.load(room(2000, 2000, 1500, 1700), 47);
+    const QRect available = f.window.screen()->availableGeometry();
+    EXPECT_LE(f.window.frameGeometry().width(), available.width());
+    EXPECT_LE(f.window.frameGeometry().height(), available.height());
+    EXPECT_TRUE(available.contains(f.window.frameGeometry()));
+
+    // The figure's square, and a square around it, show in the part of the board the window shows.
+    auto shown = [&](int row, int col) {
+        const BoardView& view = *f.window.client();
+        const QRect square = view.squareRect(row, col);
+        const QWidget* port = view.parentWidget();
+        return QRect(view.mapTo(port, square.topLeft()), square.size());
+    };
+    const QRect port = f.window.client()->parentWidget()->rect();
+    EXPECT_TRUE(port.contains(shown(1500, 1700))) << "the figure is in sight";
+    EXPECT_TRUE(port.contains(shown(1499, 1701)));
+    f.window.keepSquareInSight(3, 4);
+    EXPECT_TRUE(port.contains(shown(3, 4)));
+    f.window.keepSquareInSight(1999, 1999);
+    EXPECT_TRUE(port.contains(shown(1999, 1999)));
 }
 
 TEST(FitWindowToBoard, TwentyBySixteenAtEighteen) {

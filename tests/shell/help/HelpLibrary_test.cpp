@@ -168,8 +168,8 @@ TEST(ShippedHelpLibrary, HoldsEveryPanelTheProgramNames) {
     const HelpLibrary& lib = *parsed.library;
     // Every panel the help tables name, the keys panel and the open-file dialog's.
     std::set<int> named = {kKeysHelpPanel, 4163};
-    // Those of undo and redo, the mouse and opening level files.
-    named.insert({2235, 2250, 2260});
+    // Those of undo and redo, the mouse, opening level files and collections.
+    named.insert({2235, 2250, 2260, 2240, 4170});
     for (const HelpTableRow& row : kHelpTable) {
         named.insert(row.extendedPanel);
         for (const HelpSubtableEntry& entry : row.subtable) named.insert(entry.panel);

@@ -34,7 +34,7 @@ const FileDialogSetup kSetup{.title = "Open", .okText = "Open", .initialName = "
 class OpenDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"a.sbx", "B.SBX", "c.Sbx", "d.txt", "sbx"}) dir.write(name, "3 3\nXMX\n");
+        for (const char* name : {"a.sbx", "B.SBX", "c.Sbx", "d.txt", "e.XSB", "f.sok", "g.dat", "sbx"}) dir.write(name, "3 3\nXMX\n");
         std::filesystem::create_directory(dir.path() / "sub");
         previous = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(dir.path().string()));
@@ -70,7 +70,7 @@ protected:
                 const QModelIndex index = view->model()->index(row, 0, root);
                 if (view->model()->flags(index) & Qt::ItemIsEnabled) names.insert(index.data().toString().toStdString());
             }
-            return names.contains("sub") && names.size() >= 4;
+            return names.contains("sub") && names.size() >= 7;
         });
         return names;
     }
@@ -88,7 +88,8 @@ TEST_F(OpenDialog, OffersLevelFilesInAnyCaseAndReturnsTheFullPath) {
         EXPECT_EQ(dialog.labelText(QFileDialog::Accept), "Open");
         EXPECT_TRUE(dialog.isModal());
         EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
-        EXPECT_EQ(offered(dialog), (std::set<std::string>{"B.SBX", "a.sbx", "c.Sbx", "sub"}));
+        // Text levels and collections, in any case.
+        EXPECT_EQ(offered(dialog), (std::set<std::string>{"B.SBX", "a.sbx", "c.Sbx", "d.txt", "e.XSB", "f.sok", "sub"}));
         // Typed as a user would; selectFile leaves a focused name field alone.
         dialog.findChild<QLineEdit*>("fileNameEdit")->setText("c.Sbx");
         static_cast<QDialog&>(dialog).accept();  // the Open button, checks included

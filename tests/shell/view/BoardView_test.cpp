@@ -7,37 +7,6 @@
 
 namespace {
 
-// The pixel of a tile at `size` that shows picture pixel `s`: the middle of its block, where any
-// nearest-neighbour scaling agrees.
-int blockMiddle(int s, int size) { return (2 * s + 1) * size / (2 * kTilePictureSize); }
-
-// Checks every picture pixel of `tile` in the square (row, col) of the rendered board.
-void expectTileAt(const ViewFixture& f, const QImage& image, int row, int col, Tile tile) {
-    const QImage picture = tilePicture(tile);
-    const int size = f.session.settings.tileSize;
-    const QRect square = f.view.squareRect(row, col);
-    for (int sy = 0; sy < kTilePictureSize; ++sy) {
-        for (int sx = 0; sx < kTilePictureSize; ++sx) {
-            const int x = square.left() + 1 + blockMiddle(sx, size);
-            const int y = square.top() + blockMiddle(sy, size);
-            ASSERT_EQ(image.pixel(x, y), picture.pixel(sx, sy))
-                << "square " << row << "," << col << " picture pixel " << sx << "," << sy;
-        }
-    }
-}
-
-void expectFilled(const QImage& image, const QRect& area, QRgb colour) {
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) ASSERT_EQ(image.pixel(x, y), colour) << x << "," << y;
-}
-
-// The grid: the left pixel column and the bottom pixel row of a square keep colour 0.
-void expectGridLines(const ViewFixture& f, const QImage& image, int row, int col) {
-    const QRect s = f.view.squareRect(row, col);
-    expectFilled(image, QRect(s.left(), s.top(), 1, s.height()), rgbOfIndex(0));
-    expectFilled(image, QRect(s.left(), s.bottom(), s.width(), 1), rgbOfIndex(0));
-}
-
 class BoardPaint : public ::testing::TestWithParam<std::int16_t> {};
 
 TEST_P(BoardPaint, DrawsEachSquareWithItsTopTileAndTheGrid) {
@@ -59,9 +28,11 @@ TEST_P(BoardPaint, DrawsEachSquareWithItsTopTileAndTheGrid) {
     expectFilled(image, f.view.squareRect(1, 3), rgbOfIndex(0));  // floor
     // A background square is filled edge to edge: no tile and no grid line.
     expectFilled(image, f.view.squareRect(1, 0), QColor(0, 0, 128).rgb());
+    expectEvenFrame(frameWidths(image, f.tileOrigin(image, 0, 0), f.session.settings.tileSize),
+                    f.session.settings.tileSize / double(kTilePictureSize), "wall on the board");
 }
 
-INSTANTIATE_TEST_SUITE_P(TileSizes, BoardPaint, ::testing::Values(18, 32, 47));
+INSTANTIATE_TEST_SUITE_P(TileSizes, BoardPaint, ::testing::Values(18, 26, 32, 36, 40, 47));
 
 TEST(BoardPaint, BackgroundSquaresTakeEveryColourOfTheTable) {
     // Index, red, green, blue.
@@ -130,16 +101,25 @@ TEST(BoardPaint, WithoutABoardEachPaintLoadsUnderTheLockAndShowsColourZero) {
     EXPECT_EQ(f.view.squaresDrawn(), 0u);
 }
 
-TEST(BoardPaint, RefittingDropsTheScaledTiles) {
+TEST(BoardPaint, RefittingKeepsTheTilesOfTheSameSize) {
     ViewFixture f;
     f.show("XM\n", 18);
     f.render();
     EXPECT_TRUE(f.view.tiles().holds(Tile::wall));
-    EXPECT_TRUE(f.view.tiles().holds(Tile::playerDown)) << "all four figures are loaded together";
-    EXPECT_FALSE(f.view.tiles().holds(Tile::trash)) << "a tile is loaded at its first use";
+    EXPECT_TRUE(f.view.tiles().holds(Tile::playerDown)) << "all four figures are prepared together";
+    EXPECT_FALSE(f.view.tiles().holds(Tile::trash)) << "a tile is prepared at its first use";
+    const std::size_t prepared = f.view.tiles().preparations();
+    f.view.setTileGeometry(18);
+    f.render();
+    EXPECT_EQ(f.view.tiles().preparations(), prepared);
+
+    f.session.settings.tileSize = 26;
     f.view.setTileGeometry(26);
-    EXPECT_FALSE(f.view.tiles().holds(Tile::wall));
     EXPECT_EQ(f.view.cellHeight(), 27);
+    f.view.resize(2 * 27, 27);
+    const QImage image = f.render();
+    EXPECT_EQ(f.view.tiles().preparations(), prepared + 5);
+    expectTileAt(f, image, 0, 0, Tile::wall);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "shell/view/Tiles.h"
+#include "tests/shell/view/TileChecks.h"
 
 #include <QColor>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -42,21 +45,64 @@ TEST(TilePictures, FacingLeftIsTheMirrorOfFacingRight) {
     EXPECT_EQ(tilePicture(Tile::playerLeft), tilePicture(Tile::playerRight).mirrored(true, false));
 }
 
-TEST(TileCache, ScalesWithoutSmoothingAndReloadsAfterClear) {
+TEST(ScaledPicture, WholeFactorsGiveBlocksOfOneColour) {
+    const QImage picture = tilePicture(Tile::playerUp);
+    for (int factor : {1, 2, 3, 5}) {
+        const int size = kTilePictureSize * factor;
+        const QImage scaled = scaledPicture(picture, size);
+        ASSERT_EQ(scaled.size(), QSize(size, size));
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                ASSERT_EQ(scaled.pixel(x, y), picture.pixel(x / factor, y / factor)) << factor << ": " << x << "," << y;
+    }
+}
+
+TEST(ScaledPicture, EveryArtPixelCoversTheSameShareAtEverySize) {
+    // The wall's frame is one art pixel wide all round: scaled evenly it is size/18 wide on every
+    // side, where uneven nearest scaling makes one side a whole pixel wider than another.
+    const QImage wall = tilePicture(Tile::wall);
+    for (int size = kTilePictureSize; size <= 2 * 47; ++size) {
+        const QImage scaled = scaledPicture(wall, size);
+        ASSERT_EQ(scaled.size(), QSize(size, size));
+        expectEvenFrame(frameWidths(scaled), static_cast<double>(size) / kTilePictureSize,
+                        "size " + std::to_string(size));
+    }
+    // Averaging keeps the overall colour: the mean of every channel stays the picture's.
+    using Channel = int (*)(QRgb);
+    auto mean = [](const QImage& image, Channel channel) {
+        double sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) sum += channel(image.pixel(x, y));
+        return sum / (image.width() * image.height());
+    };
+    const QImage trash = tilePicture(Tile::trash);
+    const QImage scaled = scaledPicture(trash, 26);
+    for (Channel channel : {Channel{qRed}, Channel{qGreen}, Channel{qBlue}}) EXPECT_NEAR(mean(scaled, channel), mean(trash, channel), 1.0);
+}
+
+TEST(TileCache, PreparesEachTileOncePerSizeAndRatio) {
     TileCache cache;
-    const QPixmap* wall = cache.tile(Tile::wall, 36);
+    const QPixmap* wall = cache.tile(Tile::wall, 26);
     ASSERT_NE(wall, nullptr);
-    ASSERT_EQ(wall->size(), QSize(36, 36));
-    const QImage scaled = wall->toImage();
-    const QImage picture = tilePicture(Tile::wall);
-    // Each picture pixel becomes a 2 x 2 block of the same colour, no blend in between.
-    for (int y = 0; y < 36; ++y)
-        for (int x = 0; x < 36; ++x) ASSERT_EQ(scaled.pixel(x, y), picture.pixel(x / 2, y / 2)) << x << "," << y;
+    EXPECT_EQ(wall->size(), QSize(26, 26));
+    EXPECT_EQ(wall->toImage().convertToFormat(QImage::Format_RGB32), scaledPicture(tilePicture(Tile::wall), 26));
     EXPECT_TRUE(cache.holds(Tile::wall));
-    EXPECT_FALSE(cache.holds(Tile::trash));
+    EXPECT_FALSE(cache.holds(Tile::trash)) << "a tile is prepared at its first use";
+
+    cache.tile(Tile::wall, 26);
+    EXPECT_EQ(cache.preparations(), 1u) << "the same size reuses the prepared tile";
+
+    // A device of pixel ratio 2 gets the tile at its own resolution, still 26 logical pixels.
+    const QPixmap* sharp = cache.tile(Tile::wall, 26, 2.0);
+    ASSERT_NE(sharp, nullptr);
+    EXPECT_EQ(sharp->size(), QSize(52, 52));
+    EXPECT_EQ(sharp->deviceIndependentSize(), QSizeF(26, 26));
+    EXPECT_EQ(cache.preparations(), 2u);
+
+    EXPECT_EQ(cache.tile(Tile::trash, 47)->size(), QSize(47, 47));
+    EXPECT_FALSE(cache.holds(Tile::wall)) << "a new size drops the tiles of the old one";
     cache.clear();
-    EXPECT_FALSE(cache.holds(Tile::wall));
-    EXPECT_EQ(cache.tile(Tile::wall, 47)->size(), QSize(47, 47));
+    EXPECT_FALSE(cache.holds(Tile::trash));
 }
 
 }  // namespace

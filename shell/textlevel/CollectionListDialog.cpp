@@ -1,0 +1,101 @@
+#include "shell/textlevel/CollectionListDialog.h"
+
+#include "shell/help/HelpKeyFilter.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { number, title, size, pieces, columnCount };
+
+// Rows are made only when the view asks for them, so a list of thousands opens at once and
+// takes no memory of its own.
+class CollectionModel : public QAbstractTableModel {
+public:
+    explicit CollectionModel(const LevelCollection& collection) : collection_(collection) {}
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(collection_.levels.size());
+    }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Column::columnCount; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const CollectionLevel& level = collection_.levels[static_cast<std::size_t>(index.row())];
+        if (role == Qt::TextAlignmentRole && index.column() != Column::title)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole) return {};
+        switch (index.column()) {
+            case Column::number: return index.row() + 1;
+            case Column::title: return QString::fromStdString(level.title);
+            case Column::size: return QStringLiteral("%1 x %2").arg(level.columns).arg(level.rows);
+            case Column::pieces: return static_cast<qulonglong>(level.pieces);
+            default: return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        static const char* const kHeadings[] = {"No.", "Title", "Size", "Pieces"};
+        return section >= 0 && section < Column::columnCount ? QString::fromLatin1(kHeadings[section]) : QVariant();
+    }
+
+private:
+    const LevelCollection& collection_;
+};
+
+}  // namespace
+
+std::optional<std::size_t> runCollectionListDialog(QWidget* owner, const LevelCollection& collection,
+                                                   const std::string& fileName) {
+    QDialog dialog(owner);
+    dialog.setObjectName("collectionListDialog");
+    dialog.setWindowTitle(QString::fromStdString(fileName));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setProperty(kHelpPanelProperty, kCollectionListHelpPanel);
+
+    CollectionModel model(collection);
+    auto* list = new QTreeView(&dialog);
+    list->setObjectName("levelList");
+    list->setModel(&model);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);  // the view then measures one row, not thousands
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(Column::title, QHeaderView::Stretch);
+    const int digitWidth = list->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    list->setColumnWidth(Column::number, digitWidth * 6);
+    list->setColumnWidth(Column::size, digitWidth * 9);
+    list->setColumnWidth(Column::pieces, digitWidth * 7);
+    list->setMinimumSize(digitWidth * 60, list->fontMetrics().height() * 16);
+    list->setCurrentIndex(model.index(0, 0));
+
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* play = buttons->addButton(QDialog::tr("&Play"), QDialogButtonBox::AcceptRole);
+    play->setObjectName("playButton");
+    play->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Cancel)->setObjectName("cancelButton");
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // Enter reaches the default button; a double click plays the level clicked.
+    QObject::connect(list, &QTreeView::doubleClicked, &dialog, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    list->setFocus();
+
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QModelIndex chosen = list->currentIndex();
+    if (!chosen.isValid()) return std::nullopt;
+    return static_cast<std::size_t>(chosen.row());
+}
