@@ -115,7 +115,7 @@ Naming namingOf(const std::vector<Line>& lines, const Segment& s) {
         const std::string_view t = trimmed(lines[i].text);
         if (lines[i].kind == LineKind::title && !n.hasTitle) {
             n.title = trimmed(t.substr(kTitleKey.size()));
-            n.hasTitle = true;
+            n.hasTitle = !n.title.empty();
         } else if (lines[i].kind == LineKind::comment && !n.hasComment) {
             const std::string_view comment = trimmed(t.substr(1));
             if (comment.empty()) continue;
@@ -184,6 +184,13 @@ bool buildLevel(const std::vector<Line>& lines, const Segment& rowsOf, std::size
     }
     if (players > 1) {
         reason = levelReason(number, "has " + std::to_string(players) + " players");
+        return false;
+    }
+    std::size_t loose = 0;
+    for (std::uint8_t w : level.squares) loose += (w & CELL_TRASH) != 0 && (w & CELL_CAN) == 0;
+    // Nothing to push: the first key would end it.
+    if (loose == 0) {
+        reason = levelReason(number, "is solved from the start");
         return false;
     }
     if (level.pieces > goals) {

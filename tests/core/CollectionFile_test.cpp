@@ -50,7 +50,7 @@ TEST(CollectionFile, SquaresBecomeTheGamesSquares) {
         {"floor reached from the edge round the walls is background",
          "  #### \n###  ##\n#@$ .#\n######\n", "BBXXXXB\nXXX  XX\nXMT CXB\nXXXXXXB", 1},
         {"DOS line ends and trailing blanks draw nothing", "#####\r\n#@$.#   \r\n#####\r\n", "XXXXX\nXMTCX\nXXXXX", 1},
-        {"no line end after the last row", "####\n#@*#\n####", "XXXX\nXMFX\nXXXX", 1},
+        {"no line end after the last row", "#####\n#@*$.#\n######", "XXXXXB\nXMFTCX\nXXXXXX", 2},
     };
     for (const Case& c : cases) {
         const CollectionRead read = parseCollection(c.text);
@@ -91,13 +91,13 @@ TEST(CollectionFile, LevelsAreSeparatedAndNamed) {
         ";  a remark  \n"
         "#####\n#@*.#\n#.$ #\n#####\n"
         "; Fourth\n"               // between two levels without blank lines: names the one below
-        "####\n#@*#\n####\n"
+        "#####\n#@$.#\n#####\n"
         "\n"
-        "####\n#*@#\n####\n"       // nothing names it
+        "#####\n#.$@#\n#####\n"     // nothing names it
         "\n"
         "; Sixth\n"
         "Title: Sixth by title\n"  // a title beats a comment
-        "####\n#@*#\n####\n"
+        "#####\n#@$.#\n#####\n"
         "; trailing remark\n";
     const CollectionRead read = parseCollection(text);
     ASSERT_TRUE(read.collection) << read.reason;
@@ -121,6 +121,8 @@ TEST(CollectionFile, RefusalsNameTheReason) {
         {"two players in the second level", good + "#####\n#@@.#\n#$ .#\n#####\n", "level 2 has 2 players"},
         {"a player on a goal counts", "#####\n#@$+#\n#####\n", "level 1 has 2 players"},
         {"more pieces than goals", "######\n#@$$.#\n######\n", "level 1 has more pieces (2) than goals (1)"},
+        {"no piece", "####\n#@.#\n####\n", "level 1 is solved from the start"},
+        {"every piece on a goal", "####\n#@*#\n####\n\n#####\n#@**#\n#####\n", "level 1 is solved from the start"},
         {"a gap in the wall", "## ##\n#@$.#\n#####\n", "the walls of level 1 do not close the player's area"},
         {"a short row leaves an opening", "#####\n#@$.\n#####\n",
          "the walls of level 1 do not close the player's area"},
@@ -143,7 +145,7 @@ TEST(CollectionFile, RefusalsNameTheReason) {
 
 TEST(CollectionFile, FilesAreReadWhole) {
     TempDir dir;
-    const CollectionRead read = readCollectionFile(dir.write("two.xsb", "####\n#@*#\n####\n\n####\n#*@#\n####\n"));
+    const CollectionRead read = readCollectionFile(dir.write("two.xsb", "#####\n#@$.#\n#####\n\n#####\n#.$@#\n#####\n"));
     ASSERT_TRUE(read.collection) << read.reason;
     EXPECT_EQ(read.collection->levels.size(), 2u);
 }

@@ -206,7 +206,7 @@ TEST(CollectionPlay, TheSameLevelInAnotherFileSharesItsRecord) {
     g.press(CMD_RIGHT, 2);
     ASSERT_EQ(g.texts.size(), 1u);
     // The same squares drawn with other floor letters, under another name, second in its file.
-    g.open("####\n#@*#\n####\n\nTitle: Renamed\n######\n#@$-.#\n######\n", "other.sok", 1);
+    g.open("#####\n#@$.#\n#####\n\nTitle: Renamed\n######\n#@$-.#\n######\n", "other.sok", 1);
     EXPECT_EQ(g.where(), "other.sok 2");
     g.press(CMD_RIGHT, 2);
     ASSERT_EQ(g.texts.size(), 2u);

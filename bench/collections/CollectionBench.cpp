@@ -1,0 +1,140 @@
+// Opening a collection of 1,000 levels of 20 x 20 squares: reading it alone, and reading it and
+// showing its list until the list has painted; the memory the levels take against the file.
+#include "core/CollectionFile.h"
+#include "shell/textlevel/CollectionListDialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+#include <QTreeView>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr int kLevels = 1000;
+constexpr int kSide = 20;
+
+// Level k: a walled 20 x 20 room with a few inner walls and six pieces, placed by k so that no
+// two levels are alike.
+std::string level(int k) {
+    std::vector<std::string> rows(kSide, std::string(kSide, ' '));
+    for (int i = 0; i < kSide; ++i) rows[0][i] = rows[kSide - 1][i] = rows[i][0] = rows[i][kSide - 1] = '#';
+    for (int i = 4; i < 16; ++i) rows[6][i] = rows[13][(i + k) % 14 + 3] = '#';
+    for (int p = 0; p < 6; ++p) {
+        rows[3 + p][3 + (k + p * 3) % 14] = '$';
+        rows[15 + p % 3][2 + (k * 7 + p * 5) % 16] = '.';
+    }
+    rows[10][10] = '@';
+    std::string text = "Title: Room " + std::to_string(k + 1) + "\n";
+    for (const std::string& row : rows) text += row + "\n";
+    return text + "\n";
+}
+
+struct CollectionFileOnDisk {
+    CollectionFileOnDisk() : path(std::filesystem::temp_directory_path() / "scrubbix-bench-1000.xsb") {
+        std::ofstream out(path, std::ios::binary);
+        for (int k = 0; k < kLevels; ++k) out << level(k);
+    }
+    ~CollectionFileOnDisk() { std::filesystem::remove(path); }
+    std::filesystem::path path;
+};
+
+const CollectionFileOnDisk& file() {
+    static const CollectionFileOnDisk onDisk;
+    return onDisk;
+}
+
+// What the levels hold in memory, their vectors' and strings' room included.
+std::size_t levelBytes(const LevelCollection& c) {
+    std::size_t bytes = c.levels.capacity() * sizeof(CollectionLevel);
+    for (const CollectionLevel& l : c.levels) bytes += l.squares.capacity() + (l.title.capacity() > 15 ? l.title.capacity() : 0);
+    return bytes;
+}
+
+void BM_ReadCollection(benchmark::State& state) {
+    const std::string path = file().path.string();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const CollectionRead read = readCollectionFile(path);
+        if (!read.collection || read.collection->levels.size() != kLevels) state.SkipWithError(read.reason.c_str());
+        else bytes = levelBytes(*read.collection);
+        benchmark::DoNotOptimize(read);
+    }
+    const auto fileBytes = static_cast<double>(std::filesystem::file_size(file().path));
+    state.counters["file_KB"] = fileBytes / 1024;
+    state.counters["levels_KB"] = static_cast<double>(bytes) / 1024;
+    state.counters["levels_per_file_byte"] = static_cast<double>(bytes) / fileBytes;
+}
+BENCHMARK(BM_ReadCollection)->Unit(benchmark::kMillisecond);
+
+// Counts the paints of the list's rows.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+// From the call to the first paint of the list's rows, the dialog then closed unseen in the time.
+void BM_OpenCollectionAndShowItsList(benchmark::State& state) {
+    const std::string path = file().path.string();
+    QWidget owner;
+    owner.show();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        PaintWatch watch;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* list = dialog->findChild<QTreeView*>("levelList");
+            if (list && !list->viewport()->property("watched").isValid()) {
+                list->viewport()->setProperty("watched", true);
+                list->viewport()->installEventFilter(&watch);
+            }
+            if (!watch.painted) return;
+            state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+            poll.stop();
+            dialog->reject();
+        });
+        poll.start(0);
+        const CollectionRead read = readCollectionFile(path);
+        if (!read.collection) {
+            state.SkipWithError(read.reason.c_str());
+            break;
+        }
+        runCollectionListDialog(&owner, *read.collection, "bench.xsb");
+    }
+}
+BENCHMARK(BM_OpenCollectionAndShowItsList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The offscreen platform's remark on every dialog would bury the results.
+void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.contains(QLatin1String("propagateSizeHints"))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg) std::abort();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    qInstallMessageHandler(quietHandler);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
