@@ -116,6 +116,19 @@ TEST(Moves, CansAndBackgroundNeverBlock) {
     EXPECT_EQ(p.session.moves, 6);
 }
 
+TEST(Moves, TrashIsPushedAcrossABackgroundSquareOntoACan) {
+    Play p("MTBC\nT..C");  // the second piece keeps the level from being complete
+    p.press(CMD_RIGHT);
+    const Cell& onBackground = cellAt(p.session.board, 0, 2);
+    EXPECT_TRUE(onBackground.trash && onBackground.background);
+    p.press(CMD_RIGHT);
+    const Cell& can = cellAt(p.session.board, 0, 3);
+    EXPECT_TRUE(can.trash && can.can);
+    EXPECT_FALSE(cellAt(p.session.board, 0, 2).trash);
+    EXPECT_TRUE(cellAt(p.session.board, 0, 2).player && cellAt(p.session.board, 0, 2).background);
+    EXPECT_EQ(p.session.moves, 2);
+}
+
 TEST(Completion, ThePushOfTheLastPieceOpensTheDialogAlreadyCountedThenReloads) {
     Play p("XXXXX\nXMTCX\nXXXXX");
     p.session.facing = FACING_LEFT;

@@ -98,7 +98,8 @@ TEST(Navigation, SelectLevelLoadsOnOkOnlyEvenTheLevelInPlay) {
 }
 
 TEST(Navigation, RestartPlaysTheRestartTuneFirstOnlyWhileSoundIsOn) {
-    for (std::int32_t sound : {1, 0}) {
+    // Any value but 0 is on, as an edited profile may hold.
+    for (std::int32_t sound : {1, 0, 2, -1}) {
         Game g(2);
         g.session.tunes.restartTune.steps = {{.frequency = 440, .duration = 100, .isRest = 0},
                                              {.frequency = 784, .duration = 50, .isRest = 1},

@@ -1,6 +1,8 @@
 #include "data/ScoreFile.h"
 
+#include "core/LevelComplete.h"
 #include "tests/support/FlakyStream.h"
+#include "tests/support/RecordingSpeaker.h"
 #include "tests/support/TempDir.h"
 #include "tools/levelfile/LevelDataWriter.h"
 
@@ -8,6 +10,12 @@
 
 #include <cerrno>
 #include <cstdint>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -53,6 +61,50 @@ TEST(ScoreFile, AnExistingFileIsNeitherTruncatedNorRewritten) {
     EXPECT_EQ(s.onDisk(), longer);
 }
 
+// A file this process may not write: read-only for a user, immutable for root (whom file modes do
+// not stop).
+class UnwritableFile {
+public:
+    explicit UnwritableFile(std::string path) : path_(std::move(path)) {
+        if (geteuid() != 0) {
+            ok_ = chmod(path_.c_str(), 0444) == 0;
+            return;
+        }
+        ok_ = setImmutable(true);
+    }
+    ~UnwritableFile() {
+        if (geteuid() == 0) setImmutable(false);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool setImmutable(bool on) {
+        const int fd = open(path_.c_str(), O_RDONLY);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        close(fd);
+        return done;
+    }
+    std::string path_;
+    bool ok_ = false;
+};
+
+TEST(ScoreFile, AFileThatExistsButCannotBeOpenedForUpdateFailsAndKeepsItsScores) {
+    TempDir dir;
+    const std::string path = dir.file(kScoreFileName);
+    const Bytes scores = patternedScores();
+    ASSERT_TRUE(writeFileBytes(path, scores));
+    UnwritableFile locked(path);
+    if (!locked.ok()) GTEST_SKIP() << "cannot make a file unwritable here";
+    ScoreFile file;
+    EXPECT_FALSE(openScoreFile(file, path.c_str()));
+    EXPECT_EQ(file.stream, nullptr);
+    EXPECT_EQ(readFileBytes(path), scores) << "neither truncated nor created anew";
+}
+
 TEST(ScoreFile, FailsWhenTheFileCanBeNeitherOpenedNorCreated) {
     TempDir dir;
     ScoreFile file;
@@ -60,8 +112,8 @@ TEST(ScoreFile, FailsWhenTheFileCanBeNeitherOpenedNorCreated) {
     EXPECT_EQ(file.stream, nullptr);
 }
 
-// A completion as the level-complete dialog records it: judge against the stored best, then store
-// a first completion or a new best.
+// A completion as the game makes it (completeLevel): judged against the stored best, a first
+// completion or a new best stored, nothing else touched.
 TEST(ScoreFile, TheFourOutcomesAndWhatTheyLeaveInTheFile) {
     struct Case {
         std::uint16_t best;
@@ -83,12 +135,13 @@ TEST(ScoreFile, TheFourOutcomesAndWhatTheyLeaveInTheFile) {
         before[6] = static_cast<std::uint8_t>(c.best);
         before[7] = static_cast<std::uint8_t>(c.best >> 8);
         OpenScores s(&before);
-        const std::uint16_t best = readBestScore(s.file, 3);
-        ASSERT_EQ(best, c.best);
-        const ScoreOutcome outcome = judgeScore(best, c.moves);
-        EXPECT_EQ(outcome, c.outcome) << c.best << " vs " << c.moves;
-        if (outcome == ScoreOutcome::firstCompletion || outcome == ScoreOutcome::newBest)
-            writeBestScore(s.file, 3, c.moves);
+        EXPECT_EQ(judgeScore(c.best, c.moves), c.outcome) << c.best << " vs " << c.moves;
+        GameSession session;
+        session.level = 3;
+        session.moves = c.moves;
+        session.scoreFile = s.file;
+        RecordingSpeaker silent;
+        EXPECT_EQ(completeLevel(session, silent).outcome, c.outcome) << c.best << " vs " << c.moves;
 
         Bytes expected = before;
         if (c.written) {
@@ -128,9 +181,11 @@ TEST(ScoreFile, AShortFileReadsZeroAndGrowsWithZerosWhenWritten) {
     EXPECT_EQ(readBestScore(s.file, 5), 0);  // only one of its bytes is there
     EXPECT_EQ(readBestScore(s.file, 49), 0);
 
+    // The half word becomes a zero word, not a best of 9 that was never made.
     writeBestScore(s.file, 8, 0x0A0B);
-    EXPECT_EQ(s.onDisk(), (Bytes{1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 9, 0, 0, 0, 0, 0, 0x0B, 0x0A}));
+    EXPECT_EQ(s.onDisk(), (Bytes{1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0x0B, 0x0A}));
     EXPECT_EQ(readBestScore(s.file, 8), 0x0A0B);
+    EXPECT_EQ(readBestScore(s.file, 5), 0);
     EXPECT_EQ(readBestScore(s.file, 7), 0);
 }
 

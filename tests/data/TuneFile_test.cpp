@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include <cerrno>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,27 @@ TEST(TuneFile, PlayingCutsATuneBuiltLongerThanTenSeconds) {
     tune.steps = {{.frequency = 440, .duration = 6000}, {.frequency = 0, .duration = 3000, .isRest = 1},
                   {.frequency = 330, .duration = 6000}, {.frequency = 220, .duration = 10}};
     EXPECT_EQ(played(tune), (Lines{"beep 440 6000", "sleep 3000", "beep 330 1000"}));
+}
+
+// Each pitch index sounds its equal-tempered note (A4 = 440 Hz) rounded to whole hertz: 0..20
+// the naturals from G5 down to A2, 21 + k a semitone below natural k, 42 + k one above, 63 silent.
+TEST(TuneFile, EveryPitchIndexSoundsItsNote) {
+    // Semitones from A4 of the naturals G5, F5, E5, D5, C5, B4, A4, ... down to A2.
+    const int naturals[21] = {10, 8, 7, 5, 3, 2, 0, -2, -4, -5, -7, -9, -10, -12, -14, -16, -17, -19, -21, -22, -24};
+    std::string text = "0                           |\n120\n";
+    for (int pitch = 0; pitch < 64; ++pitch) {
+        char line[16];
+        std::snprintf(line, sizeof line, " 9 %02d|\n", pitch);
+        text += line;
+    }
+    const Loaded t = load(text, '0');
+    ASSERT_EQ(t.tune.steps.size(), 64u);
+    for (int pitch = 0; pitch < 63; ++pitch) {
+        const int semitones = naturals[pitch % 21] + (pitch < 21 ? 0 : pitch < 42 ? -1 : 1);
+        const auto hz = static_cast<std::uint32_t>(std::lround(440.0 * std::pow(2.0, semitones / 12.0)));
+        EXPECT_EQ(t.tune.steps[static_cast<std::size_t>(pitch)].frequency, hz) << "pitch " << pitch;
+    }
+    EXPECT_EQ(t.tune.steps[63].frequency, 0u);
 }
 
 TEST(TuneFile, TheTempoIsTakenModulo65536) {

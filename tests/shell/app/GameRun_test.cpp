@@ -69,10 +69,14 @@ QMenu* pullDown(MainWindow& window, std::uint16_t id) {
 
 TEST(StartUp, WithoutTheLevelDataFileShowsBothBoxesAndEndsWithOne) {
     GameRunFixture f;
+    // Until the run names the application, the name is the program file's.
+    QCoreApplication::setApplicationName("scrubbix");
     EXPECT_EQ(f.run(), 1);
     EXPECT_EQ(f.presenter.texts(),
               (Texts{"alarm", "Data file SCRUBBIX.DAT not found!", "alarm", "Initialization failed."}));
     EXPECT_EQ(f.presenter.calls[1].owner, nullptr) << "owned by the desktop";
+    EXPECT_EQ(f.presenter.calls[1].caption, "Scrubbix");
+    EXPECT_EQ(f.presenter.calls[3].caption, "Scrubbix");
     EXPECT_EQ(f.profile.writes, 0);
     EXPECT_EQ(runningWindow(), nullptr);
 }
@@ -267,6 +271,35 @@ TEST(Completion, DrawsTheSolvedBoardThenStoresTheRecordThenPlaysThenShowsTheDial
     EXPECT_EQ(f.speaker.calls, Texts{"beep 262 500"});
 }
 
+// Start-up loads section "0" for a record, "1" for Restart and "2" for any other result, by key
+// whatever their order in the file.
+TEST(StartUp, EachTuneSectionPlaysForItsOwnEvent) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    f.dir.write(kTuneFileName,
+                "2  No record                |\n120\n 4 07|\n"
+                "1  Restart                  |\n120\n 4 09|\n"
+                "0  Record                   |\n120\n 4 11|\n");
+    f.profile.set("Sound", 1);
+    Texts heard;
+    auto last = [&f] { return f.speaker.calls.empty() ? std::string("silence") : f.speaker.calls.back(); };
+    f.run([&](MainWindow& w) {
+        activate(w);
+        auto clean = [&](const char* what) {
+            QTest::keyClick(&w, Qt::Key_Right);
+            whileOpen([&] { QTest::keyClick(&w, Qt::Key_Right); return 0; }, [](TemplateDialog& d) { d.reject(); });
+            heard.push_back(what + (" " + last()));
+            activate(w);
+        };
+        clean("first completion");
+        QTest::keyClick(&w, Qt::Key_F2);
+        heard.push_back("restart " + last());
+        clean("tie");
+        w.close();
+    });
+    EXPECT_EQ(heard, (Texts{"first completion beep 262 500", "restart beep 330 500", "tie beep 392 500"}));
+}
+
 // A file may not grow past RLIMIT_FSIZE: the kernel's own "File too large", as a full disk would be.
 class FileSizeLimit {
 public:
@@ -312,6 +345,21 @@ TEST(Completion, ARecordTheDiskRefusesIsToldAfterTheDialogAndStoredAtTheEnd) {
     EXPECT_TRUE(boxesDuringDialog.empty());
     EXPECT_EQ(scoreOnDisk(f.dir.path() / "Scrubbix.SCO", 0), 2) << "written again at the end of the run";
     EXPECT_EQ(f.presenter.calls.size(), 2u) << "no second box once it is stored";
+}
+
+// The window as the game sizes it for a level that is not square: 5 rows of 7 squares.
+TEST(StartUp, TheWindowFitsALevelWiderThanHighTheRightWayRound) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    f.run([](MainWindow& w) {
+        settle(w);
+        const BoardView& view = *w.client();
+        ASSERT_GT(view.cellWidth(), 0);
+        EXPECT_GE(view.width(), 7 * view.cellWidth());
+        EXPECT_GE(view.height(), 5 * view.cellHeight());
+        EXPECT_LT(view.height(), 6 * view.cellHeight()) << "no room for a sixth row: a menu bar may widen, not heighten";
+        w.close();
+    });
 }
 
 TEST(Title, JoinsNameSeparatorAndStatusOrUntitled) {

@@ -5,6 +5,7 @@
 #include "shell/dialogs/ColorValueSet.h"
 #include "shell/view/BoardView.h"
 
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -97,6 +98,32 @@ TEST(OptionCommands, ChangeTheViewOnlyWhenTheirDialogEndsWithOkAndFixedSizesAlwa
         EXPECT_EQ(f.profile.get("Bitmap Size"), c.tileSize);
         EXPECT_EQ(f.profile.get("Background Color"), c.color);
     }
+}
+
+// The view draws only what it is asked to: Set must ask for every square, background included.
+TEST(OptionCommands, SetInTheColourDialogRepaintsTheWholeBoard) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {"BBBBBBB\nBXXXXXB\nBXMTCXB\nBXXXXXB\nBBBBBBB\n"});
+    f.profile.set("Background Color", 8);
+    auto settle = [] {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(5);
+        }
+    };
+    f.run([&](MainWindow& w) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        settle();
+        const BoardView& view = *w.client();
+        const std::uint64_t before = view.squaresDrawn();
+        ASSERT_GT(before, 0u);
+        whileOpen([&] { w.menuAction(CMD_BACKGROUND_COLOR)->trigger(); return 0; },
+                  [](TemplateDialog& d) { clickCell(d, 2, 8); press(d, DID_OK); });
+        settle();
+        EXPECT_GE(view.squaresDrawn() - before, 35u) << "all 5 x 7 squares";
+        w.close();
+    });
+    EXPECT_EQ(f.profile.get("Background Color"), 0);
 }
 
 }  // namespace
