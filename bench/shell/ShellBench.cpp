@@ -207,11 +207,12 @@ double runChild(benchmark::State& state, const char* mode, const std::string& di
 // waits for a click) and a profile with 18-pixel tiles in a configuration folder of its own.
 struct ProcessFolder {
     TempDir dir;
+    bool complete = false;
     ProcessFolder() {
         writeLevels(dir.file("scrubbix.dat"), {largeLevel()});
         std::error_code ec;
-        std::filesystem::copy_file(std::filesystem::path(SCRUBBIX_GAME_DIR) / "Scrubbix.HLP",
-                                   dir.path() / "Scrubbix.HLP", ec);
+        complete = std::filesystem::copy_file(std::filesystem::path(SCRUBBIX_GAME_DIR) / "Scrubbix.HLP",
+                                              dir.path() / "Scrubbix.HLP", ec);
         QtProfileStore profile(QString::fromStdString(dir.file("config/Scrubbix/Scrubbix.ini")));
         writeSettings(profile, 0, Settings{.tileSize = 18, .backgroundColor = 8, .soundOn = 1});
         setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
@@ -228,6 +229,8 @@ BENCHMARK(BM_ProcessGameWithFakesToFirstCompletePaint)->UseManualTime()->Unit(be
 // The game as the program runs it: its own speaker, profile and message boxes.
 void BM_ProcessGameToFirstCompletePaint(benchmark::State& state) {
     ProcessFolder folder;
+    // Without the help library a real box would wait for a click.
+    if (!folder.complete) state.SkipWithError("no help library in the game folder");
     for (auto _ : state) state.SetIterationTime(runChild(state, "--child-game", folder.dir.path().string()));
 }
 BENCHMARK(BM_ProcessGameToFirstCompletePaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

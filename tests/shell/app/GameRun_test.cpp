@@ -288,7 +288,10 @@ TEST(StartUp, EachTuneSectionPlaysForItsOwnEvent) {
         auto clean = [&](const char* what) {
             QTest::keyClick(&w, Qt::Key_Right);
             whileOpen([&] { QTest::keyClick(&w, Qt::Key_Right); return 0; }, [](TemplateDialog& d) { d.reject(); });
-            heard.push_back(what + (" " + last()));
+            std::string entry = what;  // built in place: GCC 12 at -O3 warns falsely (-Wrestrict) on `what + ...`
+            entry += ' ';
+            entry += last();
+            heard.push_back(entry);
             activate(w);
         };
         clean("first completion");
