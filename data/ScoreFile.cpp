@@ -20,7 +20,10 @@ int putWord(std::FILE* stream, std::uint16_t level, std::uint16_t word) {
     if (std::fseek(stream, 0, SEEK_END) != 0) return failure();
     const long end = std::ftell(stream);
     if (end < 0) return failure();
-    for (long at = end; at < wordOffset(level); ++at) {
+    // A half word at the end read as not completed; padded with a zero it would become a best.
+    long from = end;
+    if (end % 2 != 0 && end < wordOffset(level) && std::fseek(stream, --from, SEEK_SET) != 0) return failure();
+    for (long at = from; at < wordOffset(level); ++at) {
         if (std::fputc(0, stream) == EOF) return failure();
     }
     if (std::fseek(stream, wordOffset(level), SEEK_SET) != 0) return failure();

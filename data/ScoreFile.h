@@ -27,8 +27,9 @@ int closeScoreFile(ScoreFile& file);
 // completed or past the file's end.
 std::uint16_t readBestScore(ScoreFile& file, std::uint16_t level);
 // Stores `moves` as the best of `level`, clamped to 65535, together with every best still unsaved;
-// other bytes untouched. Written, flushed and synced to disk before it returns 0; otherwise returns
-// the errno of the failed step and keeps what was not stored in `unsaved`.
+// other bytes untouched, but for a half word ending a short file, which becomes a zero word. Written,
+// flushed and synced to disk before it returns 0; otherwise returns the errno of the failed step
+// and keeps what was not stored in `unsaved`.
 int writeBestScore(ScoreFile& file, std::uint16_t level, std::int32_t moves);
 
 enum class ScoreOutcome { firstCompletion, worse, newBest, tie };

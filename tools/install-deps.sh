@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Scrubbix needs on Debian 12; only what is missing.
+# `install-deps.sh fuzz` installs what the fuzz build needs instead: clang and its libFuzzer.
 set -euo pipefail
+if [ "${1:-}" = fuzz ]; then
+  packages=(clang libclang-rt-14-dev)
+else
 packages=(
   g++ cmake ninja-build make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -8,6 +12,7 @@ packages=(
   libpulse-dev pulseaudio pulseaudio-utils
   xvfb xauth xdotool libxcb1-dev
 )
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

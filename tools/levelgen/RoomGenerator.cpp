@@ -74,7 +74,7 @@ LevelDrawing draw(const Room& room, const std::vector<std::uint16_t>& trash, int
                 continue;
             }
             const bool t = std::find(trash.begin(), trash.end(), i) != trash.end();
-            if (static_cast<int>(i) == player) row += 'M';
+            if (static_cast<int>(i) == player) row += room.can[i] ? 'P' : 'M';
             else if (t) row += room.can[i] ? 'F' : 'T';
             else row += room.can[i] ? 'C' : ' ';
         }
@@ -200,6 +200,73 @@ std::vector<LevelDrawing> deepestLevels(const Room& room, const RoomShape& shape
         for (auto t : p.trash) occupied[t] = 0;
         if (choices.empty()) continue;
         levels.push_back(draw(room, p.trash, choices[static_cast<std::size_t>(pick(random, static_cast<int>(choices.size())))]));
+    }
+    return levels;
+}
+
+std::optional<LevelDrawing> scrambledLevel(const Room& room, int pulls, std::mt19937& random) {
+    Area area(room);
+    std::vector<std::uint8_t> occupied(room.floor.size(), 0);
+    std::vector<std::uint16_t> trash;
+    std::vector<int> free;
+    for (int i = 0; i < static_cast<int>(room.can.size()); ++i) {
+        if (room.can[static_cast<std::size_t>(i)]) trash.push_back(static_cast<std::uint16_t>(i)), occupied[static_cast<std::size_t>(i)] = 1;
+        else if (room.floor[static_cast<std::size_t>(i)]) free.push_back(i);
+    }
+    if (free.empty()) return std::nullopt;
+    int player = free[static_cast<std::size_t>(pick(random, static_cast<int>(free.size())))];
+    const int offsets[] = {-room.columns, room.columns, -1, 1};
+    struct Pull {
+        std::size_t piece;
+        int d;
+    };
+    std::vector<Pull> choices;
+    for (int k = 0; k < pulls; ++k) {
+        area.from(player, occupied);
+        choices.clear();
+        for (std::size_t t = 0; t < trash.size(); ++t) {
+            for (int d : offsets) {
+                // The player stands at piece + d and steps on to piece + 2d, pulling it along.
+                const int stand = trash[t] + d, back = trash[t] + 2 * d;
+                if (area.reached(stand) && room.floor[static_cast<std::size_t>(back)] && !occupied[static_cast<std::size_t>(back)])
+                    choices.push_back({t, d});
+            }
+        }
+        if (choices.empty()) {
+            if (k == 0) return std::nullopt;
+            break;
+        }
+        const Pull pull = choices[static_cast<std::size_t>(pick(random, static_cast<int>(choices.size())))];
+        const int from = trash[pull.piece], to = from + pull.d;
+        occupied[static_cast<std::size_t>(from)] = 0;
+        occupied[static_cast<std::size_t>(to)] = 1;
+        trash[pull.piece] = static_cast<std::uint16_t>(to);
+        player = to + pull.d;
+    }
+    // The player then wanders off to any square of its area.
+    const auto& reach = area.from(player, occupied);
+    player = reach[static_cast<std::size_t>(pick(random, static_cast<int>(reach.size())))];
+    std::sort(trash.begin(), trash.end());
+    return draw(room, trash, player);
+}
+
+std::vector<LevelDrawing> levelSet(const RoomShape& shape, unsigned seed, int count, int pulls) {
+    std::vector<LevelDrawing> levels;
+    // Bounded, so a shape that makes no good rooms cannot loop for ever.
+    for (unsigned s = seed; static_cast<int>(levels.size()) < count && s - seed < 100u * static_cast<unsigned>(count) + 100; ++s) {
+        std::mt19937 random(s);
+        const auto room = makeRoom(shape, random);
+        if (!room) continue;
+        std::optional<LevelDrawing> level;
+        if (pulls > 0) {
+            level = scrambledLevel(*room, pulls, random);
+        } else {
+            auto deepest = deepestLevels(*room, shape, random);
+            if (!deepest.empty()) level = std::move(deepest.front());
+        }
+        if (!level) continue;
+        level->title = "seed " + std::to_string(s);
+        levels.push_back(std::move(*level));
     }
     return levels;
 }

@@ -32,3 +32,14 @@ std::optional<Room> makeRoom(const RoomShape& shape, std::mt19937& random);
 // piece a step at a time, and returns levels made of positions from the deepest layer reached:
 // the ones that take the most pushes to solve, solvable by construction.
 std::vector<LevelDrawing> deepestLevels(const Room& room, const RoomShape& shape, std::mt19937& random);
+
+// A level made by random pulls from the solved position: `pulls` times a piece next to the
+// player's area is pulled one square, the player walking there first. Solvable by construction
+// (the pulls played backwards), far from solved when `pulls` is large. Nothing when no piece
+// can ever be pulled.
+std::optional<LevelDrawing> scrambledLevel(const Room& room, int pulls, std::mt19937& random);
+
+// `count` levels of one kind, the same for the same seed: one room per try (seed, seed + 1, ...),
+// from the deepest layer of its backward play, or scrambled by `pulls` when that is above 0.
+// Closed by walls with one player and a can for every piece, by construction; any size.
+std::vector<LevelDrawing> levelSet(const RoomShape& shape, unsigned seed, int count, int pulls = 0);

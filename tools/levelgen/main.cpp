@@ -2,6 +2,9 @@
 // each backwards from the solved position, solves the result and prints the longest ones.
 //   levelgen [--seed N] [--rows R] [--cols C] [--pieces P] [--rects K] [--span K] [--pillars K]
 //            [--positions N] [--tries N] [--keep N] [--max-nodes N]
+//   levelgen --set N [--pulls K] [shape flags as above]
+//            prints N levels unsolved, the same for the same seed: one per room, the deepest of its
+//            backward play, or K random pulls from the solved position
 #include "tools/levelgen/RoomGenerator.h"
 #include "tools/solver/LevelRules.h"
 #include "tools/solver/Solver.h"
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
     unsigned seed = 1;
     int tries = 200, keep = 5;
     std::uint64_t maxNodes = 300'000;
+    int set = 0, pulls = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const long value = std::atol(argv[i + 1]);
@@ -45,10 +49,16 @@ int main(int argc, char** argv) {
         else if (flag == "--tries") tries = v;
         else if (flag == "--keep") keep = v;
         else if (flag == "--max-nodes") maxNodes = static_cast<std::uint64_t>(value);
+        else if (flag == "--set") set = v;
+        else if (flag == "--pulls") pulls = v;
         else {
             std::fprintf(stderr, "levelgen: unknown flag %s\n", flag.c_str());
             return 2;
         }
+    }
+    if (set > 0) {
+        std::fputs(formatLevelDrawings(levelSet(shape, seed, set, pulls)).c_str(), stdout);
+        return 0;
     }
     std::vector<Candidate> found;
     std::set<std::string> seen;

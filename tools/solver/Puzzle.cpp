@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 int Puzzle::canCount() const { return static_cast<int>(std::count(can.begin(), can.end(), 1)); }
 
@@ -62,22 +63,32 @@ std::uint16_t wordFromPlain(char c) {
     }
 }
 
-std::optional<Puzzle> fromLines(const std::vector<std::string_view>& lines, int rows, int columns,
-                                std::uint16_t (*word)(char), std::string* error) {
-    std::vector<std::uint16_t> words(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), 0);
-    for (int r = 0; r < rows && r < static_cast<int>(lines.size()); ++r) {
-        const std::string_view line = lines[static_cast<std::size_t>(r)];
-        for (int c = 0; c < columns && c < static_cast<int>(line.size()); ++c) {
-            words[static_cast<std::size_t>(r * columns + c)] = word(line[static_cast<std::size_t>(c)]);
-        }
+// The board's size is checked before anything the size of the board is allocated.
+bool sizeAllowed(std::size_t rows, std::size_t columns, std::string* error) {
+    if (rows >= 1 && columns >= 1 && rows <= kMaxPuzzleSquares && columns <= kMaxPuzzleSquares &&
+        (rows + 2) * (columns + 2) <= kMaxPuzzleSquares) {
+        return true;
     }
-    return puzzleFromWords(rows, columns, words, error);
+    return fail(error, "a board of " + std::to_string(rows) + " rows and " + std::to_string(columns) +
+                           " columns is outside what the solver takes (at least 1 by 1, at most " +
+                           std::to_string(kMaxPuzzleSquares) + " squares with a frame of wall)");
 }
 
-int widest(const std::vector<std::string_view>& lines) {
+std::optional<Puzzle> fromLines(const std::vector<std::string_view>& lines, std::size_t rows, std::size_t columns,
+                                std::uint16_t (*word)(char), std::string* error) {
+    if (!sizeAllowed(rows, columns, error)) return std::nullopt;
+    std::vector<std::uint16_t> words(rows * columns, 0);
+    for (std::size_t r = 0; r < rows && r < lines.size(); ++r) {
+        const std::string_view line = lines[r];
+        for (std::size_t c = 0; c < columns && c < line.size(); ++c) words[r * columns + c] = word(line[c]);
+    }
+    return puzzleFromWords(static_cast<int>(rows), static_cast<int>(columns), words, error);
+}
+
+std::size_t widest(const std::vector<std::string_view>& lines) {
     std::size_t w = 0;
     for (auto l : lines) w = std::max(w, l.size());
-    return static_cast<int>(w);
+    return w;
 }
 
 // Drops leading and trailing blank lines and ';' comment lines.
@@ -93,10 +104,11 @@ std::vector<std::string_view> boardLines(std::vector<std::string_view> lines) {
 
 std::optional<Puzzle> puzzleFromWords(int rows, int columns, const std::vector<std::uint16_t>& words,
                                       std::string* error) {
-    // Squares are kept in 16 bits by the search.
-    if (rows < 1 || columns < 1 || (rows + 2) * (columns + 2) > 0xFFFF ||
-        words.size() < static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns)) {
-        fail(error, "bad board size");
+    if (rows < 1 || columns < 1 || !sizeAllowed(static_cast<std::size_t>(rows), static_cast<std::size_t>(columns), error))
+        return std::nullopt;
+    const std::size_t width = static_cast<std::size_t>(columns);
+    if (words.size() < static_cast<std::size_t>(rows) * width) {
+        fail(error, "fewer cells than the board has squares");
         return std::nullopt;
     }
     Puzzle p;
@@ -108,7 +120,7 @@ std::optional<Puzzle> puzzleFromWords(int rows, int columns, const std::vector<s
     p.can.assign(cells, 0);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            const std::uint16_t w = words[static_cast<std::size_t>(r * columns + c)];
+            const std::uint16_t w = words[static_cast<std::size_t>(r) * width + static_cast<std::size_t>(c)];
             const auto sq = static_cast<std::size_t>(p.square(r, c));
             p.wall[sq] = (w & CELL_WALL) ? 1 : 0;
             p.can[sq] = (w & CELL_CAN) ? 1 : 0;
@@ -129,7 +141,7 @@ std::optional<Puzzle> puzzleFromWords(int rows, int columns, const std::vector<s
 
 std::optional<Puzzle> puzzleFromDrawingRows(const std::vector<std::string>& rows, std::string* error) {
     std::vector<std::string_view> lines(rows.begin(), rows.end());
-    return fromLines(lines, static_cast<int>(lines.size()), widest(lines), wordFromLetter, error);
+    return fromLines(lines, lines.size(), widest(lines), wordFromLetter, error);
 }
 
 std::optional<Puzzle> parsePuzzleText(std::string_view text, TextFormat format, std::string* error) {
@@ -160,17 +172,17 @@ std::optional<Puzzle> parsePuzzleText(std::string_view text, TextFormat format, 
                 return std::nullopt;
             }
             lines.erase(lines.begin());
-            return fromLines(lines, rows, columns, wordFromSbx, error);
+            return fromLines(lines, static_cast<std::size_t>(rows), static_cast<std::size_t>(columns), wordFromSbx, error);
         }
         case TextFormat::plain: {
             const auto body = boardLines(lines);
-            return fromLines(body, static_cast<int>(body.size()), widest(body), wordFromPlain, error);
+            return fromLines(body, body.size(), widest(body), wordFromPlain, error);
         }
         case TextFormat::drawing:
         case TextFormat::detect: break;
     }
     const auto body = boardLines(lines);
-    return fromLines(body, static_cast<int>(body.size()), widest(body), wordFromLetter, error);
+    return fromLines(body, body.size(), widest(body), wordFromLetter, error);
 }
 
 std::string drawPuzzle(const Puzzle& p, const std::vector<int>& trash, int player) {

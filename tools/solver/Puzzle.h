@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+// The most squares a board may have, its frame of wall included: the search keeps squares in
+// 16 bits. Readers refuse bigger boards before allocating anything their size.
+constexpr std::size_t kMaxPuzzleSquares = 0xFFFF;
+
 // A level as the solver sees it: the board framed by one ring of wall (so every step stays
 // inside), cans, trash and the player. Squares are indices into a grid `width` wide.
 struct Puzzle {

@@ -2,253 +2,183 @@
 
 #include "tools/solver/Deadlock.h"
 #include "tools/solver/Matching.h"
+#include "tools/solver/PlayerWalk.h"
+#include "tools/solver/PositionTable.h"
 #include "tools/solver/PushDistances.h"
 
 #include <algorithm>
-#include <queue>
+#include <chrono>
+#include <map>
 #include <vector>
 
 namespace {
 
 // Costs compare moves first, then pushes: cost = moves · kPushScale + pushes.
-constexpr std::uint64_t kPushScale = 1 << 16;
+constexpr std::uint64_t kPushScale = std::uint64_t{1} << 32;
+constexpr std::uint32_t kHopeless = 0xFFFFFFFF;  // no can for every piece
+constexpr std::uint64_t kCheckEvery = 256;       // expansions between looks at the clock, from the first
 
-// The positions seen so far: trash squares (ascending) and the player's square, in flat arrays.
-class PositionStore {
+// What both searches share: the board, its push distances and freeze test, the walk, the codec,
+// the table of positions and the limits.
+class SearchBase {
 public:
-    explicit PositionStore(int pieces) : pieces_(static_cast<std::size_t>(pieces)) { slots_.assign(1 << 16, 0); }
+    SearchBase(const Puzzle& p, SolveLimits limits, std::size_t payloadBytes)
+        : p_(p), limits_(limits), distances_(p), deadlock_(p, distances_), walk_(p), codec_(p),
+          table_(codec_.words(), payloadBytes, limits.maxMemoryBytes), pieces_(p.trash.size()),
+          occupied_(static_cast<std::size_t>(p.size()), 0), trash_(pieces_), next_(pieces_),
+          key_(codec_.words()), started_(std::chrono::steady_clock::now()) {}
 
-    std::size_t count() const { return player_.size(); }
-    const std::uint16_t* trash(std::size_t id) const { return trash_.data() + id * pieces_; }
-    int player(std::size_t id) const { return player_[id]; }
-
-    // The id of the position, adding it when new; `added` tells which.
-    std::size_t find(const std::uint16_t* trash, int player, bool& added) {
-        if (2 * (count() + 1) > slots_.size()) grow();
-        const std::uint64_t h = hash(trash, player);
-        std::size_t i = h & (slots_.size() - 1);
-        while (slots_[i] != 0) {
-            const std::size_t id = slots_[i] - 1;
-            if (player_[id] == player && std::equal(trash, trash + pieces_, this->trash(id))) {
-                added = false;
-                return id;
-            }
-            i = (i + 1) & (slots_.size() - 1);
-        }
-        const std::size_t id = count();
-        trash_.insert(trash_.end(), trash, trash + pieces_);
-        player_.push_back(static_cast<std::uint16_t>(player));
-        slots_[i] = static_cast<std::uint32_t>(id + 1);
-        added = true;
-        return id;
-    }
-
-private:
-    std::uint64_t hash(const std::uint16_t* trash, int player) const {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(player);
-        for (std::size_t k = 0; k < pieces_; ++k) {
-            h = (h ^ trash[k]) * 0xFF51AFD7ED558CCDull;
-            h ^= h >> 29;
-        }
-        return h ^ (h >> 32);
-    }
-    void grow() {
-        std::vector<std::uint32_t> old(slots_.size() * 2, 0);
-        slots_.swap(old);
-        for (std::size_t id = 0; id < count(); ++id) {
-            std::size_t i = hash(trash(id), player_[id]) & (slots_.size() - 1);
-            while (slots_[i] != 0) i = (i + 1) & (slots_.size() - 1);
-            slots_[i] = static_cast<std::uint32_t>(id + 1);
-        }
-    }
-
-    std::size_t pieces_;
-    std::vector<std::uint16_t> trash_;
-    std::vector<std::uint16_t> player_;
-    std::vector<std::uint32_t> slots_;  // id + 1, 0 free
-};
-
-class Search {
-public:
-    Search(const Puzzle& p, SolveLimits limits)
-        : p_(p), limits_(limits), distances_(p), deadlock_(p, distances_), store_(static_cast<int>(p.trash.size())),
-          occupied_(static_cast<std::size_t>(p.size()), 0), walk_(static_cast<std::size_t>(p.size()), 0) {}
-
-    SolveResult run();
-
-private:
-    struct Node {
-        std::uint64_t cost = 0;  // moves · kPushScale + pushes
-        std::uint32_t parent = 0;
-        std::uint32_t bound = 0;  // lower bound on the pushes still needed, or kHopeless
-    };
-    static constexpr std::uint32_t kHopeless = 0xFFFFFFFF;  // no can for every piece
-    struct Open {
-        std::uint64_t f;
-        std::uint64_t g;
-        std::uint32_t id;
-        // Lowest estimate first; among equals the deepest, which reaches a solution sooner.
-        bool operator<(const Open& o) const { return f != o.f ? f > o.f : g < o.g; }
+protected:
+    struct Push {
+        std::uint16_t piece;  // index into trash_
+        std::uint8_t dir;
     };
 
-    int bound(const std::uint16_t* trash);
+    // The fewest pushes still needed: every piece must reach a can of its own.
+    std::uint32_t bound(const std::uint16_t* trash);
     bool complete(const std::uint16_t* trash) const;
-    void walkFrom(int start);
-    std::string pathTo(std::uint32_t goal);
+    // The pushes open from the position in trash_: the stand is free, the square beyond free and
+    // not dead. Fills pushes_ and the stands to walk to.
+    void candidatePushes();
+    bool deadAfter(const Push& push);
+    // trash_ with the push made, ascending, into next_.
+    void pushed(const Push& push);
+    void mark(const std::uint16_t* trash, std::uint8_t value) {
+        for (std::size_t k = 0; k < pieces_; ++k) occupied_[trash[k]] = value;
+    }
+    bool overLimits(SolveResult& result, std::uint64_t extraBytes);
+    void finish(SolveResult& result, std::uint64_t extraBytes);
+    std::string pathTo(std::uint32_t goal, std::uint32_t (*parentOf)(const unsigned char*));
 
     const Puzzle& p_;
     SolveLimits limits_;
     PushDistances distances_;
     DeadlockCheck deadlock_;
-    PositionStore store_;
-    std::vector<Node> nodes_;
+    PlayerWalk walk_;
+    PositionCodec codec_;
+    PositionTable table_;
+    std::size_t pieces_;
     std::vector<std::uint8_t> occupied_;
-    std::vector<int> walk_;  // steps from the player, -1 where it cannot go
-    std::vector<int> queue_, cost_;
+    std::vector<std::uint16_t> trash_, next_, stands_;
+    std::vector<std::uint64_t> key_;
+    std::vector<Push> pushes_;
+    std::vector<int> cost_;
     Matching matching_;
+    std::chrono::steady_clock::time_point started_;
+    std::uint64_t peak_ = 0;
 };
 
-// Every piece must end on a can of its own and each push moves one piece one square, so the
-// cheapest assignment of pieces to cans in pushes bounds the pushes, and thus the moves, left.
-int Search::bound(const std::uint16_t* trash) {
-    const int pieces = static_cast<int>(p_.trash.size()), cans = distances_.canCount();
+std::uint32_t SearchBase::bound(const std::uint16_t* trash) {
+    const int pieces = static_cast<int>(pieces_), cans = distances_.canCount();
     cost_.resize(static_cast<std::size_t>(pieces * cans));
+    // Most often each piece's nearest can is a different one, and that sum is the matching.
+    std::uint64_t nearestCans = 0;
+    bool distinct = pieces <= 64;
+    std::uint32_t sum = 0;
     for (int i = 0; i < pieces; ++i) {
+        int best = Matching::kForbidden, bestCan = -1;
         for (int k = 0; k < cans; ++k) {
             const std::uint16_t d = distances_.distance(k, trash[i]);
-            cost_[static_cast<std::size_t>(i * cans + k)] = d == PushDistances::kUnreachable ? Matching::kForbidden : d;
+            const int c = d == PushDistances::kUnreachable ? Matching::kForbidden : d;
+            cost_[static_cast<std::size_t>(i * cans + k)] = c;
+            if (c < best) best = c, bestCan = k;
         }
+        if (bestCan < 0) return kHopeless;
+        sum += static_cast<std::uint32_t>(best);
+        if (distinct && bestCan < 64 && !(nearestCans >> bestCan & 1)) nearestCans |= std::uint64_t{1} << bestCan;
+        else distinct = false;
     }
-    return matching_.solve(cost_, pieces, cans);
+    if (distinct) return sum;
+    const int m = matching_.solve(cost_, pieces, cans);
+    return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
 }
 
-bool Search::complete(const std::uint16_t* trash) const {
-    for (std::size_t i = 0; i < p_.trash.size(); ++i) {
+bool SearchBase::complete(const std::uint16_t* trash) const {
+    for (std::size_t i = 0; i < pieces_; ++i) {
         if (!p_.can[trash[i]]) return false;
     }
     return true;
 }
 
-void Search::walkFrom(int start) {
-    std::fill(walk_.begin(), walk_.end(), -1);
-    queue_.assign(1, start);
-    walk_[static_cast<std::size_t>(start)] = 0;
-    for (std::size_t head = 0; head < queue_.size(); ++head) {
-        const int sq = queue_[head];
+void SearchBase::candidatePushes() {
+    pushes_.clear();
+    stands_.clear();
+    for (std::size_t i = 0; i < pieces_; ++i) {
+        const int from = trash_[i];
         for (int dir = 0; dir < 4; ++dir) {
-            const int next = sq + directionOffset(p_, dir);
-            const auto n = static_cast<std::size_t>(next);
-            if (p_.wall[n] || occupied_[n] || walk_[n] >= 0) continue;
-            walk_[n] = walk_[static_cast<std::size_t>(sq)] + 1;
-            queue_.push_back(next);
+            const int d = directionOffset(p_, dir);
+            const auto stand = static_cast<std::size_t>(from - d), to = static_cast<std::size_t>(from + d);
+            if (p_.wall[stand] || occupied_[stand] || p_.wall[to] || occupied_[to] || distances_.dead(from + d)) continue;
+            pushes_.push_back({static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(dir)});
+            stands_.push_back(static_cast<std::uint16_t>(stand));
         }
     }
 }
 
-SolveResult Search::run() {
-    SolveResult result;
-    const auto pieces = p_.trash.size();
-    if (p_.trashStuckOffCan || distances_.canCount() < static_cast<int>(pieces)) return result;
-    std::vector<std::uint16_t> start(p_.trash.begin(), p_.trash.end());
-    const int startBound = bound(start.data());
-    if (startBound == Matching::kNoMatching) return result;
-    bool added = false;
-    store_.find(start.data(), p_.player, added);
-    nodes_.push_back({0, 0, static_cast<std::uint32_t>(startBound)});
-    std::priority_queue<Open> open;
-    open.push({static_cast<std::uint64_t>(startBound) * (kPushScale + 1), 0, 0});
-    std::vector<std::uint16_t> next(pieces);
+bool SearchBase::deadAfter(const Push& push) {
+    const int from = trash_[push.piece], to = from + directionOffset(p_, push.dir);
+    occupied_[static_cast<std::size_t>(from)] = 0;
+    occupied_[static_cast<std::size_t>(to)] = 1;
+    const bool dead = deadlock_.deadlocked(occupied_, to);
+    occupied_[static_cast<std::size_t>(to)] = 0;
+    occupied_[static_cast<std::size_t>(from)] = 1;
+    return dead;
+}
 
-    while (!open.empty()) {
-        const Open top = open.top();
-        open.pop();
-        const Node node = nodes_[top.id];
-        if (node.cost != top.g) continue;  // reached more cheaply since
-        std::vector<std::uint16_t> trash(store_.trash(top.id), store_.trash(top.id) + pieces);
-        if (complete(trash.data())) {
-            result.status = SolveStatus::solved;
-            result.moves = static_cast<int>(node.cost / kPushScale);
-            result.pushes = static_cast<int>(node.cost % kPushScale);
-            result.solution = pathTo(top.id);
-            return result;
-        }
-        ++result.expanded;
-        for (std::uint16_t sq : trash) occupied_[sq] = 1;
-        walkFrom(store_.player(top.id));
-        for (std::size_t i = 0; i < pieces; ++i) {
-            const int from = trash[i];
-            for (int dir = 0; dir < 4; ++dir) {
-                const int d = directionOffset(p_, dir);
-                const int stand = from - d, to = from + d;
-                const int steps = walk_[static_cast<std::size_t>(stand)];
-                const auto t = static_cast<std::size_t>(to);
-                if (steps < 0 || p_.wall[t] || occupied_[t] || distances_.dead(to)) continue;
-                occupied_[static_cast<std::size_t>(from)] = 0;
-                occupied_[t] = 1;
-                const bool dead = deadlock_.deadlocked(occupied_, to);
-                occupied_[t] = 0;
-                occupied_[static_cast<std::size_t>(from)] = 1;
-                if (dead) continue;
-                // The moved piece keeps the list ascending by sliding to its place.
-                next = trash;
-                next[i] = static_cast<std::uint16_t>(to);
-                std::size_t k = i;
-                while (k > 0 && next[k - 1] > next[k]) std::swap(next[k - 1], next[k]), --k;
-                while (k + 1 < pieces && next[k + 1] < next[k]) std::swap(next[k + 1], next[k]), ++k;
-                const std::uint64_t cost = node.cost + static_cast<std::uint64_t>(steps + 1) * kPushScale + 1;
-                const std::size_t id = store_.find(next.data(), from, added);
-                ++result.generated;
-                if (added) {
-                    const int b = bound(next.data());
-                    nodes_.push_back({cost, top.id, b == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(b)});
-                    if (b == Matching::kNoMatching) continue;
-                } else if (nodes_[id].bound == kHopeless || nodes_[id].cost <= cost) {
-                    continue;
-                } else {
-                    nodes_[id].cost = cost;
-                    nodes_[id].parent = top.id;
-                }
-                const std::uint64_t h = std::uint64_t{nodes_[id].bound} * (kPushScale + 1);
-                open.push({cost + h, cost, static_cast<std::uint32_t>(id)});
-            }
-        }
-        for (std::uint16_t sq : trash) occupied_[sq] = 0;
-        if (store_.count() >= limits_.maxNodes) {
-            result.status = SolveStatus::limitReached;
-            return result;
-        }
-    }
-    return result;
+void SearchBase::pushed(const Push& push) {
+    // The moved piece keeps the list ascending by sliding to its place.
+    std::copy(trash_.begin(), trash_.end(), next_.begin());
+    std::size_t k = push.piece;
+    next_[k] = static_cast<std::uint16_t>(trash_[k] + directionOffset(p_, push.dir));
+    while (k > 0 && next_[k - 1] > next_[k]) std::swap(next_[k - 1], next_[k]), --k;
+    while (k + 1 < pieces_ && next_[k + 1] < next_[k]) std::swap(next_[k + 1], next_[k]), ++k;
+}
+
+bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
+    const std::uint64_t bytes = table_.bytes() + extraBytes;
+    peak_ = std::max(peak_, bytes);
+    SolveLimit hit = SolveLimit::none;
+    if (table_.count() >= limits_.maxNodes) hit = SolveLimit::nodes;
+    else if (bytes > limits_.maxMemoryBytes) hit = SolveLimit::memory;
+    else if (std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count() > limits_.maxSeconds)
+        hit = SolveLimit::seconds;
+    if (hit == SolveLimit::none) return false;
+    result.status = SolveStatus::limitReached;
+    result.limit = hit;
+    return true;
+}
+
+void SearchBase::finish(SolveResult& result, std::uint64_t extraBytes) {
+    peak_ = std::max(peak_, table_.bytes() + extraBytes);
+    result.stored = table_.count();
+    result.bytesPerPosition = table_.recordBytes();
+    result.peakBytes = peak_;
 }
 
 // Replays the chain of pushes from the start, walking each time by a shortest way to the push.
-std::string Search::pathTo(std::uint32_t goal) {
+std::string SearchBase::pathTo(std::uint32_t goal, std::uint32_t (*parentOf)(const unsigned char*)) {
     std::vector<std::uint32_t> chain;
-    for (std::uint32_t id = goal; id != 0; id = nodes_[id].parent) chain.push_back(id);
+    for (std::uint32_t id = goal; id != 0; id = parentOf(table_.payload(id))) chain.push_back(id);
     std::reverse(chain.begin(), chain.end());
     std::string out;
-    const auto pieces = p_.trash.size();
-    std::uint32_t prev = 0;
+    std::fill(occupied_.begin(), occupied_.end(), 0);
+    int player = codec_.decode(table_.key(0), trash_.data());
     for (std::uint32_t id : chain) {
-        const std::uint16_t* before = store_.trash(prev);
-        const std::uint16_t* after = store_.trash(id);
-        const int from = store_.player(id);
+        const int from = codec_.decode(table_.key(id), next_.data());
         int to = -1;
-        for (std::size_t k = 0; k < pieces; ++k) {
-            if (std::find(before, before + pieces, after[k]) == before + pieces) to = after[k];
+        for (std::size_t k = 0; k < pieces_; ++k) {
+            if (!std::binary_search(trash_.begin(), trash_.end(), next_[k])) to = next_[k];
         }
         int dir = 0;
         while (from + directionOffset(p_, dir) != to) ++dir;
         const int stand = from - directionOffset(p_, dir);
-        std::fill(occupied_.begin(), occupied_.end(), 0);
-        for (std::size_t k = 0; k < pieces; ++k) occupied_[before[k]] = 1;
-        // Walk back from the stand along falling distances, then spell the way forwards.
-        walkFrom(store_.player(prev));
+        walk_.walk(player, trash_.data(), pieces_, {static_cast<std::uint16_t>(stand)});
+        // Walk back from the stand along falling steps, then spell the way forwards.
         std::string steps;
-        for (int sq = stand; walk_[static_cast<std::size_t>(sq)] > 0;) {
+        for (int sq = stand; walk_.steps(sq) > 0;) {
             for (int k = 0; k < 4; ++k) {
                 const int back = sq - directionOffset(p_, k);
-                if (walk_[static_cast<std::size_t>(back)] == walk_[static_cast<std::size_t>(sq)] - 1) {
+                if (walk_.reached(back) && walk_.steps(back) == walk_.steps(sq) - 1) {
                     steps += kDirectionLetters[k];
                     sq = back;
                     break;
@@ -257,15 +187,274 @@ std::string Search::pathTo(std::uint32_t goal) {
         }
         out.append(steps.rbegin(), steps.rend());
         out += static_cast<char>(kDirectionLetters[dir] - 'a' + 'A');
-        prev = id;
+        trash_ = next_;
+        player = from;
     }
-    std::fill(occupied_.begin(), occupied_.end(), 0);
     return out;
+}
+
+// Move-optimal A*. Open positions wait in buckets of equal estimate, taken last in first out, so
+// among equal estimates the deepest goes first and reaches a solution sooner.
+class OptimalSearch : SearchBase {
+public:
+    OptimalSearch(const Puzzle& p, SolveLimits limits) : SearchBase(p, limits, kPayload) {}
+    SolveResult run();
+
+private:
+    // Payload: cost (moves · kPushScale + pushes), parent id, bound in pushes.
+    static constexpr std::size_t kPayload = 16;
+    static std::uint64_t costOf(const unsigned char* n) { return loadField<std::uint64_t>(n); }
+    static std::uint32_t parentOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 8); }
+    static std::uint32_t boundOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 12); }
+    // Most positions found are never expanded, so a new one first gets a cheap bound, marked by
+    // kLazy: its parent's pushes less one (a push lowers them by one at most). The matching is
+    // solved when the position comes first in the open list, and it goes back in when that
+    // moves it later. Either bound keeps the search move-optimal.
+    static constexpr std::uint32_t kLazy = 0x80000000;
+    static bool lazy(std::uint32_t b) { return b != kHopeless && (b & kLazy) != 0; }
+    static std::uint64_t estimate(std::uint32_t b) { return std::uint64_t{b & ~kLazy} * (kPushScale + 1); }
+
+    std::uint64_t openBytes() const { return openBytes_ + open_.size() * 64; }
+    void add(std::uint64_t f, std::uint32_t id) {
+        auto& bucket = open_[f];
+        if (bucket.size() == bucket.capacity()) openBytes_ += std::max<std::size_t>(bucket.capacity(), 4) * 4;
+        bucket.push_back(id);
+    }
+
+    std::map<std::uint64_t, std::vector<std::uint32_t>> open_;
+    std::uint64_t openBytes_ = 0;  // capacity of the buckets, counted as they grow
+    std::vector<std::uint64_t> childKeys_, childHash_, childCost_;
+};
+
+SolveResult OptimalSearch::run() {
+    SolveResult result;
+    if (p_.trashStuckOffCan || distances_.canCount() < static_cast<int>(pieces_)) return result;
+    std::copy(p_.trash.begin(), p_.trash.end(), trash_.begin());
+    const std::uint32_t startBound = bound(trash_.data());
+    if (startBound == kHopeless) return result;
+    codec_.encode(trash_.data(), p_.player, key_.data());
+    bool added = false;
+    if (table_.find(key_.data(), added) == PositionTable::kFull) {
+        result.status = SolveStatus::limitReached;
+        result.limit = SolveLimit::memory;
+        return result;
+    }
+    unsigned char* start = table_.payload(0);
+    storeField<std::uint64_t>(start, 0);
+    storeField<std::uint32_t>(start + 8, 0);
+    storeField<std::uint32_t>(start + 12, startBound);
+    add(estimate(startBound), 0);
+
+    while (!open_.empty()) {
+        auto bucket = open_.begin();
+        const std::uint64_t f = bucket->first;
+        const std::uint32_t id = bucket->second.back();
+        bucket->second.pop_back();
+        if (bucket->second.empty()) {
+            openBytes_ -= bucket->second.capacity() * 4;
+            open_.erase(bucket);
+        }
+        unsigned char* node = table_.payload(id);
+        const std::uint64_t cost = costOf(node);
+        if (cost + estimate(boundOf(node)) != f) continue;  // reached more cheaply since
+        const int player = codec_.decode(table_.key(id), trash_.data());
+        if (complete(trash_.data())) {
+            result.status = SolveStatus::solved;
+            result.moves = static_cast<int>(cost / kPushScale);
+            result.pushes = static_cast<int>(cost % kPushScale);
+            result.solution = pathTo(id, parentOf);
+            finish(result, openBytes());
+            return result;
+        }
+        if (lazy(boundOf(node))) {
+            const std::uint32_t full = bound(trash_.data());
+            storeField<std::uint32_t>(node + 12, full);
+            if (full == kHopeless) continue;
+            if (cost + estimate(full) != f) {
+                add(cost + estimate(full), id);
+                continue;
+            }
+        }
+        const std::uint32_t pushesLeft = boundOf(node);
+        if (++result.expanded % kCheckEvery == 1 && overLimits(result, openBytes())) break;
+        mark(trash_.data(), 1);
+        candidatePushes();
+        walk_.walk(player, trash_.data(), pieces_, stands_);
+        // All children first, their slots asked for, then looked up: the lookups overlap.
+        const std::size_t words = codec_.words();
+        std::size_t children = 0;
+        for (std::size_t c = 0; c < pushes_.size(); ++c) {
+            const Push push = pushes_[c];
+            if (!walk_.reached(stands_[c]) || deadAfter(push)) continue;
+            pushed(push);
+            childKeys_.resize((children + 1) * words);
+            childHash_.resize(children + 1);
+            childCost_.resize(children + 1);
+            std::uint64_t* key = &childKeys_[children * words];
+            codec_.encode(next_.data(), trash_[push.piece], key);
+            childHash_[children] = table_.hash(key);
+            table_.prefetch(childHash_[children]);
+            childCost_[children] = cost + static_cast<std::uint64_t>(walk_.steps(stands_[c]) + 1) * kPushScale + 1;
+            ++children;
+        }
+        mark(trash_.data(), 0);
+        for (std::size_t c = 0; c < children; ++c) {
+            const std::uint64_t nextCost = childCost_[c];
+            const std::uint32_t child = table_.find(&childKeys_[c * words], childHash_[c], added);
+            if (child == PositionTable::kFull) {
+                result.status = SolveStatus::limitReached;
+                result.limit = table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory;
+                break;
+            }
+            ++result.generated;
+            unsigned char* n = table_.payload(child);
+            if (added) {
+                storeField<std::uint32_t>(n + 12, (pushesLeft - 1) | kLazy);
+            } else if (boundOf(n) == kHopeless || costOf(n) <= nextCost) {
+                continue;
+            }
+            storeField<std::uint64_t>(n, nextCost);
+            storeField<std::uint32_t>(n + 8, id);
+            if (boundOf(n) != kHopeless) add(nextCost + estimate(boundOf(n)), child);
+        }
+        if (result.status == SolveStatus::limitReached) break;
+        if (table_.count() >= limits_.maxNodes) {
+            result.status = SolveStatus::limitReached;
+            result.limit = SolveLimit::nodes;
+            break;
+        }
+    }
+    finish(result, openBytes());
+    return result;
+}
+
+// Greedy best-first over positions that keep the player's area, not its square: the position
+// that seems nearest a solution goes first. Positions are stored with the player's exact square
+// (for the replay) and marked done by area, so an area is expanded once.
+class AnySearch : SearchBase {
+public:
+    AnySearch(const Puzzle& p, SolveLimits limits)
+        : SearchBase(p, limits, kPayload), done_(codec_.words(), 0, limits.maxMemoryBytes) {}
+    SolveResult run();
+
+private:
+    // Payload: parent id, pushes made, bound in pushes.
+    static constexpr std::size_t kPayload = 12;
+    static std::uint32_t parentOf(const unsigned char* n) { return loadField<std::uint32_t>(n); }
+    static std::uint32_t pushesOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 4); }
+
+    std::uint64_t otherBytes() const { return done_.bytes() + openBytes_ + open_.size() * 64; }
+    void add(std::uint64_t priority, std::uint32_t id) {
+        auto& bucket = open_[priority];
+        if (bucket.size() == bucket.capacity()) openBytes_ += std::max<std::size_t>(bucket.capacity(), 4) * 4;
+        bucket.push_back(id);
+    }
+
+    PositionTable done_;
+    std::map<std::uint64_t, std::vector<std::uint32_t>> open_;
+    std::uint64_t openBytes_ = 0;
+};
+
+SolveResult AnySearch::run() {
+    SolveResult result;
+    result.optimal = false;
+    if (p_.trashStuckOffCan || distances_.canCount() < static_cast<int>(pieces_)) return result;
+    std::copy(p_.trash.begin(), p_.trash.end(), trash_.begin());
+    const std::uint32_t startBound = bound(trash_.data());
+    if (startBound == kHopeless) return result;
+    codec_.encode(trash_.data(), p_.player, key_.data());
+    bool added = false;
+    if (table_.find(key_.data(), added) == PositionTable::kFull) {
+        result.status = SolveStatus::limitReached;
+        result.limit = SolveLimit::memory;
+        return result;
+    }
+    storeField<std::uint32_t>(table_.payload(0), 0);
+    storeField<std::uint32_t>(table_.payload(0) + 4, 0);
+    storeField<std::uint32_t>(table_.payload(0) + 8, startBound);
+    add(startBound, 0);
+    // The walk to the stands must see the whole area to name it, so nothing is wanted.
+    const std::vector<std::uint16_t> everything;
+
+    while (!open_.empty()) {
+        auto bucket = open_.begin();
+        const std::uint32_t id = bucket->second.back();
+        bucket->second.pop_back();
+        if (bucket->second.empty()) {
+            openBytes_ -= bucket->second.capacity() * 4;
+            open_.erase(bucket);
+        }
+        const int player = codec_.decode(table_.key(id), trash_.data());
+        if (complete(trash_.data())) {
+            result.status = SolveStatus::solved;
+            result.solution = pathTo(id, parentOf);
+            result.moves = static_cast<int>(result.solution.size());
+            result.pushes = static_cast<int>(std::count_if(result.solution.begin(), result.solution.end(),
+                                                           [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
+            finish(result, otherBytes());
+            return result;
+        }
+        mark(trash_.data(), 1);
+        walk_.walk(player, trash_.data(), pieces_, everything);
+        codec_.encode(trash_.data(), walk_.lowest(), key_.data());
+        const std::uint32_t area = done_.find(key_.data(), added);
+        if (area == PositionTable::kFull) {
+            mark(trash_.data(), 0);
+            result.status = SolveStatus::limitReached;
+            result.limit = SolveLimit::memory;
+            break;
+        }
+        if (!added) {
+            mark(trash_.data(), 0);
+            continue;
+        }
+        if (++result.expanded % kCheckEvery == 1 && overLimits(result, otherBytes())) {
+            mark(trash_.data(), 0);
+            break;
+        }
+        candidatePushes();
+        const std::uint32_t pushes = pushesOf(table_.payload(id)) + 1;
+        for (std::size_t c = 0; c < pushes_.size(); ++c) {
+            const Push push = pushes_[c];
+            if (!walk_.reached(stands_[c]) || deadAfter(push)) continue;
+            pushed(push);
+            codec_.encode(next_.data(), trash_[push.piece], key_.data());
+            const std::uint32_t child = table_.find(key_.data(), added);
+            if (child == PositionTable::kFull) {
+                result.status = SolveStatus::limitReached;
+                result.limit = table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory;
+                break;
+            }
+            ++result.generated;
+            if (!added) continue;
+            const std::uint32_t b = bound(next_.data());
+            unsigned char* n = table_.payload(child);
+            storeField<std::uint32_t>(n, id);
+            storeField<std::uint32_t>(n + 4, pushes);
+            storeField<std::uint32_t>(n + 8, b);
+            // Nearest first; among equals the one with fewer pushes behind it.
+            if (b != kHopeless) add((std::uint64_t{b} << 32) | pushes, child);
+        }
+        mark(trash_.data(), 0);
+        if (result.status == SolveStatus::limitReached) break;
+        if (table_.count() >= limits_.maxNodes) {
+            result.status = SolveStatus::limitReached;
+            result.limit = SolveLimit::nodes;
+            break;
+        }
+    }
+    finish(result, otherBytes());
+    return result;
 }
 
 }  // namespace
 
 SolveResult solve(const Puzzle& puzzle, SolveLimits limits) {
-    Search search(puzzle, limits);
+    OptimalSearch search(puzzle, limits);
+    return search.run();
+}
+
+SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
+    AnySearch search(puzzle, limits);
     return search.run();
 }

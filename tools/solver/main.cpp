@@ -1,13 +1,16 @@
 // solver: the shortest solution of a level in moves (every step and every push is one move).
-//   solver [--sbx|--plain|--drawing] FILE   a text level: .SBX, the genre's # $ . * @ + format,
-//                                            or one of our drawings; detected when not named
-//   solver --dat FILE.dat N                  level N (1..50) of a level data file
-//   solver --table SOURCE... -o TABLE        solves every level of the drawings, writes the table
-// Exit code: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level, 3 search gave up.
+//   solver [OPTION...] [--sbx|--plain|--drawing] FILE   a text level: .SBX, the genre's # $ . * @ +
+//                                                       format, or one of our drawings
+//   solver [OPTION...] --dat FILE.dat N                 level N (1..50) of a level data file
+//   solver --table SOURCE... -o TABLE                   solves every level of the drawings
+// Options: --any, --max-nodes N, --max-seconds S, --max-memory MB (see usage()).
+// Exit code: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level, 3 gave up at a limit.
 #include "tools/levelfile/LevelDataWriter.h"
+#include "tools/solver/LevelInput.h"
 #include "tools/solver/LevelTable.h"
 #include "tools/solver/Solver.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,61 +23,88 @@ namespace {
 constexpr int kSolved = 0, kUnsolvable = 1, kBadInput = 2, kGaveUp = 3;
 
 int usage() {
-    std::fputs("usage: solver [--sbx|--plain|--drawing] FILE\n"
-               "       solver --dat FILE.dat N\n"
-               "       solver --table SOURCE... -o TABLE\n",
+    std::fputs("usage: solver [OPTION...] [--sbx|--plain|--drawing] FILE\n"
+               "       solver [OPTION...] --dat FILE.dat N\n"
+               "       solver --table SOURCE... -o TABLE\n"
+               "options:\n"
+               "  --any            find some solution fast, not necessarily the shortest\n"
+               "  --max-nodes N    give up after keeping N positions (default 100000000)\n"
+               "  --max-seconds S  give up after S seconds (default 600)\n"
+               "  --max-memory MB  give up before the search holds more than MB megabytes (default 2048)\n"
+               "exit status: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level,\n"
+               "             3 gave up at a limit, undecided\n",
                stderr);
     return kBadInput;
 }
 
-int report(const Puzzle& puzzle) {
+struct Options {
+    bool any = false;
+    SolveLimits limits;
+};
+
+const char* limitName(SolveLimit limit) {
+    switch (limit) {
+        case SolveLimit::nodes: return "position limit (--max-nodes)";
+        case SolveLimit::seconds: return "time limit (--max-seconds)";
+        case SolveLimit::memory: return "memory limit (--max-memory)";
+        case SolveLimit::none: break;
+    }
+    return "limit";
+}
+
+int report(const Puzzle& puzzle, const Options& options) {
     const auto start = std::chrono::steady_clock::now();
-    const SolveResult r = solve(puzzle);
+    const SolveResult r = options.any ? solveAny(puzzle, options.limits) : solve(puzzle, options.limits);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::fprintf(stderr, "expanded %llu positions in %.2f s\n", static_cast<unsigned long long>(r.expanded), seconds);
+    std::fprintf(stderr, "expanded %llu positions in %.2f s, kept %llu of %llu bytes each, held %.1f MB\n",
+                 static_cast<unsigned long long>(r.expanded), seconds, static_cast<unsigned long long>(r.stored),
+                 static_cast<unsigned long long>(r.bytesPerPosition), static_cast<double>(r.peakBytes) / (1 << 20));
     switch (r.status) {
         case SolveStatus::solved:
-            std::printf("%s\nmoves %d pushes %d\n", r.solution.c_str(), r.moves, r.pushes);
+            if (r.optimal) std::printf("%s\nmoves %d pushes %d\n", r.solution.c_str(), r.moves, r.pushes);
+            else std::printf("%s\nmoves %d pushes %d (a solution, not necessarily the shortest)\n", r.solution.c_str(), r.moves, r.pushes);
             return kSolved;
         case SolveStatus::unsolvable: std::puts("unsolvable"); return kUnsolvable;
-        case SolveStatus::limitReached: std::puts("search limit reached, undecided"); return kGaveUp;
+        case SolveStatus::limitReached:
+            std::fprintf(stderr, "solver: gave up at the %s after %llu positions and %.2f s\n", limitName(r.limit),
+                         static_cast<unsigned long long>(r.stored), seconds);
+            std::puts("search limit reached, undecided");
+            return kGaveUp;
     }
     return kGaveUp;
 }
 
-int fromText(const char* path, TextFormat format) {
-    const auto bytes = readFileBytes(path);
-    if (!bytes) {
-        std::fprintf(stderr, "solver: cannot read %s\n", path);
-        return kBadInput;
-    }
+int fromText(const char* path, TextFormat format, const Options& options) {
     std::string error;
-    const auto puzzle = parsePuzzleText({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, format, &error);
+    const auto text = readTextLevelFile(path, &error);
+    const auto puzzle = text ? parsePuzzleText(*text, format, &error) : std::nullopt;
     if (!puzzle) {
         std::fprintf(stderr, "solver: %s: %s\n", path, error.c_str());
         return kBadInput;
     }
-    return report(*puzzle);
+    return report(*puzzle, options);
 }
 
-int fromDat(const char* path, const char* number) {
-    const auto bytes = readFileBytes(path);
-    const int n = std::atoi(number);
-    if (!bytes || n < 1 || n > static_cast<int>(kLevelTableSize)) {
-        std::fprintf(stderr, "solver: cannot read level %s of %s\n", number, path);
-        return kBadInput;
-    }
-    const auto levels = decodeLevelDataFile(*bytes);
-    const auto& record = levels[static_cast<std::size_t>(n - 1)];
-    std::string error = "level record unreadable";
-    const auto puzzle = record ? puzzleFromWords(static_cast<int>(record->rows & 0xFFFF),
-                                                 static_cast<int>(record->columns & 0xFFFF), record->words, &error)
-                               : std::nullopt;
+int fromDat(const char* path, const char* number, const Options& options) {
+    char* end = nullptr;
+    const long n = std::strtol(number, &end, 10);
+    std::string error = "no level " + std::string(number);
+    const auto puzzle = *end == '\0' && n >= 1 && n <= static_cast<long>(kLevelTableSize)
+                            ? puzzleFromLevelDataFile(path, static_cast<int>(n), &error)
+                            : std::nullopt;
     if (!puzzle) {
-        std::fprintf(stderr, "solver: level %d of %s: %s\n", n, path, error.c_str());
+        std::fprintf(stderr, "solver: level %s of %s: %s\n", number, path, error.c_str());
         return kBadInput;
     }
-    return report(*puzzle);
+    return report(*puzzle, options);
+}
+
+// A whole number or a decimal of at least 0; false for anything else.
+bool parseNumber(const char* text, double& value) {
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(text, &end);
+    return end != text && *end == '\0' && errno == 0 && value >= 0;
 }
 
 int table(int argc, char** argv) {
@@ -125,13 +155,33 @@ int table(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc >= 4 && std::strcmp(argv[1], "--table") == 0) return table(argc, argv);
-    if (argc == 4 && std::strcmp(argv[1], "--dat") == 0) return fromDat(argv[2], argv[3]);
-    if (argc == 2 && argv[1][0] != '-') return fromText(argv[1], TextFormat::detect);
-    if (argc == 3) {
-        const std::string flag = argv[1];
-        if (flag == "--sbx") return fromText(argv[2], TextFormat::sbx);
-        if (flag == "--plain") return fromText(argv[2], TextFormat::plain);
-        if (flag == "--drawing") return fromText(argv[2], TextFormat::drawing);
+    Options options;
+    std::vector<std::string> rest;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        double value = 0;
+        const bool limit = flag == "--max-nodes" || flag == "--max-seconds" || flag == "--max-memory";
+        if (flag == "--any") {
+            options.any = true;
+        } else if (limit) {
+            if (i + 1 >= argc || !parseNumber(argv[i + 1], value)) {
+                std::fprintf(stderr, "solver: %s takes a number of at least 0\n", flag.c_str());
+                return usage();
+            }
+            ++i;
+            if (flag == "--max-nodes") options.limits.maxNodes = value >= 1e18 ? std::uint64_t{1} << 60 : static_cast<std::uint64_t>(value);
+            else if (flag == "--max-seconds") options.limits.maxSeconds = value;
+            else options.limits.maxMemoryBytes = value >= 1e12 ? std::uint64_t{1} << 60 : static_cast<std::uint64_t>(value * (1 << 20));
+        } else {
+            rest.push_back(flag);
+        }
+    }
+    if (rest.size() == 3 && rest[0] == "--dat") return fromDat(rest[1].c_str(), rest[2].c_str(), options);
+    if (rest.size() == 1 && rest[0][0] != '-') return fromText(rest[0].c_str(), TextFormat::detect, options);
+    if (rest.size() == 2) {
+        if (rest[0] == "--sbx") return fromText(rest[1].c_str(), TextFormat::sbx, options);
+        if (rest[0] == "--plain") return fromText(rest[1].c_str(), TextFormat::plain, options);
+        if (rest[0] == "--drawing") return fromText(rest[1].c_str(), TextFormat::drawing, options);
     }
     return usage();
 }

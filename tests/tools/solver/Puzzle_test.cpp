@@ -51,4 +51,30 @@ TEST(Puzzle, CellWordsFollowTheLevelDataFile) {
     EXPECT_EQ(solve(*walled).status, SolveStatus::unsolvable);
 }
 
+TEST(Puzzle, BoardsBeyondTheSolversSizeAreRefusedBeforeTheyAreAllocated) {
+    // 3000 rows, one of them a million squares wide: rows × widest would be 3 · 10⁹ squares.
+    std::string tall = "#@$.#\n" + std::string(1'000'000, '#') + "\n";
+    for (int r = 0; r < 2998; ++r) tall += "#\n";
+    const std::string wideRow = "XM TC " + std::string(70'000, ' ') + "X\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        TextFormat format;
+    } cases[] = {
+        {"plain, 3000 rows and a line of 1,000,000", tall, TextFormat::detect},
+        {"drawing, one row of 70,007 squares", wideRow, TextFormat::drawing},
+        {"text level header 32767 by 32767", "32767 32767\nXXX\nXMX\n", TextFormat::sbx},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(parsePuzzleText(c.text, c.format, &error));
+        EXPECT_NE(error.find("outside what the solver takes"), std::string::npos) << error;
+    }
+    // The largest board still taken: 253 by 253 squares and the frame.
+    std::string largest = "XM" + std::string(250, ' ') + "X\n";
+    for (int r = 1; r < 253; ++r) largest += "X\n";
+    EXPECT_TRUE(parsePuzzleText(largest, TextFormat::drawing));
+}
+
 }  // namespace

@@ -149,11 +149,13 @@ std::string trashSquares(const GameSession& session) {
     return out;
 }
 
-// Plays the solution through the game's own move rules.
+// Plays the solution through the game's own move rules, the shortest and the fast one's.
 TEST(Solver, SolutionsPlayThroughTheGameRulesToACompletedLevel) {
-    for (const char* board : kBoards) {
+    for (const char* board : kBoards) for (bool any : {false, true}) {
         SCOPED_TRACE(board);
-        const SolveResult r = solve(puzzleOf(board));
+        SCOPED_TRACE(any ? "any" : "shortest");
+        const SolveResult r = any ? solveAny(puzzleOf(board)) : solve(puzzleOf(board));
+        EXPECT_EQ(r.optimal, !any);
         if (r.status != SolveStatus::solved) continue;
         LevelDataFixture fixture = LevelDataFixture::fromDrawings({board});
         GameSession session;
@@ -226,9 +228,46 @@ TEST(Solver, AgreesWithBreadthFirstSearchOnRandomRooms) {
     EXPECT_GT(withPushesOff, 10);
 }
 
-TEST(Solver, StopsUndecidedAtTheNodeLimit) {
-    const SolveResult r = solve(puzzleOf(kBoards[6]), SolveLimits{.maxNodes = 3});
-    EXPECT_EQ(r.status, SolveStatus::limitReached);
+TEST(Solver, TheFastSearchSolvesWhatIsSolvableAndNoShorterThanTheOptimum) {
+    for (const char* board : kBoards) {
+        SCOPED_TRACE(board);
+        const Optimum expected = breadthFirst(board);
+        const SolveResult r = solveAny(puzzleOf(board));
+        ASSERT_EQ(r.status == SolveStatus::solved, expected.solvable);
+        if (!expected.solvable) continue;
+        EXPECT_GE(r.moves, expected.moves);
+        EXPECT_EQ(static_cast<int>(r.solution.size()), r.moves);
+    }
+}
+
+// Open enough that neither search ends within a few hundred positions.
+constexpr const char* kWideRoom = "XXXXXXXXXXXXXX\n"
+                                  "XC   C   C  CX\n"
+                                  "X  T    T T  X\n"
+                                  "X   T  M     X\n"
+                                  "X      T  T  X\n"
+                                  "X  T    T    X\n"
+                                  "XC   C  C   CX\n"
+                                  "XXXXXXXXXXXXXX";
+
+TEST(Solver, EachLimitEndsBothSearchesUndecidedAndNamesItself) {
+    struct Case {
+        const char* name;
+        SolveLimits limits;
+        SolveLimit limit;
+    } cases[] = {
+        {"positions", {.maxNodes = 3}, SolveLimit::nodes},
+        {"time", {.maxSeconds = 0}, SolveLimit::seconds},
+        {"memory", {.maxMemoryBytes = 1 << 20}, SolveLimit::memory},
+    };
+    for (const Case& c : cases) for (bool any : {false, true}) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(any ? "any" : "shortest");
+        const SolveResult r = any ? solveAny(puzzleOf(kWideRoom), c.limits) : solve(puzzleOf(kWideRoom), c.limits);
+        EXPECT_EQ(r.status, SolveStatus::limitReached);
+        EXPECT_EQ(r.limit, c.limit);
+        EXPECT_LE(r.peakBytes, c.limits.maxMemoryBytes);
+    }
 }
 
 }  // namespace
