@@ -172,6 +172,8 @@ int runGame(RunServices& services) {
     QObject::connect(&window, &MainWindow::closeRequested, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
+    // A board larger than the screen opens scrolled to the figure.
+    window.keepSquareInSight(session.playerRow, session.playerCol);
     // What the show left pending (layouts, polish, their repaints) is done before the window's
     // first paint, so that paint is the only one.
     for (QEvent::Type pending : {QEvent::PolishRequest, QEvent::LayoutRequest, QEvent::UpdateLater})

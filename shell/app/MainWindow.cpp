@@ -196,8 +196,8 @@ void MainWindow::fitWindowToBoard(std::int16_t tileSize, int rows, int cols) {
     // The decorations of today's desktops are taller than that allowance; never let them hide
     // squares: the client is at least the board's own size, and wide enough for the menu bar.
     int clientWidth = std::max({outerWidth - frame.left() - frame.right(), boardWidth, menuBarWidth()});
-    const int menuHeight = menuBar()->heightForWidth(clientWidth) > 0 ? menuBar()->heightForWidth(clientWidth)
-                                                                      : menuBar()->sizeHint().height();
+    const int barHeight = menuBar()->heightForWidth(clientWidth);
+    const int menuHeight = barHeight > 0 ? barHeight : menuBar()->sizeHint().height();
     int clientHeight = std::max(outerHeight - frame.top() - frame.bottom() - menuHeight, boardHeight);
 
     // Never past the screen's free area: what does not fit scrolls, with a bar taking its room.
@@ -231,9 +231,11 @@ void MainWindow::fitWindowToBoard(std::int16_t tileSize, int rows, int cols) {
     }
     move(at);
     // A window not yet shown gets its whole client painted when it is; marking it now as well
-    // would paint it twice.
-    if (isVisible()) view_->update();
-    if (isVisible()) keepSquareInSight(session_.playerRow, session_.playerCol);
+    // would paint it twice. Its scrolling waits for the show too.
+    if (isVisible()) {
+        view_->update();
+        keepSquareInSight(session_.playerRow, session_.playerCol);
+    }
 }
 
 void MainWindow::keepSquareInSight(int row, int col) {

@@ -9,6 +9,7 @@
 #include "tools/levelfile/LevelDataWriter.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,10 +24,13 @@ struct FakePresenter : MessagePresenter {
     struct Call {
         std::string what;  // "alarm" or the box's text
         QWidget* owner = nullptr;
+        std::string caption;  // a box's: the application's name at the time
     };
     std::vector<Call> calls;
-    void errorAlarm() override { calls.push_back({"alarm", nullptr}); }
-    void messageBox(QWidget* owner, const std::string& text) override { calls.push_back({text, owner}); }
+    void errorAlarm() override { calls.push_back({"alarm", nullptr, {}}); }
+    void messageBox(QWidget* owner, const std::string& text) override {
+        calls.push_back({text, owner, QGuiApplication::applicationDisplayName().toStdString()});
+    }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const Call& c : calls) out.push_back(c.what);

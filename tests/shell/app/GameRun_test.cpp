@@ -69,10 +69,14 @@ QMenu* pullDown(MainWindow& window, std::uint16_t id) {
 
 TEST(StartUp, WithoutTheLevelDataFileShowsBothBoxesAndEndsWithOne) {
     GameRunFixture f;
+    // Until the run names the application, the name is the program file's.
+    QCoreApplication::setApplicationName("scrubbix");
     EXPECT_EQ(f.run(), 1);
     EXPECT_EQ(f.presenter.texts(),
               (Texts{"alarm", "Data file SCRUBBIX.DAT not found!", "alarm", "Initialization failed."}));
     EXPECT_EQ(f.presenter.calls[1].owner, nullptr) << "owned by the desktop";
+    EXPECT_EQ(f.presenter.calls[1].caption, "Scrubbix");
+    EXPECT_EQ(f.presenter.calls[3].caption, "Scrubbix");
     EXPECT_EQ(f.profile.writes, 0);
     EXPECT_EQ(runningWindow(), nullptr);
 }
@@ -218,13 +222,17 @@ TEST(StartUp, AHugeLevelGetsAWindowAndPaintsTheSizeOfTheScreen) {
         EXPECT_LE(w.backingStore()->size().width(), available.width());
         EXPECT_LE(w.backingStore()->size().height(), available.height());
 
-        // Walking right keeps the figure in sight as the board scrolls.
+        // The window opens on the figure, and walking right keeps it in sight as the board scrolls.
         const QWidget* port = view.parentWidget();
+        auto inSight = [&](int row, int col) {
+            const QRect square = view.squareRect(row, col);
+            return port->rect().contains(QRect(view.mapTo(port, square.topLeft()), square.size()));
+        };
+        EXPECT_TRUE(inSight(1990, 10));
         for (int step = 0; step < 40; ++step) QTest::keyClick(&w, Qt::Key_Right);
         settle(w);
         ASSERT_EQ(w.windowTitle(), "Scrubbix - Level 1, Moves=40");
-        const QRect figure = view.squareRect(1990, 50);
-        EXPECT_TRUE(port->rect().contains(QRect(view.mapTo(port, figure.topLeft()), figure.size())));
+        EXPECT_TRUE(inSight(1990, 50));
         w.close();
     });
 }
@@ -280,7 +288,10 @@ TEST(StartUp, EachTuneSectionPlaysForItsOwnEvent) {
         auto clean = [&](const char* what) {
             QTest::keyClick(&w, Qt::Key_Right);
             whileOpen([&] { QTest::keyClick(&w, Qt::Key_Right); return 0; }, [](TemplateDialog& d) { d.reject(); });
-            heard.push_back(what + (" " + last()));
+            std::string entry = what;  // built in place: GCC 12 at -O3 warns falsely (-Wrestrict) on `what + ...`
+            entry += ' ';
+            entry += last();
+            heard.push_back(entry);
             activate(w);
         };
         clean("first completion");
