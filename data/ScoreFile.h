@@ -17,8 +17,10 @@ struct ScoreFile {
 
 constexpr const char* kScoreFileName = "Scrubbix.SCO";
 
-// Opens `path` for update ("r+b"), or creates it with 100 zero bytes ("w+b"). An existing file is
-// never truncated. False when it can be neither opened nor created.
+// Opens `path` for update ("r+b"), or creates it with 100 zero bytes ("w+b") when nothing has that
+// name. An existing file is never truncated. A symbolic link, FIFO, device or directory under the
+// name counts as a file that cannot be opened for update. False when it can be neither opened nor
+// created; errno then tells why.
 bool openScoreFile(ScoreFile& file, const char* path);
 // Writes the bests still unsaved, then closes. 0, or the errno of what failed (those bests are lost).
 int closeScoreFile(ScoreFile& file);

@@ -270,7 +270,7 @@ int runChildMode(int argc, char** argv) {
         FakeProfile profile;
         profile.set("Bitmap Size", 18);
         RunServices services{.speaker = speaker, .presenter = presenter, .profile = profile, .gameDir = argv[2],
-                             .startCommands = {}};
+                             .startCommands = {}, .folders = {}, .startFile = {}};
         return runGame(services);
     }
     // The services of the program's own entry.
@@ -278,7 +278,7 @@ int runChildMode(int argc, char** argv) {
     QtProfileStore profile;
     DesktopMessagePresenter presenter(speaker);
     RunServices services{.speaker = speaker, .presenter = presenter, .profile = profile, .gameDir = argv[2],
-                         .startCommands = {}};
+                         .startCommands = {}, .folders = {}, .startFile = {}};
     return runGame(services);
 }
 

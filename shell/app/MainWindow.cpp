@@ -3,6 +3,7 @@
 #include "shell/app/AltMenuNavigation.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MenuTable.h"
+#include "shell/app/ProgramIcon.h"
 #include "shell/dialogs/MnemonicText.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/Tiles.h"
@@ -29,17 +30,6 @@ constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 constexpr std::uint16_t kHelpItems[] = {CMD_USING_HELP, CMD_GENERAL_HELP, CMD_KEYS_HELP, CMD_HELP_INDEX};
 // Game menu items that are disabled while their command would do nothing.
 constexpr std::uint16_t kConditionalGameItems[] = {CMD_UNDO, CMD_REDO};
-
-QIcon programIcon() {
-    // Pixel art scaled by whole factors stays crisp at the sizes desktops ask for.
-    const QImage picture = iconPicture();
-    QIcon icon;
-    for (int factor : {1, 2, 3, 4}) {
-        const int size = picture.width() * factor;
-        icon.addPixmap(QPixmap::fromImage(picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    }
-    return icon;
-}
 
 }  // namespace
 

@@ -21,6 +21,17 @@ const std::string& absentPath() {
     return path;
 }
 
+// The file of an input that has one: a plain file, since the game never opens a score file
+// through a link such as /proc/self/fd/N.
+const std::string& writtenFile(std::basic_string_view<std::uint8_t> bytes) {
+    static const std::string path = std::filesystem::path(absentPath()).replace_filename("present.SCO").string();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    FUZZ_CHECK(file != nullptr);
+    FUZZ_CHECK(std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
+    FUZZ_CHECK(std::fclose(file) == 0);
+    return path;
+}
+
 std::vector<std::uint8_t> fileBytes(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -54,7 +65,6 @@ void checkJudgement(std::uint16_t best, std::int32_t moves) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static MemoryFile scoreFile(kScoreFileName);
     InputReader input(data, size);
     const bool absent = input.byte() & 1;
     const std::uint8_t level = input.byte();
@@ -66,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         path = absentPath();
         std::filesystem::remove(path);
     } else {
-        path = scoreFile.fill(stored);
+        path = writtenFile(stored);
     }
     const std::vector<std::uint8_t> original = absent ? std::vector<std::uint8_t>{} : fileBytes(path);
 

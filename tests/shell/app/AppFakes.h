@@ -105,6 +105,8 @@ struct GameRunFixture {
     FakeSpeaker speaker;
     FakeProfile profile;
     std::vector<std::uint16_t> startCommands;
+    DataFolders folders;  // none: the game folder alone
+    std::filesystem::path startFile;
 
     int run(std::function<void(MainWindow&)> play = {}) {
         if (play) {
@@ -113,7 +115,8 @@ struct GameRunFixture {
             });
         }
         RunServices services{.speaker = speaker, .presenter = presenter, .profile = profile,
-                             .gameDir = dir.path(), .startCommands = startCommands};
+                             .gameDir = dir.path(), .startCommands = startCommands, .folders = folders,
+                             .startFile = startFile};
         return runGame(services);
     }
 };

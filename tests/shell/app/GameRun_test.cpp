@@ -15,9 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -104,6 +109,83 @@ TEST(StartUp, FindsOldUpperCaseFilesAndPrefersTheExactName) {
     });
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(fs::exists(f.dir.path() / "Scrubbix.SCO")) << "the old score file serves";
+}
+
+TEST(StartUp, ADirectoryNamedLikeTheLevelDataFileIsAMissingFile) {
+    GameRunFixture f;
+    fs::create_directory(f.dir.path() / "scrubbix.dat");
+    EXPECT_EQ(f.run(), 1);
+    EXPECT_EQ(f.presenter.texts(),
+              (Texts{"alarm", "Data file SCRUBBIX.DAT not found!", "alarm", "Initialization failed."}));
+    EXPECT_EQ(runningWindow(), nullptr);
+}
+
+TEST(StartUp, FifosNamedLikeTheTuneOrScoreFileNeitherHoldNorSwallowAnything) {
+    GameRunFixture f;
+    TempDir user;
+    f.folders.user = user.path();
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    const fs::path tune = f.dir.path() / "scrubbix.$$a";
+    ASSERT_EQ(::mkfifo(tune.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(f.dir.file("Scrubbix.SCO").c_str(), 0600), 0);
+    // Releases a start-up that waits on the tune FIFO, so the test ends and reports it.
+    std::atomic<bool> started = false;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 500 && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (started) return;
+        const int writer = ::open(tune.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    });
+    const int result = f.run([&](MainWindow& w) {
+        started = true;
+        settle(w);
+        EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 1");
+        w.close();
+    });
+    watchdog.join();
+    EXPECT_TRUE(started) << "start-up waited on the tune FIFO";
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(fs::is_regular_file(user.path() / "Scrubbix.SCO")) << "the scores go to the user's file";
+}
+
+TEST(StartUp, DataFilesFromTheSharedFoldersKeepTheScoresInTheUsersFolder) {
+    GameRunFixture f;
+    TempDir user, shared;
+    f.folders = {.user = user.path() / "scrubbix", .shared = {shared.path()}};
+    writeLevels(shared.file("SCRUBBIX.DAT"), {kLevelOne});
+    const int result = f.run([](MainWindow& w) {
+        settle(w);
+        EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 1");
+        w.close();
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(fs::is_empty(f.dir.path())) << "the working directory is no game folder";
+    EXPECT_FALSE(fs::exists(shared.path() / "Scrubbix.SCO"));
+    EXPECT_TRUE(fs::is_regular_file(user.path() / "scrubbix" / "Scrubbix.SCO"));
+}
+
+TEST(StartUp, ALevelFileNamedOnTheCommandLineOpensOnceTheWindowIsUp) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    const std::string level = f.dir.write("Small.sbx", "3 4\nXXXX\nXMTC\nXXXX\n");
+    f.startFile = level;
+    EXPECT_EQ(f.run([&](MainWindow& w) {
+        settle(w);
+        EXPECT_EQ(w.windowTitle().toStdString(), "Scrubbix - " + level);
+        for (const std::string& text : f.presenter.texts()) EXPECT_NE(text, "Cannot open input file.");
+        w.close();
+    }), 0);
+
+    GameRunFixture unreadable;
+    writeLevels(unreadable.dir.file("scrubbix.dat"), {kLevelOne});
+    unreadable.startFile = unreadable.dir.path() / "missing.sbx";
+    EXPECT_EQ(unreadable.run([&](MainWindow& w) {
+        settle(w);
+        EXPECT_EQ(unreadable.presenter.texts().back(), "Cannot open input file.") << "the box of the dialog's path";
+        EXPECT_EQ(unreadable.presenter.calls.back().owner, w.client());
+        EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 1");
+        w.close();
+    }), 0);
 }
 
 TEST(StartUp, NormalRunWithoutTunesOrHelpLoadsTheStoredLevelAndShutsDownInOrder) {
