@@ -116,7 +116,15 @@ void SearchBase::candidatePushes() {
 }
 
 bool SearchBase::deadAfter(const Push& push) {
-    const int from = trash_[push.piece], to = from + directionOffset(p_, push.dir);
+    const int d = directionOffset(p_, push.dir), from = trash_[push.piece], to = from + d;
+    // Most pushes end with nothing solid beside the piece but the square left behind, which the
+    // player takes: then only an axis with both ends dead could hold it, and the freeze test is
+    // spared the call.
+    const int side = push.dir < 2 ? 1 : p_.width;
+    auto solid = [&](int sq) { return p_.wall[static_cast<std::size_t>(sq)] | occupied_[static_cast<std::size_t>(sq)]; };
+    if (!solid(to + d) && !solid(to + side) && !solid(to - side) &&
+        !(distances_.dead(to + side) && distances_.dead(to - side)) && !(distances_.dead(to + d) && distances_.dead(from)))
+        return false;
     occupied_[static_cast<std::size_t>(from)] = 0;
     occupied_[static_cast<std::size_t>(to)] = 1;
     const bool dead = deadlock_.deadlocked(occupied_, to);
@@ -287,9 +295,11 @@ SolveResult OptimalSearch::run() {
             const Push push = pushes_[c];
             if (!walk_.reached(stands_[c]) || deadAfter(push)) continue;
             pushed(push);
-            childKeys_.resize((children + 1) * words);
-            childHash_.resize(children + 1);
-            childCost_.resize(children + 1);
+            if (childHash_.size() <= children) {
+                childKeys_.resize((children + 1) * words);
+                childHash_.resize(children + 1);
+                childCost_.resize(children + 1);
+            }
             std::uint64_t* key = &childKeys_[children * words];
             codec_.encode(next_.data(), trash_[push.piece], key);
             childHash_[children] = table_.hash(key);
