@@ -16,7 +16,10 @@ namespace {
 // Costs compare moves first, then pushes: cost = moves · kPushScale + pushes.
 constexpr std::uint64_t kPushScale = std::uint64_t{1} << 32;
 constexpr std::uint32_t kHopeless = 0xFFFFFFFF;  // no can for every piece
-constexpr std::uint64_t kCheckEvery = 256;       // expansions between looks at the clock, from the first
+// Expansions between looks at the clock and the memory, from the first. The fast search bounds
+// every position it finds at once, which with many pieces makes one expansion slow: it looks
+// at every one.
+constexpr std::uint64_t kCheckEvery = 64;
 
 // What both searches share: the board, its push distances and freeze test, the walk, the codec,
 // the table of positions and the limits.
@@ -77,8 +80,9 @@ std::uint32_t SearchBase::bound(const std::uint16_t* trash) {
     std::uint32_t sum = 0;
     for (int i = 0; i < pieces; ++i) {
         int best = Matching::kForbidden, bestCan = -1;
+        const std::uint16_t* toCans = distances_.fromSquare(trash[i]);
         for (int k = 0; k < cans; ++k) {
-            const std::uint16_t d = distances_.distance(k, trash[i]);
+            const std::uint16_t d = toCans[k];
             const int c = d == PushDistances::kUnreachable ? Matching::kForbidden : d;
             cost_[static_cast<std::size_t>(i * cans + k)] = c;
             if (c < best) best = c, bestCan = k;
@@ -253,6 +257,7 @@ SolveResult OptimalSearch::run() {
     storeField<std::uint32_t>(start + 12, startBound);
     add(estimate(startBound), 0);
 
+    std::uint64_t taken = 0;
     while (!open_.empty()) {
         auto bucket = open_.begin();
         const std::uint64_t f = bucket->first;
@@ -262,6 +267,8 @@ SolveResult OptimalSearch::run() {
             openBytes_ -= bucket->second.capacity() * 4;
             open_.erase(bucket);
         }
+        // Counted by positions taken, as working out a bound can take as long as an expansion.
+        if (++taken % kCheckEvery == 1 && overLimits(result, openBytes())) break;
         unsigned char* node = table_.payload(id);
         const std::uint64_t cost = costOf(node);
         if (cost + estimate(boundOf(node)) != f) continue;  // reached more cheaply since
@@ -284,7 +291,7 @@ SolveResult OptimalSearch::run() {
             }
         }
         const std::uint32_t pushesLeft = boundOf(node);
-        if (++result.expanded % kCheckEvery == 1 && overLimits(result, openBytes())) break;
+        ++result.expanded;
         mark(trash_.data(), 1);
         candidatePushes();
         walk_.walk(player, trash_.data(), pieces_, stands_);
@@ -418,7 +425,8 @@ SolveResult AnySearch::run() {
             mark(trash_.data(), 0);
             continue;
         }
-        if (++result.expanded % kCheckEvery == 1 && overLimits(result, otherBytes())) {
+        ++result.expanded;
+        if (overLimits(result, otherBytes())) {
             mark(trash_.data(), 0);
             break;
         }
