@@ -239,12 +239,17 @@ private:
     static std::uint32_t parentOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 8); }
     static std::uint32_t boundOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 12); }
     // Most positions found are never expanded, so a new one first gets a cheap bound, marked by
-    // kLazy: its parent's pushes less one (a push lowers them by one at most). The matching is
-    // solved when the position comes first in the open list, and it goes back in when that
-    // moves it later. Either bound keeps the search move-optimal.
-    static constexpr std::uint32_t kLazy = 0x80000000;
+    // kLazy: its parent's pushes less one (a push lowers them by one at most), and the direction
+    // of the push that made it. The freeze test and the matching wait until the position comes
+    // first in the open list; it goes back in when its bound moves it later. Either bound keeps
+    // the search move-optimal, and bounds are capped at kValueMask, which keeps them bounds.
+    static constexpr std::uint32_t kLazy = 0x80000000, kValueMask = 0x1FFFFFFF;
     static bool lazy(std::uint32_t b) { return b != kHopeless && (b & kLazy) != 0; }
-    static std::uint64_t estimate(std::uint32_t b) { return std::uint64_t{b & ~kLazy} * (kPushScale + 1); }
+    static std::uint32_t lazyBound(std::uint32_t pushes, int dir) {
+        return kLazy | static_cast<std::uint32_t>(dir) << 29 | std::min(pushes, kValueMask);
+    }
+    static std::uint64_t estimate(std::uint32_t b) { return std::uint64_t{b & kValueMask} * (kPushScale + 1); }
+    static std::uint32_t capped(std::uint32_t b) { return b == kHopeless ? kHopeless : std::min(b, kValueMask); }
 
     std::uint64_t openBytes() const { return openBytes_ + open_.size() * 64; }
     void add(std::uint64_t f, std::uint32_t id) {
@@ -256,13 +261,14 @@ private:
     std::map<std::uint64_t, std::vector<std::uint32_t>> open_;
     std::uint64_t openBytes_ = 0;  // capacity of the buckets, counted as they grow
     std::vector<std::uint64_t> childKeys_, childHash_, childCost_;
+    std::vector<std::uint8_t> childDir_;
 };
 
 SolveResult OptimalSearch::run() {
     SolveResult result;
     if (p_.trashStuckOffCan || distances_.canCount() < static_cast<int>(pieces_)) return result;
     std::copy(p_.trash.begin(), p_.trash.end(), trash_.begin());
-    const std::uint32_t startBound = bound(trash_.data());
+    const std::uint32_t startBound = capped(bound(trash_.data()));
     if (startBound == kHopeless) return result;
     codec_.encode(trash_.data(), p_.player, key_.data());
     bool added = false;
@@ -302,7 +308,12 @@ SolveResult OptimalSearch::run() {
             return result;
         }
         if (lazy(boundOf(node))) {
-            const std::uint32_t full = bound(trash_.data());
+            // The piece the last push moved lies beyond the player.
+            const int pushedTo = player + directionOffset(p_, static_cast<int>(boundOf(node) >> 29 & 3));
+            mark(trash_.data(), 1);
+            const bool dead = deadlock_.deadlocked(occupied_, pushedTo);
+            mark(trash_.data(), 0);
+            const std::uint32_t full = dead ? kHopeless : capped(bound(trash_.data()));
             storeField<std::uint32_t>(node + 12, full);
             if (full == kHopeless) continue;
             if (cost + estimate(full) != f) {
@@ -320,13 +331,15 @@ SolveResult OptimalSearch::run() {
         std::size_t children = 0;
         for (std::size_t c = 0; c < pushes_.size(); ++c) {
             const Push push = pushes_[c];
-            if (!walk_.reached(stands_[c]) || deadAfter(push)) continue;
+            if (!walk_.reached(stands_[c])) continue;
             pushed(push);
             if (childHash_.size() <= children) {
                 childKeys_.resize((children + 1) * words);
                 childHash_.resize(children + 1);
                 childCost_.resize(children + 1);
+                childDir_.resize(children + 1);
             }
+            childDir_[children] = push.dir;
             std::uint64_t* key = &childKeys_[children * words];
             codec_.encode(next_.data(), trash_[push.piece], key);
             childHash_[children] = table_.hash(key);
@@ -346,7 +359,7 @@ SolveResult OptimalSearch::run() {
             ++result.generated;
             unsigned char* n = table_.payload(child);
             if (added) {
-                storeField<std::uint32_t>(n + 12, (pushesLeft - 1) | kLazy);
+                storeField<std::uint32_t>(n + 12, lazyBound(pushesLeft - 1, childDir_[c]));
             } else if (boundOf(n) == kHopeless || costOf(n) <= nextCost) {
                 continue;
             }
