@@ -39,9 +39,6 @@ protected:
 
     // The fewest pushes still needed: every piece must reach a can of its own.
     std::uint32_t bound(const std::uint16_t* trash);
-    static constexpr int kSmallMatching = 4;
-    // The cheapest way to give pieces `piece`.. cans not in `usedCans`, at most `best`; cost_ filled.
-    int smallestAssignment(int piece, std::uint32_t usedCans, int sofar, int best) const;
     bool complete(const std::uint16_t* trash) const;
     // The pushes open from the position in trash_: the stand is free, the square beyond free and
     // not dead. Fills pushes_ and the stands to walk to.
@@ -96,25 +93,8 @@ std::uint32_t SearchBase::bound(const std::uint16_t* trash) {
         else distinct = false;
     }
     if (distinct) return sum;
-    // A few pieces: every assignment tried, cut off as soon as it cannot win.
-    if (pieces <= kSmallMatching && cans <= 32) {
-        const int best = smallestAssignment(0, 0, 0, Matching::kForbidden);
-        return best >= Matching::kForbidden ? kHopeless : static_cast<std::uint32_t>(best);
-    }
     const int m = matching_.solve(cost_, pieces, cans);
     return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
-}
-
-int SearchBase::smallestAssignment(int piece, std::uint32_t usedCans, int sofar, int best) const {
-    const int pieces = static_cast<int>(pieces_), cans = distances_.canCount();
-    if (piece == pieces) return sofar;
-    for (int k = 0; k < cans; ++k) {
-        if (usedCans >> k & 1) continue;
-        const int c = sofar + cost_[static_cast<std::size_t>(piece * cans + k)];
-        if (c >= best) continue;
-        best = std::min(best, smallestAssignment(piece + 1, usedCans | 1u << k, c, best));
-    }
-    return best;
 }
 
 bool SearchBase::complete(const std::uint16_t* trash) const {
