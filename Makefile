@@ -1,11 +1,19 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
+# `make fuzz` runs the fuzz harnesses for FUZZ_SECONDS each, all at once.
+# Below them `make install` (PREFIX, DESTDIR) and `make package` (a Debian package in PKG_BUILD).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+PKG_BUILD  ?= build-package
+PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# What is installed or packaged is built without the tests and with the release flags.
+PKG_FLAGS   = -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench fuzz install package clean
 
 deps:
 	@tools/install-deps.sh
@@ -18,9 +26,9 @@ run: build
 	@cd $(BUILD)/game && ./scrubbix
 
 test: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DSCRUBBIX_WERROR=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
-	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DSCRUBBIX_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DSCRUBBIX_WERROR=ON -DSCRUBBIX_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@tools/test-services.sh sh -c 'ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) && \
 	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
@@ -31,5 +39,24 @@ bench: deps
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@tools/test-services.sh sh -c 'for b in $(BENCH_BUILD)/bench/bench_*; do "$$b"; done'
 
+# Its own build with clang and libFuzzer; only this target needs them.
+fuzz: deps
+	@tools/install-deps.sh fuzz
+	@cmake -S tests/fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+install: deps
+	@cmake -S . -B $(PKG_BUILD) $(PKG_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DSCRUBBIX_INSTALL_BINDIR=bin >/dev/null
+	@cmake --build $(PKG_BUILD) -j $(JOBS)
+	@cmake --install $(PKG_BUILD)
+
+package: deps
+	@tools/install-deps.sh package
+	@cmake -S . -B $(PKG_BUILD) $(PKG_FLAGS) -DSCRUBBIX_INSTALL_BINDIR=games >/dev/null
+	@cmake --build $(PKG_BUILD) -j $(JOBS)
+	@cd $(PKG_BUILD) && cpack -G DEB >/dev/null
+	@ls -1 $(PKG_BUILD)/scrubbix_*.deb
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(PKG_BUILD)

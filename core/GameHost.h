@@ -10,8 +10,8 @@ class GameHost : public Speaker {
 public:
     // Shows the product name, " - " and the session's statusText (or "Untitled") in the title.
     virtual void updateTitle() = 0;
-    // Sizes and centres the window for the board at tile size `tileSize`, drops the cached tiles
-    // and marks the whole board for repainting. Does not store `tileSize`.
+    // Sizes and centres the window for the board at tile size `tileSize` and marks the whole
+    // board for repainting. Does not store `tileSize`.
     virtual void fitWindowToBoard(std::int16_t tileSize) = 0;
     // Marks the one square (row, col) of the board for repainting; unchecked.
     virtual void invalidateSquare(std::int16_t row, std::int16_t col) = 0;

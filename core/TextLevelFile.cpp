@@ -6,6 +6,7 @@
 #include "core/SquareLetters.h"
 #include "core/StatusText.h"
 #include "data/LinePieces.h"
+#include "data/RegularFile.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,12 +26,9 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// The open test: an existing file we may read. A directory opens under Linux but is no input file.
-bool canOpenForReading(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return false;
-    return File(std::fopen(path.c_str(), "rb")) != nullptr;
-}
+// The open test: an existing regular file we may read. A directory opens under Linux but is no
+// input file, and a FIFO would hold the game until someone writes to it.
+bool canOpenForReading(const std::string& path) { return File(openRegularFile(path.c_str(), "rb")) != nullptr; }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -138,7 +136,7 @@ void loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
     // leaves it there, but the title is only updated after a successful load.
     setStatusText(session, path);
 
-    File file(std::fopen(path.c_str(), "r"));
+    File file(openRegularFile(path.c_str(), "r"));
     if (!file) {
         textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
         return;

@@ -1,5 +1,7 @@
 #include "data/RecordFile.h"
 
+#include "data/FileSearch.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -189,14 +191,13 @@ bool RecordFile::write(std::string* error) {
 }
 
 std::filesystem::path recordFilePath(const std::function<const char*(const char*)>& variable) {
-    std::filesystem::path base;
-    const char* dataHome = variable("XDG_DATA_HOME");
-    if (dataHome != nullptr && dataHome[0] == '/') {
-        base = dataHome;
-    } else {
-        const char* home = variable("HOME");
-        if (home == nullptr || home[0] != '/') return {};
-        base = std::filesystem::path(home) / ".local" / "share";
-    }
-    return base / "scrubbix" / RecordFile::kFileName;
+    auto value = [&variable](const char* name) {
+        const char* text = variable(name);
+        return std::string(text != nullptr ? text : "");
+    };
+    // The user's own data folder, by the same rule as the score file's.
+    const DataFolders folders = dataFoldersFrom(
+        {.home = value("HOME"), .xdgDataHome = value("XDG_DATA_HOME"), .xdgDataDirs = "", .executable = {},
+         .dataFromExecutable = {}});
+    return folders.user.empty() ? std::filesystem::path{} : folders.user / RecordFile::kFileName;
 }

@@ -1,7 +1,10 @@
 #include "data/ScoreFile.h"
 
+#include "data/RegularFile.h"
+
 #include <cerrno>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -20,7 +23,10 @@ int putWord(std::FILE* stream, std::uint16_t level, std::uint16_t word) {
     if (std::fseek(stream, 0, SEEK_END) != 0) return failure();
     const long end = std::ftell(stream);
     if (end < 0) return failure();
-    for (long at = end; at < wordOffset(level); ++at) {
+    // A half word at the end read as not completed; padded with a zero it would become a best.
+    long from = end;
+    if (end % 2 != 0 && end < wordOffset(level) && std::fseek(stream, --from, SEEK_SET) != 0) return failure();
+    for (long at = from; at < wordOffset(level); ++at) {
         if (std::fputc(0, stream) == EOF) return failure();
     }
     if (std::fseek(stream, wordOffset(level), SEEK_SET) != 0) return failure();
@@ -49,11 +55,19 @@ int storeUnsaved(ScoreFile& file) {
 }  // namespace
 
 bool openScoreFile(ScoreFile& file, const char* path) {
-    file.stream = std::fopen(path, "r+b");
+    // Never through a link, and only a regular file: a link would let a game folder from anywhere
+    // aim our writes at any file of the player, a FIFO would swallow them.
+    file.stream = openRegularFile(path, "r+b", true);
     if (file.stream != nullptr) return true;
-    // Exclusive creation: a file that exists but cannot be opened for update keeps its scores.
-    file.stream = std::fopen(path, "w+bx");
-    if (file.stream == nullptr) return false;
+    if (errno != ENOENT) return false;
+    // Exclusive creation: a file that appeared meanwhile keeps its scores, a dangling link stays unfollowed.
+    const int fd = ::open(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    file.stream = ::fdopen(fd, "w+b");
+    if (file.stream == nullptr) {
+        ::close(fd);
+        return false;
+    }
     const unsigned char zero[2] = {0, 0};
     std::fseek(file.stream, 0, SEEK_SET);
     for (std::uint16_t i = 0; i < kScoreCount; ++i) std::fwrite(zero, 1, sizeof zero, file.stream);

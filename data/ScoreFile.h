@@ -17,8 +17,10 @@ struct ScoreFile {
 
 constexpr const char* kScoreFileName = "Scrubbix.SCO";
 
-// Opens `path` for update ("r+b"), or creates it with 100 zero bytes ("w+b"). An existing file is
-// never truncated. False when it can be neither opened nor created.
+// Opens `path` for update ("r+b"), or creates it with 100 zero bytes ("w+b") when nothing has that
+// name. An existing file is never truncated. A symbolic link, FIFO, device or directory under the
+// name counts as a file that cannot be opened for update. False when it can be neither opened nor
+// created; errno then tells why.
 bool openScoreFile(ScoreFile& file, const char* path);
 // Writes the bests still unsaved, then closes. 0, or the errno of what failed (those bests are lost).
 int closeScoreFile(ScoreFile& file);
@@ -27,8 +29,9 @@ int closeScoreFile(ScoreFile& file);
 // completed or past the file's end.
 std::uint16_t readBestScore(ScoreFile& file, std::uint16_t level);
 // Stores `moves` as the best of `level`, clamped to 65535, together with every best still unsaved;
-// other bytes untouched. Written, flushed and synced to disk before it returns 0; otherwise returns
-// the errno of the failed step and keeps what was not stored in `unsaved`.
+// other bytes untouched, but for a half word ending a short file, which becomes a zero word. Written,
+// flushed and synced to disk before it returns 0; otherwise returns the errno of the failed step
+// and keeps what was not stored in `unsaved`.
 int writeBestScore(ScoreFile& file, std::uint16_t level, std::int32_t moves);
 
 enum class ScoreOutcome { firstCompletion, worse, newBest, tie };

@@ -1,6 +1,7 @@
 #include "data/TuneFile.h"
 
 #include "data/LinePieces.h"
+#include "data/RegularFile.h"
 #include "data/TuneTables.h"
 
 #include <cerrno>
@@ -43,7 +44,7 @@ int stepNumber(const char* text) { return static_cast<int>(static_cast<std::int6
 }  // namespace
 
 int loadTune(const char* path, char key, Tune& tune, char* title) {
-    std::FILE* stream = std::fopen(path, "r");
+    std::FILE* stream = openRegularFile(path, "r");
     if (stream == nullptr) return errno > 0 ? errno : EIO;
     if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
     const int status = parseTuneSection(stream, key, tune, title);

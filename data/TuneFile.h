@@ -9,7 +9,8 @@ constexpr const char* kTuneFileName = "scrubbix.$$a";
 constexpr std::size_t kTuneTitleSize = 25;
 
 // Loads section `key` of the tune file at `path` into `tune`. Returns the section's status (0 also
-// when no section has the key), or the positive errno of a failed open, leaving `tune` as it was.
+// when no section has the key), or the positive errno of a failed open, leaving `tune` as it was;
+// anything but a regular file fails to open (EINVAL), so a FIFO under the name never blocks.
 // `title`, when given, receives the 25 title characters, unterminated.
 int loadTune(const char* path, char key, Tune& tune, char* title);
 // Reads one section from an open text stream: 0 loaded or key absent, -1 no tempo line, -2 no tone

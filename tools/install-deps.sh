@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Scrubbix needs on Debian 12; only what is missing.
+# `install-deps.sh fuzz` installs what the fuzz build needs instead: clang and its libFuzzer.
 set -euo pipefail
+if [ "${1:-}" = fuzz ]; then
+  packages=(clang libclang-rt-14-dev)
+else
 packages=(
   g++ cmake ninja-build make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev fonts-dejavu-core
   libpulse-dev pulseaudio pulseaudio-utils
   xvfb xauth xdotool libxcb1-dev
+  desktop-file-utils appstream shared-mime-info
 )
+# `make package` also needs the Debian package tools and the package checker.
+if [ "${1:-}" = package ]; then packages+=(dpkg-dev file lintian); fi
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -44,8 +44,10 @@ else
 fi
 
 # Xvfb picks a free display number itself and writes it once it listens: a number chosen here
-# from the sockets present could be taken by another run starting at the same moment.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# from the sockets present could be taken by another run starting at the same moment. -noreset:
+# the tests' short-lived clients (xdotool) would otherwise reset the server each time the last
+# one leaves, and a program connecting during a reset fails; desktops always have a client.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display=""
 for _ in $(seq 100); do

@@ -49,10 +49,19 @@ void BM_OpenIndexInHelpWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenIndexInHelpWindow)->Arg(1000)->Arg(60000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform says so each time the window asks to be raised; the results stay readable.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (defaultHandler) defaultHandler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    defaultHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -188,7 +188,8 @@ BENCHMARK(BM_StartupPaintsRunGame)->Iterations(5)->Unit(benchmark::kMillisecond)
 // Whole processes, started and ended here: this same binary in one of its two child modes.
 std::string selfPath;
 
-double runChild(const char* mode, const std::string& dir) {
+// The seconds from starting the child to its end; a child that fails ends the benchmark.
+double runChild(benchmark::State& state, const char* mode, const std::string& dir) {
     QElapsedTimer clock;
     clock.start();
     const pid_t pid = fork();
@@ -198,6 +199,7 @@ double runChild(const char* mode, const std::string& dir) {
     }
     int status = 0;
     waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the child failed");
     return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
 }
 
@@ -205,11 +207,12 @@ double runChild(const char* mode, const std::string& dir) {
 // waits for a click) and a profile with 18-pixel tiles in a configuration folder of its own.
 struct ProcessFolder {
     TempDir dir;
+    bool complete = false;
     ProcessFolder() {
         writeLevels(dir.file("scrubbix.dat"), {largeLevel()});
         std::error_code ec;
-        std::filesystem::copy_file(std::filesystem::path(SCRUBBIX_GAME_DIR) / "Scrubbix.HLP",
-                                   dir.path() / "Scrubbix.HLP", ec);
+        complete = std::filesystem::copy_file(std::filesystem::path(SCRUBBIX_GAME_DIR) / "Scrubbix.HLP",
+                                              dir.path() / "Scrubbix.HLP", ec);
         QtProfileStore profile(QString::fromStdString(dir.file("config/Scrubbix/Scrubbix.ini")));
         writeSettings(profile, 0, Settings{.tileSize = 18, .backgroundColor = 8, .soundOn = 1});
         setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
@@ -219,19 +222,21 @@ struct ProcessFolder {
 // Before: the game with fake speaker, settings and messages.
 void BM_ProcessGameWithFakesToFirstCompletePaint(benchmark::State& state) {
     ProcessFolder folder;
-    for (auto _ : state) state.SetIterationTime(runChild("--child-game-fakes", folder.dir.path().string()));
+    for (auto _ : state) state.SetIterationTime(runChild(state, "--child-game-fakes", folder.dir.path().string()));
 }
 BENCHMARK(BM_ProcessGameWithFakesToFirstCompletePaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The game as the program runs it: its own speaker, profile and message boxes.
 void BM_ProcessGameToFirstCompletePaint(benchmark::State& state) {
     ProcessFolder folder;
-    for (auto _ : state) state.SetIterationTime(runChild("--child-game", folder.dir.path().string()));
+    // Without the help library a real box would wait for a click.
+    if (!folder.complete) state.SkipWithError("no help library in the game folder");
+    for (auto _ : state) state.SetIterationTime(runChild(state, "--child-game", folder.dir.path().string()));
 }
 BENCHMARK(BM_ProcessGameToFirstCompletePaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_ProcessBareWindowToFirstPaint(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(runChild("--child-bare", "."));
+    for (auto _ : state) state.SetIterationTime(runChild(state, "--child-bare", "."));
 }
 BENCHMARK(BM_ProcessBareWindowToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -265,7 +270,7 @@ int runChildMode(int argc, char** argv) {
         FakeProfile profile;
         profile.set("Bitmap Size", 18);
         RunServices services{.speaker = speaker, .presenter = presenter, .profile = profile, .gameDir = argv[2],
-                             .startCommands = {}};
+                             .startCommands = {}, .folders = {}, .startFile = {}};
         return runGame(services);
     }
     // The services of the program's own entry.
@@ -273,7 +278,7 @@ int runChildMode(int argc, char** argv) {
     QtProfileStore profile;
     DesktopMessagePresenter presenter(speaker);
     RunServices services{.speaker = speaker, .presenter = presenter, .profile = profile, .gameDir = argv[2],
-                         .startCommands = {}};
+                         .startCommands = {}, .folders = {}, .startFile = {}};
     return runGame(services);
 }
 
@@ -294,11 +299,11 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     defaultHandler = qInstallMessageHandler(quietHandler);
     if (argc >= 3 && std::strncmp(argv[1], "--child-", 8) == 0) return runChildMode(argc, argv);
+    selfPath = argv[0];
     if (argc >= 2 && std::strcmp(argv[1], "--scale-2") == 0) {
         argv[1] = argv[0];
         return runScaleTwo(argc - 1, argv + 1);
     }
-    selfPath = argv[0];
     int status = 0;
     {
         QApplication app(argc, argv);
@@ -310,7 +315,9 @@ int main(int argc, char** argv) {
     // The same options again, on a screen of scale factor 2.
     std::vector<char*> args{argv[0], const_cast<char*>("--scale-2")};
     for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    args.push_back(const_cast<char*>("--benchmark_filter=AtScale2"));
     args.push_back(nullptr);
+    std::fflush(stdout);
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("QT_SCALE_FACTOR", "2", 1);

@@ -83,7 +83,9 @@ struct LoadedBoard {
 class TilesAlone : public QWidget {
 public:
     TilesAlone(const GameSession& session, int size, TileSet tiles)
-        : session_(session), size_(size), tiles_(std::move(tiles)) {}
+        : session_(session), size_(size), tiles_(std::move(tiles)) {
+        setAttribute(Qt::WA_OpaquePaintEvent);  // as the view: no clearing before the paint
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -141,14 +143,24 @@ BENCHMARK(BM_FullRepaint20x16)->Arg(18)->Arg(47)->Unit(benchmark::kMicrosecond);
 void BM_PreparedTilesAlone20x16(benchmark::State& state) { preparedTilesAlone(state); }
 BENCHMARK(BM_PreparedTilesAlone20x16)->Arg(18)->Arg(47)->Unit(benchmark::kMicrosecond);
 
-// What a refit to the same tile size costs the tiles: before, all eight decoded and scaled again;
-// now, the prepared ones kept.
+// What a refit to the same tile size costs the tiles: before, all eight decoded from their text
+// and scaled again; now, the prepared ones found in the cache.
 void BM_TilesAfterRefitOld(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(oldTiles(26));
 }
 BENCHMARK(BM_TilesAfterRefitOld)->Unit(benchmark::kMicrosecond);
 
 void BM_TilesAfterRefitNew(benchmark::State& state) {
+    TileCache cache;
+    for (std::size_t i = 0; i < kTileCount; ++i) cache.tile(static_cast<Tile>(i), 26);
+    for (auto _ : state)
+        for (std::size_t i = 0; i < kTileCount; ++i) benchmark::DoNotOptimize(cache.tile(static_cast<Tile>(i), 26));
+    state.counters["prepared"] = static_cast<double>(cache.preparations() - kTileCount);
+}
+BENCHMARK(BM_TilesAfterRefitNew)->Unit(benchmark::kMicrosecond);
+
+// A whole level load with its refit and the full repaint after it, through the game's view.
+void BM_LoadRefitRepaint(benchmark::State& state) {
     LoadedBoard b(26);
     BoardView view(b.session);
     view.setTileGeometry(26);
@@ -158,14 +170,13 @@ void BM_TilesAfterRefitNew(benchmark::State& state) {
     settle();
     const std::size_t before = view.tiles().preparations();
     for (auto _ : state) {
-        // A level load ends in a refit; the repaint that follows is measured with it.
         loadLevel(b.session, b.host);
         view.setTileGeometry(26);
         view.repaint();
     }
     state.counters["prepared"] = static_cast<double>(view.tiles().preparations() - before);
 }
-BENCHMARK(BM_TilesAfterRefitNew)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadRefitRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

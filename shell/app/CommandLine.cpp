@@ -35,6 +35,12 @@ CommandLine parseCommandLine(int& argc, char** argv) {
         } else if (arg == "--help" || arg == "-h") {
             line.showUsage = true;
             continue;
+        } else if (arg == "--version") {
+            line.showVersion = true;
+            continue;
+        } else if (arg == "--") {
+            line.operands.assign(argv + i + 1, argv + argc);
+            break;
         }
         if (!isCommand) {
             argv[kept++] = argv[i];
@@ -48,3 +54,23 @@ CommandLine parseCommandLine(int& argc, char** argv) {
     argv[argc] = nullptr;
     return line;
 }
+
+void takeStartFile(CommandLine& line, int argc, char** argv) {
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.size() > 1 && arg.front() == '-') {
+            line.error = "unknown option '" + std::string(arg) + "'";
+            return;
+        }
+        files.emplace_back(arg);
+    }
+    files.insert(files.end(), line.operands.begin(), line.operands.end());
+    if (files.size() > 1) {
+        line.error = "only one FILE can be opened, not " + std::to_string(files.size());
+        return;
+    }
+    if (!files.empty()) line.startFile = files.front();
+}
+
+std::string versionText() { return std::string("scrubbix ") + SCRUBBIX_VERSION + "\n"; }

@@ -4,16 +4,19 @@
 #include "core/LevelDataFile.h"
 #include "core/Random.h"
 #include "core/Strings.h"
+#include "data/FileSearch.h"
+#include "data/RegularFile.h"
 #include "data/ScoreFile.h"
+#include "data/ScoreLocation.h"
 #include "data/SettingsCodec.h"
 #include "data/TuneFile.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/CommandTable.h"
-#include "shell/app/GameFiles.h"
 #include "shell/app/MainWindow.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/app/MouseWalk.h"
 #include "shell/app/ShellHost.h"
+#include "shell/app/StartFile.h"
 #include "shell/help/HelpManager.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/ScreenTileSize.h"
@@ -90,23 +93,28 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
     if (!untitled) return std::nullopt;
     strings.untitledText = *untitled;
 
-    const auto levelDataPath = findGameFile(services.gameDir, kLevelDataFileName);
-    session.levelDataFile = std::fopen(levelDataPath.c_str(), "rb");
+    const std::vector<std::filesystem::path> order = searchOrder(services.gameDir, services.folders);
+    const auto levelDataPath = findDataFile(order, kLevelDataFileName);
+    if (levelDataPath) session.levelDataFile = openRegularFile(levelDataPath->c_str(), "rb");
     if (!session.levelDataFile) {
         messages.showMessage(MessageOwner::desktop, MSG_NO_DATA_FILE, true);
         return std::nullopt;
     }
-    const auto scorePath = findGameFile(services.gameDir, kScoreFileName);
-    if (!openScoreFile(session.scoreFile, scorePath.c_str())) {
+    // The working directory is a game folder when the level data file came from there.
+    const bool gameFolder = levelDataPath->parent_path() == services.gameDir;
+    const ScoreLocation score =
+        openRunScoreFile(session.scoreFile, services.gameDir, gameFolder, services.folders.user);
+    if (score.place == ScoreLocation::Place::none) {
         messages.showMessage(MessageOwner::desktop, MSG_NO_SCORE_FILE, true);
         return std::nullopt;
     }
 
     // A tune that does not load stays silent; nothing else depends on it.
-    const auto tunePath = findGameFile(services.gameDir, kTuneFileName);
-    loadTune(tunePath.c_str(), '0', session.tunes.recordTune, nullptr);
-    loadTune(tunePath.c_str(), '1', session.tunes.restartTune, nullptr);
-    loadTune(tunePath.c_str(), '2', session.tunes.noRecordTune, nullptr);
+    if (const auto tunePath = findDataFile(order, kTuneFileName)) {
+        loadTune(tunePath->c_str(), '0', session.tunes.recordTune, nullptr);
+        loadTune(tunePath->c_str(), '1', session.tunes.restartTune, nullptr);
+        loadTune(tunePath->c_str(), '2', session.tunes.noRecordTune, nullptr);
+    }
 
     // Best scores of levels from files live with the user, not in the game folder.
     session.records.setPath(recordFilePath([](const char* variable) { return std::getenv(variable); }));
@@ -172,14 +180,21 @@ int runGame(RunServices& services) {
     QObject::connect(&window, &MainWindow::closeRequested, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
+    // A board larger than the screen opens scrolled to the figure.
+    window.keepSquareInSight(session.playerRow, session.playerCol);
     // What the show left pending (layouts, polish, their repaints) is done before the window's
     // first paint, so that paint is the only one.
     for (QEvent::Type pending : {QEvent::PolishRequest, QEvent::LayoutRequest, QEvent::UpdateLater})
         QCoreApplication::sendPostedEvents(nullptr, pending);
 
     const auto helpName = loadString(STR_HELP_LIBRARY, kHelpNameBufferSize).value_or("");
-    help.setupHelp(&window, findGameFile(services.gameDir, helpName).string());
+    const auto helpPath = findDataFile(searchOrder(services.gameDir, services.folders), helpName);
+    // Without a library anywhere the help manager reports the name it looked for.
+    help.setupHelp(&window, helpPath ? helpPath->string() : (services.gameDir / helpName).string());
 
+    if (!services.startFile.empty()) {
+        QTimer::singleShot(0, &window, [&commands, &services] { openStartFile(commands, services.startFile); });
+    }
     for (std::uint16_t id : services.startCommands) {
         QTimer::singleShot(0, &window, [&commands, id] { dispatchCommand(commands, id); });
     }

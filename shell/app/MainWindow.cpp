@@ -3,6 +3,7 @@
 #include "shell/app/AltMenuNavigation.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MenuTable.h"
+#include "shell/app/ProgramIcon.h"
 #include "shell/dialogs/MnemonicText.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/Tiles.h"
@@ -29,17 +30,6 @@ constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 constexpr std::uint16_t kHelpItems[] = {CMD_USING_HELP, CMD_GENERAL_HELP, CMD_KEYS_HELP, CMD_HELP_INDEX};
 // Game menu items that are disabled while their command would do nothing.
 constexpr std::uint16_t kConditionalGameItems[] = {CMD_UNDO, CMD_REDO};
-
-QIcon programIcon() {
-    // Pixel art scaled by whole factors stays crisp at the sizes desktops ask for.
-    const QImage picture = iconPicture();
-    QIcon icon;
-    for (int factor : {1, 2, 3, 4}) {
-        const int size = picture.width() * factor;
-        icon.addPixmap(QPixmap::fromImage(picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    }
-    return icon;
-}
 
 }  // namespace
 
@@ -196,8 +186,8 @@ void MainWindow::fitWindowToBoard(std::int16_t tileSize, int rows, int cols) {
     // The decorations of today's desktops are taller than that allowance; never let them hide
     // squares: the client is at least the board's own size, and wide enough for the menu bar.
     int clientWidth = std::max({outerWidth - frame.left() - frame.right(), boardWidth, menuBarWidth()});
-    const int menuHeight = menuBar()->heightForWidth(clientWidth) > 0 ? menuBar()->heightForWidth(clientWidth)
-                                                                      : menuBar()->sizeHint().height();
+    const int barHeight = menuBar()->heightForWidth(clientWidth);
+    const int menuHeight = barHeight > 0 ? barHeight : menuBar()->sizeHint().height();
     int clientHeight = std::max(outerHeight - frame.top() - frame.bottom() - menuHeight, boardHeight);
 
     // Never past the screen's free area: what does not fit scrolls, with a bar taking its room.
@@ -231,9 +221,11 @@ void MainWindow::fitWindowToBoard(std::int16_t tileSize, int rows, int cols) {
     }
     move(at);
     // A window not yet shown gets its whole client painted when it is; marking it now as well
-    // would paint it twice.
-    if (isVisible()) view_->update();
-    if (isVisible()) keepSquareInSight(session_.playerRow, session_.playerCol);
+    // would paint it twice. Its scrolling waits for the show too.
+    if (isVisible()) {
+        view_->update();
+        keepSquareInSight(session_.playerRow, session_.playerCol);
+    }
 }
 
 void MainWindow::keepSquareInSight(int row, int col) {

@@ -20,9 +20,13 @@ constexpr std::uint32_t kNoDisplayDuration = 100;  // ms
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CommandLine options = parseCommandLine(argc, argv);
+    CommandLine options = parseCommandLine(argc, argv);
     if (options.showUsage) {
         std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::fputs(versionText().c_str(), stdout);
         return 0;
     }
     if (!options.error.empty()) {
@@ -40,6 +44,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     display.release();  // Qt holds its own connection now
     QApplication::setQuitOnLastWindowClosed(false);
+    takeStartFile(options, argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "scrubbix: %s\n%s", options.error.c_str(), kUsage);
+        return 1;
+    }
 
     QtProfileStore profile;
     DesktopMessagePresenter presenter(speaker);
@@ -48,6 +57,8 @@ int main(int argc, char** argv) {
                          .presenter = presenter,
                          .profile = profile,
                          .gameDir = std::filesystem::current_path(ec),
-                         .startCommands = options.commands};
+                         .startCommands = options.commands,
+                         .folders = dataFoldersFrom(processEnvironment(SCRUBBIX_DATA_FROM_BIN)),
+                         .startFile = options.startFile};
     return runGame(services);
 }

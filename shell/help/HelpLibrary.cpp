@@ -1,9 +1,10 @@
 #include "shell/help/HelpLibrary.h"
 
+#include "data/RegularFile.h"
+
 #include <charconv>
-#include <fstream>
+#include <cstdio>
 #include <iterator>
-#include <sstream>
 
 namespace {
 
@@ -209,12 +210,17 @@ const HelpPanel* HelpLibrary::find(int number) const {
 HelpParseResult parseHelpLibrary(std::string_view text) { return Parser().run(text); }
 
 HelpParseResult loadHelpLibrary(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {.library = std::nullopt, .error = "cannot open " + path};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return {.library = std::nullopt, .error = "cannot read " + path};
-    return parseHelpLibrary(text.str());
+    // Only a regular file: a FIFO under the name would hold the start-up.
+    std::FILE* in = openRegularFile(path.c_str(), "rb");
+    if (in == nullptr) return {.library = std::nullopt, .error = "cannot open " + path};
+    std::string text;
+    char buffer[8192];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) return {.library = std::nullopt, .error = "cannot read " + path};
+    return parseHelpLibrary(text);
 }
 
 std::vector<HelpSpan> parseHelpSpans(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMoveEvent>
+#include <QResizeEvent>
 #include <QTextBlockFormat>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -68,12 +69,13 @@ void HelpWindow::setAnchor(QWidget* gameWindow) {
 void HelpWindow::place() {
     QWidget* over = anchor_ ? anchor_->window() : nullptr;
     const QRect available = availableArea(over);
-    // Never larger than the screen offers, decorations included.
-    const QSize frameExtra = frameSizeFor(QSize(), over);
-    resize(kDefaultSize.boundedTo(available.size() - frameExtra));
-    const QSize frame = frameSizeFor(size(), over);
+    // At first never larger than the screen offers, decorations included.
+    const QSize inside = placedAt_ ? size() : kDefaultSize.boundedTo(available.size() - frameSizeFor(QSize(), over));
+    const QSize frame = frameSizeFor(inside, over);
     const QPoint to = over ? besideOrOver(over->frameGeometry(), frame, available) : centredOver(available, frame, available);
     placedAt_ = to;
+    placedSize_ = inside;
+    resize(inside);
     move(to);
 }
 
@@ -89,6 +91,11 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
 void HelpWindow::moveEvent(QMoveEvent* event) {
     if (isVisible() && placedAt_ && pos() != *placedAt_) placedByPlayer_ = true;
     QWidget::moveEvent(event);
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+    if (isVisible() && placedAt_ && size() != placedSize_) placedByPlayer_ = true;
+    QWidget::resizeEvent(event);
 }
 
 int HelpWindow::currentPanel() const { return history_.empty() ? 0 : history_[position_]; }

@@ -18,7 +18,7 @@ class QUrl;
 // own, owned by nobody, so that a dialog modal to the main window leaves it usable, and it does
 // not keep the program running once the main window has closed. It opens beside the game window
 // (over it when the screen has no room) and keeps there as the game window moves, until the
-// player moves it: from then on it stays where the player put it.
+// player moves or resizes it: from then on it stays as the player left it.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -28,7 +28,7 @@ public:
 
     // The game window it opens beside; null: the middle of the screen.
     void setAnchor(QWidget* gameWindow);
-    // Whether the player has moved it (it then no longer follows the game window).
+    // Whether the player has moved or resized it (it then no longer follows the game window).
     bool placedByPlayer() const { return placedByPlayer_; }
 
     // Shows panel `number` and brings the window to the front; false when the library lacks it.
@@ -43,6 +43,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     static constexpr int kIndexIndent = 24;  // pixels before each line of the index
@@ -62,5 +63,6 @@ private:
     std::size_t position_ = 0;  // index of the panel shown in history_
     QPointer<QWidget> anchor_;
     std::optional<QPoint> placedAt_;  // where place() last put it
+    QSize placedSize_;                // and at which size
     bool placedByPlayer_ = false;
 };

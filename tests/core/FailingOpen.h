@@ -2,8 +2,8 @@
 
 #include <string>
 
-// While one of these lives, std::fopen of `path` in text mode ("r") fails with EACCES, while a
-// binary open ("rb") of it still succeeds: a file that passes the open test and then cannot be
+// While one of these lives, a text-mode ("r") stream on `path` cannot be made (EACCES), while a
+// binary one ("rb") still can: a file that passes the open test and then cannot be
 // read as text, as when it is taken away between the two opens.
 class FailingTextOpen {
 public:

@@ -181,9 +181,11 @@ TEST(ScoreFile, AShortFileReadsZeroAndGrowsWithZerosWhenWritten) {
     EXPECT_EQ(readBestScore(s.file, 5), 0);  // only one of its bytes is there
     EXPECT_EQ(readBestScore(s.file, 49), 0);
 
+    // The half word becomes a zero word, not a best of 9 that was never made.
     writeBestScore(s.file, 8, 0x0A0B);
-    EXPECT_EQ(s.onDisk(), (Bytes{1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 9, 0, 0, 0, 0, 0, 0x0B, 0x0A}));
+    EXPECT_EQ(s.onDisk(), (Bytes{1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0x0B, 0x0A}));
     EXPECT_EQ(readBestScore(s.file, 8), 0x0A0B);
+    EXPECT_EQ(readBestScore(s.file, 5), 0);
     EXPECT_EQ(readBestScore(s.file, 7), 0);
 }
 

@@ -250,9 +250,9 @@ TEST(TuneFile, StreamFailures) {
     EXPECT_EQ(loadTune(dir.file("missing").c_str(), '0', tune, nullptr), ENOENT);
     EXPECT_EQ(tune.steps.size(), 1u);
 
-    // A directory opens but every read fails.
-    EXPECT_EQ(loadTune(dir.path().c_str(), '0', tune, nullptr), 2);
-    EXPECT_TRUE(tune.empty());
+    // A directory is no tune file: it fails to open and leaves the tune as it was, too.
+    EXPECT_EQ(loadTune(dir.path().c_str(), '0', tune, nullptr), EISDIR);
+    EXPECT_EQ(tune.steps.size(), 1u);
 
     std::FILE* stream = std::fopen(dir.write("tunes", kFanfare).c_str(), "r");
     ASSERT_NE(stream, nullptr);

@@ -27,8 +27,11 @@ public:
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
     // Writes `text` to `name` as it stands (binary) and returns the full name.
-    std::string write(const std::string& name, const std::string& text) const {
-        const std::string full = file(name);
+    std::string write(const std::string& name, const std::string& text) const { return writeAt(path_ / name, text); }
+
+    // Writes `text` to the file `full` as it stands (binary) and returns its name.
+    static std::string writeAt(const std::filesystem::path& path, const std::string& text) {
+        const std::string full = path.string();
         std::FILE* f = std::fopen(full.c_str(), "wb");
         if (f == nullptr) throw std::system_error(errno, std::generic_category(), full);
         std::fwrite(text.data(), 1, text.size(), f);

@@ -9,6 +9,7 @@
 #include "tools/levelfile/LevelDataWriter.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,10 +24,13 @@ struct FakePresenter : MessagePresenter {
     struct Call {
         std::string what;  // "alarm" or the box's text
         QWidget* owner = nullptr;
+        std::string caption;  // a box's: the application's name at the time
     };
     std::vector<Call> calls;
-    void errorAlarm() override { calls.push_back({"alarm", nullptr}); }
-    void messageBox(QWidget* owner, const std::string& text) override { calls.push_back({text, owner}); }
+    void errorAlarm() override { calls.push_back({"alarm", nullptr, {}}); }
+    void messageBox(QWidget* owner, const std::string& text) override {
+        calls.push_back({text, owner, QGuiApplication::applicationDisplayName().toStdString()});
+    }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const Call& c : calls) out.push_back(c.what);
@@ -101,6 +105,8 @@ struct GameRunFixture {
     FakeSpeaker speaker;
     FakeProfile profile;
     std::vector<std::uint16_t> startCommands;
+    DataFolders folders;  // none: the game folder alone
+    std::filesystem::path startFile;
 
     int run(std::function<void(MainWindow&)> play = {}) {
         if (play) {
@@ -109,7 +115,8 @@ struct GameRunFixture {
             });
         }
         RunServices services{.speaker = speaker, .presenter = presenter, .profile = profile,
-                             .gameDir = dir.path(), .startCommands = startCommands};
+                             .gameDir = dir.path(), .startCommands = startCommands, .folders = folders,
+                             .startFile = startFile};
         return runGame(services);
     }
 };

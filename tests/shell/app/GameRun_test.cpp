@@ -15,9 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -69,10 +74,14 @@ QMenu* pullDown(MainWindow& window, std::uint16_t id) {
 
 TEST(StartUp, WithoutTheLevelDataFileShowsBothBoxesAndEndsWithOne) {
     GameRunFixture f;
+    // Until the run names the application, the name is the program file's.
+    QCoreApplication::setApplicationName("scrubbix");
     EXPECT_EQ(f.run(), 1);
     EXPECT_EQ(f.presenter.texts(),
               (Texts{"alarm", "Data file SCRUBBIX.DAT not found!", "alarm", "Initialization failed."}));
     EXPECT_EQ(f.presenter.calls[1].owner, nullptr) << "owned by the desktop";
+    EXPECT_EQ(f.presenter.calls[1].caption, "Scrubbix");
+    EXPECT_EQ(f.presenter.calls[3].caption, "Scrubbix");
     EXPECT_EQ(f.profile.writes, 0);
     EXPECT_EQ(runningWindow(), nullptr);
 }
@@ -100,6 +109,83 @@ TEST(StartUp, FindsOldUpperCaseFilesAndPrefersTheExactName) {
     });
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(fs::exists(f.dir.path() / "Scrubbix.SCO")) << "the old score file serves";
+}
+
+TEST(StartUp, ADirectoryNamedLikeTheLevelDataFileIsAMissingFile) {
+    GameRunFixture f;
+    fs::create_directory(f.dir.path() / "scrubbix.dat");
+    EXPECT_EQ(f.run(), 1);
+    EXPECT_EQ(f.presenter.texts(),
+              (Texts{"alarm", "Data file SCRUBBIX.DAT not found!", "alarm", "Initialization failed."}));
+    EXPECT_EQ(runningWindow(), nullptr);
+}
+
+TEST(StartUp, FifosNamedLikeTheTuneOrScoreFileNeitherHoldNorSwallowAnything) {
+    GameRunFixture f;
+    TempDir user;
+    f.folders.user = user.path();
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    const fs::path tune = f.dir.path() / "scrubbix.$$a";
+    ASSERT_EQ(::mkfifo(tune.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(f.dir.file("Scrubbix.SCO").c_str(), 0600), 0);
+    // Releases a start-up that waits on the tune FIFO, so the test ends and reports it.
+    std::atomic<bool> started = false;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 500 && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (started) return;
+        const int writer = ::open(tune.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    });
+    const int result = f.run([&](MainWindow& w) {
+        started = true;
+        settle(w);
+        EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 1");
+        w.close();
+    });
+    watchdog.join();
+    EXPECT_TRUE(started) << "start-up waited on the tune FIFO";
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(fs::is_regular_file(user.path() / "Scrubbix.SCO")) << "the scores go to the user's file";
+}
+
+TEST(StartUp, DataFilesFromTheSharedFoldersKeepTheScoresInTheUsersFolder) {
+    GameRunFixture f;
+    TempDir user, shared;
+    f.folders = {.user = user.path() / "scrubbix", .shared = {shared.path()}};
+    writeLevels(shared.file("SCRUBBIX.DAT"), {kLevelOne});
+    const int result = f.run([](MainWindow& w) {
+        settle(w);
+        EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 1");
+        w.close();
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(fs::is_empty(f.dir.path())) << "the working directory is no game folder";
+    EXPECT_FALSE(fs::exists(shared.path() / "Scrubbix.SCO"));
+    EXPECT_TRUE(fs::is_regular_file(user.path() / "scrubbix" / "Scrubbix.SCO"));
+}
+
+TEST(StartUp, ALevelFileNamedOnTheCommandLineOpensOnceTheWindowIsUp) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    const std::string level = f.dir.write("Small.sbx", "3 4\nXXXX\nXMTC\nXXXX\n");
+    f.startFile = level;
+    EXPECT_EQ(f.run([&](MainWindow& w) {
+        settle(w);
+        EXPECT_EQ(w.windowTitle().toStdString(), "Scrubbix - " + level);
+        for (const std::string& text : f.presenter.texts()) EXPECT_NE(text, "Cannot open input file.");
+        w.close();
+    }), 0);
+
+    GameRunFixture unreadable;
+    writeLevels(unreadable.dir.file("scrubbix.dat"), {kLevelOne});
+    unreadable.startFile = unreadable.dir.path() / "missing.sbx";
+    EXPECT_EQ(unreadable.run([&](MainWindow& w) {
+        settle(w);
+        EXPECT_EQ(unreadable.presenter.texts().back(), "Cannot open input file.") << "the box of the dialog's path";
+        EXPECT_EQ(unreadable.presenter.calls.back().owner, w.client());
+        EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 1");
+        w.close();
+    }), 0);
 }
 
 TEST(StartUp, NormalRunWithoutTunesOrHelpLoadsTheStoredLevelAndShutsDownInOrder) {
@@ -218,13 +304,17 @@ TEST(StartUp, AHugeLevelGetsAWindowAndPaintsTheSizeOfTheScreen) {
         EXPECT_LE(w.backingStore()->size().width(), available.width());
         EXPECT_LE(w.backingStore()->size().height(), available.height());
 
-        // Walking right keeps the figure in sight as the board scrolls.
+        // The window opens on the figure, and walking right keeps it in sight as the board scrolls.
         const QWidget* port = view.parentWidget();
+        auto inSight = [&](int row, int col) {
+            const QRect square = view.squareRect(row, col);
+            return port->rect().contains(QRect(view.mapTo(port, square.topLeft()), square.size()));
+        };
+        EXPECT_TRUE(inSight(1990, 10));
         for (int step = 0; step < 40; ++step) QTest::keyClick(&w, Qt::Key_Right);
         settle(w);
         ASSERT_EQ(w.windowTitle(), "Scrubbix - Level 1, Moves=40");
-        const QRect figure = view.squareRect(1990, 50);
-        EXPECT_TRUE(port->rect().contains(QRect(view.mapTo(port, figure.topLeft()), figure.size())));
+        EXPECT_TRUE(inSight(1990, 50));
         w.close();
     });
 }
@@ -280,7 +370,10 @@ TEST(StartUp, EachTuneSectionPlaysForItsOwnEvent) {
         auto clean = [&](const char* what) {
             QTest::keyClick(&w, Qt::Key_Right);
             whileOpen([&] { QTest::keyClick(&w, Qt::Key_Right); return 0; }, [](TemplateDialog& d) { d.reject(); });
-            heard.push_back(what + (" " + last()));
+            std::string entry = what;  // built in place: GCC 12 at -O3 warns falsely (-Wrestrict) on `what + ...`
+            entry += ' ';
+            entry += last();
+            heard.push_back(entry);
             activate(w);
         };
         clean("first completion");

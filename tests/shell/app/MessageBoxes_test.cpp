@@ -23,6 +23,7 @@ QRect boxGeometry(QWidget* owner) {
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr);
         seen = box->frameGeometry();
+        EXPECT_EQ(box->windowTitle(), QGuiApplication::applicationDisplayName()) << "the application's name";
         box->close();
     });
     presenter.messageBox(owner, "Failed to load help manager.");

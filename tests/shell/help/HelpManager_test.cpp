@@ -403,6 +403,22 @@ TEST_F(Help, TheHelpWindowOpensBesideTheGameWindowAndKeepsThePlayersPlace) {
     EXPECT_EQ(w->pos(), chosen);
 }
 
+TEST_F(Help, TheHelpWindowKeepsTheSizeThePlayerGivesIt) {
+    setUp();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow& game = frame.window;
+    game.setGeometry(available.x() + 10, available.y() + 20, 100, 100);
+    help.showGeneralHelp();
+    HelpWindow* w = help.window();
+    ASSERT_NE(w, nullptr);
+    const QPoint beside = w->pos();
+    w->resize(300, 200);
+    EXPECT_TRUE(w->placedByPlayer());
+    game.setGeometry(available.x() + 30, available.y() + 40, 120, 110);
+    EXPECT_EQ(w->pos(), beside);
+    EXPECT_EQ(w->size(), QSize(300, 200));
+}
+
 TEST_F(Help, F1InTheHelpWindowExplainsHelp) {
     setUp();
     help.showGeneralHelp();

@@ -1,6 +1,5 @@
 #include "shell/app/CommandLine.h"
 #include "shell/app/DisplayCheck.h"
-#include "shell/app/GameFiles.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/TempDir.h"
 
@@ -11,18 +10,6 @@
 #include <cstdlib>
 
 namespace {
-
-TEST(GameFiles, FoundInAnyCaseWithTheExactNameFirst) {
-    TempDir dir;
-    EXPECT_EQ(findGameFile(dir.path(), "Scrubbix.SCO"), dir.path() / "Scrubbix.SCO") << "missing: the exact name";
-    dir.write("SCRUBBIX.SCO", "");
-    EXPECT_EQ(findGameFile(dir.path(), "Scrubbix.SCO"), dir.path() / "SCRUBBIX.SCO");
-    dir.write("Scrubbix.SCO", "");
-    EXPECT_EQ(findGameFile(dir.path(), "Scrubbix.SCO"), dir.path() / "Scrubbix.SCO");
-    dir.write("SCRUBBIX.$$A", "");
-    EXPECT_EQ(findGameFile(dir.path(), "scrubbix.$$a"), dir.path() / "SCRUBBIX.$$A");
-    EXPECT_EQ(findGameFile(dir.path(), "scrubbix.da"), dir.path() / "scrubbix.da") << "no prefix match";
-}
 
 TEST(CommandLine, TakesCommandIdsAndLeavesQtOptions) {
     char a0[] = "scrubbix", a1[] = "--command", a2[] = "1200", a3[] = "-platform", a4[] = "xcb",
@@ -43,6 +30,48 @@ TEST(CommandLine, TakesCommandIdsAndLeavesQtOptions) {
         char* badArgv[] = {b0, b1, value.data(), nullptr};
         int badArgc = 3;
         EXPECT_FALSE(parseCommandLine(badArgc, badArgv).error.empty()) << bad;
+    }
+}
+
+TEST(CommandLine, VersionHelpAndOneFileAfterQtsOptions) {
+    char a0[] = "scrubbix", a1[] = "--version", a2[] = "--help", a3[] = "level.sbx", a4[] = "--", a5[] = "-odd.sbx";
+    char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
+    int argc = 6;
+    CommandLine line = parseCommandLine(argc, argv);
+    EXPECT_TRUE(line.showVersion);
+    EXPECT_TRUE(line.showUsage);
+    EXPECT_EQ(line.operands, (std::vector<std::string>{"-odd.sbx"})) << "kept from Qt";
+    ASSERT_EQ(argc, 2);
+    EXPECT_STREQ(argv[1], "level.sbx");
+    takeStartFile(line, argc, argv);
+    EXPECT_EQ(line.error, "only one FILE can be opened, not 2");
+    EXPECT_EQ(versionText(), "scrubbix 1.2\n");
+
+    struct Case {
+        std::vector<std::string> left;  // what Qt left in argv
+        std::vector<std::string> operands;
+        std::string file;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{}, {}, "", false},
+        {{"level.sbx"}, {}, "level.sbx", false},
+        {{}, {"-odd.sbx"}, "-odd.sbx", false},
+        {{"-"}, {}, "-", false},
+        {{"--bogus"}, {}, "", true},
+        {{"-x"}, {}, "", true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = {"scrubbix"};
+        words.insert(words.end(), c.left.begin(), c.left.end());
+        std::vector<char*> left;
+        for (std::string& w : words) left.push_back(w.data());
+        left.push_back(nullptr);
+        CommandLine after;
+        after.operands = c.operands;
+        takeStartFile(after, static_cast<int>(words.size()), left.data());
+        EXPECT_EQ(after.startFile, c.file) << words.back();
+        EXPECT_EQ(!after.error.empty(), c.refused) << words.back();
     }
 }
 

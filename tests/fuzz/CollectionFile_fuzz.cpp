@@ -1,0 +1,93 @@
+// The reader of level files in the players' plain format: every level it accepts, checked, then
+// put in play and walked about. Input: the file itself.
+#include "core/CollectionFile.h"
+#include "tests/fuzz/BoardChecks.h"
+
+namespace {
+
+constexpr std::uint8_t kKnownBits = CELL_BACKGROUND | CELL_WALL | CELL_CAN | CELL_TRASH | CELL_PLAYER;
+constexpr std::size_t kWalk = 24;
+// Larger levels are only checked, not put in play, so that runs stay quick.
+constexpr std::size_t kMaxPlayed = 1 << 16;
+
+// One player, standing where the level says, no more pieces than cans, and walls that close the
+// player's area: no square the player can reach is on the edge or background. Plain floor on the
+// edge is background, and background is nothing else.
+void checkLevel(const CollectionLevel& level) {
+    FUZZ_CHECK(level.rows >= 1 && level.rows <= kMaxBoardExtent && level.columns >= 1 &&
+               level.columns <= kMaxBoardExtent);
+    FUZZ_CHECK(level.squares.size() == std::size_t{level.rows} * level.columns);
+    std::size_t players = 0, pieces = 0, cans = 0;
+    for (int r = 0; r < level.rows; ++r) {
+        for (int c = 0; c < level.columns; ++c) {
+            const std::uint8_t w = level.word(r, c);
+            FUZZ_CHECK((w & ~kKnownBits) == 0);
+            if (w & CELL_BACKGROUND) FUZZ_CHECK(w == CELL_BACKGROUND);
+            const bool edge = r == 0 || c == 0 || r + 1 == level.rows || c + 1 == level.columns;
+            if (edge && (w & ~CELL_BACKGROUND) == 0) FUZZ_CHECK(w == CELL_BACKGROUND);
+            players += (w & CELL_PLAYER) ? 1 : 0;
+            pieces += (w & CELL_TRASH) ? 1 : 0;
+            cans += (w & CELL_CAN) ? 1 : 0;
+        }
+    }
+    FUZZ_CHECK(players == 1 && (level.word(level.playerRow, level.playerCol) & CELL_PLAYER));
+    FUZZ_CHECK(pieces == level.pieces && pieces <= cans);
+
+    std::vector<std::uint8_t> seen(level.squares.size(), 0);
+    std::vector<std::size_t> stack{std::size_t{level.playerRow} * level.columns + level.playerCol};
+    seen[stack.back()] = 1;
+    while (!stack.empty()) {
+        const std::size_t at = stack.back();
+        stack.pop_back();
+        const std::size_t r = at / level.columns, c = at % level.columns;
+        FUZZ_CHECK(r > 0 && c > 0 && r + 1 < level.rows && c + 1 < level.columns);
+        FUZZ_CHECK(!(level.squares[at] & CELL_BACKGROUND));
+        for (const std::size_t next : {at - level.columns, at + level.columns, at - 1, at + 1}) {
+            if (seen[next] || (level.squares[next] & CELL_WALL)) continue;
+            seen[next] = 1;
+            stack.push_back(next);
+        }
+    }
+}
+
+// The level as a board in play, walked round so that its pieces get pushed about.
+void play(const CollectionLevel& level) {
+    GameSession session;
+    session.board.cells = cellsOf(level);
+    FUZZ_CHECK(session.board.present());
+    session.board.lastRow = static_cast<std::uint16_t>(level.rows - 1);
+    session.board.lastCol = static_cast<std::uint16_t>(level.columns - 1);
+    session.playerRow = static_cast<std::int16_t>(level.playerRow);
+    session.playerCol = static_cast<std::int16_t>(level.playerCol);
+    boardReplaced(session);
+    for (int r = 0; r < level.rows; ++r) {
+        for (int c = 0; c < level.columns; ++c) FUZZ_CHECK(cellAt(session.board, r, c) == level.cell(r, c));
+    }
+    checkBoard(session);
+    SilentHost host;
+    Player player(session, host);
+    for (std::size_t i = 0; i < kWalk && session.board.present(); ++i) {
+        player.run(static_cast<Player::Command>((i * 7 / 3) % 4));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const CollectionRead read = parseCollection({reinterpret_cast<const char*>(data), size});
+    if (!read.collection) {
+        FUZZ_CHECK(!read.reason.empty());
+        return 0;
+    }
+    FUZZ_CHECK(read.reason.empty());
+    FUZZ_CHECK(!read.collection->levels.empty());
+    std::size_t squares = 0;
+    for (const CollectionLevel& level : read.collection->levels) {
+        checkLevel(level);
+        squares += level.squares.size();
+        if (level.squares.size() <= kMaxPlayed) play(level);
+    }
+    // All levels together stay in proportion to the text.
+    FUZZ_CHECK(squares <= kMaxCells + 4 * size);
+    return 0;
+}

@@ -1,0 +1,175 @@
+#include "tests/support/RealWindow.h"
+#include "tests/support/TempDir.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every entry below `root` with its kind, permissions and a digest of its content.
+std::map<std::string, std::string> snapshot(const fs::path& root) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const auto status = fs::symlink_status(entry.path());
+        std::string what = std::to_string(static_cast<int>(status.type())) + " " +
+                           std::to_string(static_cast<int>(status.permissions()));
+        if (fs::is_regular_file(status)) what += " " + std::to_string(std::hash<std::string>{}(bytesOf(entry.path())));
+        entries[fs::relative(entry.path(), root).string()] = what;
+    }
+    return entries;
+}
+
+struct Ran {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+Ran run(const QString& program, const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+// One installation of the build, staged with DESTDIR under a temporary folder.
+class Staged : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = std::make_unique<TempDir>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DESTDIR", QString::fromStdString(folder_->file("stage")));
+        const Ran install = run(SCRUBBIX_CMAKE, {"--install", SCRUBBIX_BUILD_DIR, "--prefix", "/usr"}, env);
+        ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+
+    static fs::path stage() { return folder_->path() / "stage"; }
+    static fs::path share() { return stage() / "usr" / "share"; }
+    static fs::path program() { return stage() / "usr" / "bin" / "scrubbix"; }
+
+    static std::unique_ptr<TempDir> folder_;
+};
+std::unique_ptr<TempDir> Staged::folder_;
+
+TEST_F(Staged, TheDesktopFilesPassTheDesktopsValidators) {
+    const fs::path entry = share() / "applications" / (std::string(SCRUBBIX_APP_ID) + ".desktop");
+    const fs::path metainfo = share() / "metainfo" / (std::string(SCRUBBIX_APP_ID) + ".metainfo.xml");
+    ASSERT_TRUE(fs::is_regular_file(entry));
+    ASSERT_TRUE(fs::is_regular_file(metainfo));
+
+    const Ran desktop = run("desktop-file-validate", {QString::fromStdString(entry.string())});
+    EXPECT_EQ(desktop.exitCode, 0) << desktop.out << desktop.err;
+    EXPECT_EQ(desktop.out + desktop.err, "") << "not even a hint";
+
+    const Ran appstream = run("appstreamcli", {"validate", "--no-net", "--pedantic", QString::fromStdString(metainfo.string())});
+    EXPECT_EQ(appstream.exitCode, 0) << appstream.out << appstream.err;
+    EXPECT_NE(appstream.out.find("Validation was successful."), std::string::npos) << appstream.out;
+    for (const char* level : {"E:", "W:", "I:", "P:"}) EXPECT_EQ(appstream.out.find(level), std::string::npos) << appstream.out;
+
+    // The MIME database built from the installed package knows level files in any case.
+    const fs::path mime = folder_->path() / "mime";
+    fs::create_directories(mime / "packages");
+    fs::copy(share() / "mime" / "packages", mime / "packages");
+    const Ran update = run("update-mime-database", {QString::fromStdString(mime.string())});
+    ASSERT_EQ(update.exitCode, 0) << update.err;
+    const std::string globs = bytesOf(mime / "globs2");
+    EXPECT_NE(globs.find(":application/x-scrubbix-level:*.sbx\n"), std::string::npos) << globs << " (no :cs, so any case)";
+
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        EXPECT_TRUE(fs::is_regular_file(share() / "icons" / "hicolor" / name / "apps" / "scrubbix.png")) << name;
+    }
+    EXPECT_TRUE(fs::is_regular_file(share() / "man" / "man6" / "scrubbix.6.gz"));
+}
+
+TEST_F(Staged, VersionNeedsNoDisplay) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    const Ran version = run(QString::fromStdString(program().string()), {"--version"}, env);
+    EXPECT_EQ(version.exitCode, 0) << version.err;
+    EXPECT_EQ(version.out, "scrubbix 1.2\n");
+}
+
+// Level 1 as the solver plays it, in key names.
+QStringList levelOneKeys() {
+    const Ran solved = run(SCRUBBIX_SOLVER, {"--dat", QString::fromStdString(std::string(SCRUBBIX_BUILD_DIR) + "/game/scrubbix.dat"), "1"});
+    QStringList keys;
+    for (char move : solved.out.substr(0, solved.out.find('\n'))) {
+        switch (move | 0x20) {
+        case 'u': keys << "Up"; break;
+        case 'd': keys << "Down"; break;
+        case 'l': keys << "Left"; break;
+        case 'r': keys << "Right"; break;
+        default: break;
+        }
+    }
+    return keys;
+}
+
+TEST_F(Staged, PlaysFromAnywhereAndKeepsWhatItWritesInTheUsersFolders) {
+    const char* xvfb = std::getenv("SCRUBBIX_XVFB_DISPLAY");
+    if (!xvfb) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    const QString display = QString::fromLocal8Bit(xvfb);
+    const QStringList keys = levelOneKeys();
+    ASSERT_FALSE(keys.isEmpty()) << "the solver found no way through level 1";
+
+    TempDir player;
+    for (const char* dir : {"elsewhere", "home", "data", "config", "nothing"}) fs::create_directory(player.path() / dir);
+    const auto before = snapshot(stage());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", display);
+    env.insert("HOME", QString::fromStdString(player.file("home")));
+    env.insert("XDG_DATA_HOME", QString::fromStdString(player.file("data")));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString(player.file("config")));
+    // No shared folder holds the game: what runs must come from the staged folder alone.
+    env.insert("XDG_DATA_DIRS", QString::fromStdString(player.file("nothing")));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(QString::fromStdString(player.file("elsewhere")));
+    game.start(QString::fromStdString(program().string()), {});
+    ASSERT_TRUE(game.waitForStarted(20000));
+
+    const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
+    ASSERT_NE(main, 0u) << game.readAllStandardError().toStdString();
+    for (const QString& key : keys) pressKey(display, main, key);
+    const xcb_window_t done = waitForWindow(display, "^You Did It!$");
+    ASSERT_NE(done, 0u) << "keys " << keys.join(' ').toStdString();
+    pressKey(display, done, "alt+n");  // "~Next Level"
+    ASSERT_NE(waitForWindow(display, "^Scrubbix - Level 2$"), 0u);
+    ASSERT_TRUE(closeAndWait(display, main, game));
+    EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
+
+    const std::string scores = bytesOf(player.path() / "data" / "scrubbix" / "Scrubbix.SCO");
+    ASSERT_EQ(scores.size(), 100u);
+    EXPECT_EQ(static_cast<unsigned char>(scores[0]) | static_cast<unsigned char>(scores[1]) << 8, keys.size());
+    EXPECT_EQ(scores.substr(2), std::string(98, '\0'));
+    const std::string settings = bytesOf(player.path() / "config" / "Scrubbix" / "Scrubbix.ini");
+    EXPECT_NE(settings.find("Current"), std::string::npos) << settings;
+
+    EXPECT_TRUE(fs::is_empty(player.path() / "elsewhere")) << "nothing lands in the working directory";
+    EXPECT_EQ(snapshot(stage()), before) << "the installed files stay as installed";
+}
+
+}  // namespace
