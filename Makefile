@@ -10,8 +10,11 @@ PKG_BUILD  ?= build-package
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# What is installed or packaged is built without the tests and with the release flags.
-PKG_FLAGS   = -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+# What is installed or packaged is built without the tests and with the release flags, hardened
+# as distributions build programs.
+PKG_FLAGS   = -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+              -DCMAKE_CXX_FLAGS='-D_FORTIFY_SOURCE=2 -fstack-protector-strong' \
+              -DCMAKE_EXE_LINKER_FLAGS='-Wl,-z,relro,-z,now'
 
 .PHONY: deps build run test bench fuzz install package clean
 

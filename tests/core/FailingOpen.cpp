@@ -1,34 +1,50 @@
 #include "tests/core/FailingOpen.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
-#include <cstring>
-#include <string>
 
 #include <dlfcn.h>
-#include <unistd.h>
+#include <fcntl.h>
 
-// This test binary's own fopen, in front of the C library's.
+// This test binary's own fopen and open, in front of the C library's.
 namespace {
-std::string failing;
+std::string armed;
+int opens = 0;
+
+// Whether this open of `path` is to fail.
+bool refuse(const char* path) {
+    if (armed.empty() || armed != path) return false;
+    if (++opens == 1) return false;
+    errno = EACCES;
+    return true;
+}
+
+template <typename Function>
+Function next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
 }  // namespace
 
-FailingTextOpen::FailingTextOpen(std::string path) { failing = std::move(path); }
-FailingTextOpen::~FailingTextOpen() { failing.clear(); }
+FailingLaterOpens::FailingLaterOpens(std::string path) {
+    armed = std::move(path);
+    opens = 0;
+}
+FailingLaterOpens::~FailingLaterOpens() { armed.clear(); }
 
-// Data files are opened as descriptors first and then given a stream, so the text-mode stream is
-// the step that fails; the descriptor tells which file it is.
-extern "C" FILE* fdopen(int fd, const char* mode) {
-    using Open = FILE* (*)(int, const char*);
-    static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "fdopen"));
-    if (!failing.empty() && std::strcmp(mode, "r") == 0) {
-        char name[4096] = {};
-        const std::string link = "/proc/self/fd/" + std::to_string(fd);
-        const ssize_t length = readlink(link.c_str(), name, sizeof name - 1);
-        if (length > 0 && failing == std::string(name, static_cast<std::size_t>(length))) {
-            errno = EACCES;
-            return nullptr;
-        }
+extern "C" FILE* fopen(const char* path, const char* mode) {
+    static const auto real = next<FILE* (*)(const char*, const char*)>("fopen");
+    return refuse(path) ? nullptr : real(path, mode);
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+    static const auto real = next<int (*)(const char*, int, ...)>("open");
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, unsigned int));
+        va_end(arguments);
     }
-    return real(fd, mode);
+    return refuse(path) ? -1 : real(path, flags, mode);
 }

@@ -2,13 +2,12 @@
 
 #include <string>
 
-// While one of these lives, a text-mode ("r") stream on `path` cannot be made (EACCES), while a
-// binary one ("rb") still can: a file that passes the open test and then cannot be
-// read as text, as when it is taken away between the two opens.
-class FailingTextOpen {
+// While one of these lives, every open of `path` after the first (through std::fopen or open)
+// fails with EACCES: a file that passes the open test and is then taken away before it is read.
+class FailingLaterOpens {
 public:
-    explicit FailingTextOpen(std::string path);
-    ~FailingTextOpen();
-    FailingTextOpen(const FailingTextOpen&) = delete;
-    FailingTextOpen& operator=(const FailingTextOpen&) = delete;
+    explicit FailingLaterOpens(std::string path);
+    ~FailingLaterOpens();
+    FailingLaterOpens(const FailingLaterOpens&) = delete;
+    FailingLaterOpens& operator=(const FailingLaterOpens&) = delete;
 };

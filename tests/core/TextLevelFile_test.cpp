@@ -244,7 +244,7 @@ TEST(TextLevelFile, ATextOpenFailingAfterTheOpenTestIsReportedQuietlyAndKeepsThe
     const std::string path = t.dir.write("taken.SBX", "3 3\nXMX\nXTX\nXCX\n");
     t.textHost.choose(path);
     {
-        FailingTextOpen gone(path);
+        FailingLaterOpens gone(path);
         loadTextLevel(t.session, t.host, t.textHost);
     }
     EXPECT_EQ(t.textHost.messages.take(), (Lines{"message 3 client quiet"}));

@@ -1,7 +1,11 @@
 // The reader of level files in the players' plain format: every level it accepts, checked, then
 // put in play and walked about. Input: the file itself.
 #include "core/CollectionFile.h"
+#include "core/CollectionPlay.h"
+#include "core/StatusText.h"
 #include "tests/fuzz/BoardChecks.h"
+
+#include <memory>
 
 namespace {
 
@@ -50,24 +54,25 @@ void checkLevel(const CollectionLevel& level) {
     }
 }
 
-// The level as a board in play, walked round so that its pieces get pushed about.
-void play(const CollectionLevel& level) {
+// The level put in play as the game loads it, then walked round (undoing and redoing on the way)
+// so that its pieces get pushed about; a completion loads it afresh.
+void play(const std::shared_ptr<const LevelCollection>& collection, std::size_t index) {
+    const CollectionLevel& level = collection->levels[index];
     GameSession session;
-    session.board.cells = cellsOf(level);
-    FUZZ_CHECK(session.board.present());
-    session.board.lastRow = static_cast<std::uint16_t>(level.rows - 1);
-    session.board.lastCol = static_cast<std::uint16_t>(level.columns - 1);
-    session.playerRow = static_cast<std::int16_t>(level.playerRow);
-    session.playerCol = static_cast<std::int16_t>(level.playerCol);
-    boardReplaced(session);
+    SilentHost host;
+    loadCollectionLevel(session, host, collection, "fuzz.xsb", index);
+    FUZZ_CHECK(session.board.present() && session.moves == 0);
+    FUZZ_CHECK(session.board.lastRow + 1 == level.rows && session.board.lastCol + 1 == level.columns);
+    FUZZ_CHECK(session.playerRow == level.playerRow && session.playerCol == level.playerCol);
     for (int r = 0; r < level.rows; ++r) {
         for (int c = 0; c < level.columns; ++c) FUZZ_CHECK(cellAt(session.board, r, c) == level.cell(r, c));
     }
+    const std::string status = "fuzz.xsb, Level " + std::to_string(index + 1);
+    FUZZ_CHECK(statusText(session).substr(0, status.size()) == status);
     checkBoard(session);
-    SilentHost host;
     Player player(session, host);
     for (std::size_t i = 0; i < kWalk && session.board.present(); ++i) {
-        player.run(static_cast<Player::Command>((i * 7 / 3) % 4));
+        player.run(static_cast<Player::Command>((i * 7 / 3) % static_cast<int>(Player::Command::count)));
     }
 }
 
@@ -81,11 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(read.reason.empty());
     FUZZ_CHECK(!read.collection->levels.empty());
+    const auto collection = std::make_shared<const LevelCollection>(*read.collection);
     std::size_t squares = 0;
-    for (const CollectionLevel& level : read.collection->levels) {
+    for (std::size_t i = 0; i < collection->levels.size(); ++i) {
+        const CollectionLevel& level = collection->levels[i];
         checkLevel(level);
         squares += level.squares.size();
-        if (level.squares.size() <= kMaxPlayed) play(level);
+        if (level.squares.size() <= kMaxPlayed) play(collection, i);
     }
     // All levels together stay in proportion to the text.
     FUZZ_CHECK(squares <= kMaxCells + 4 * size);

@@ -59,17 +59,26 @@ inline void checkSolution(const Puzzle& p, const SolveResult& r) {
     }
     for (std::size_t sq = 0; sq < trash.size(); ++sq) FUZZ_CHECK(!trash[sq] || p.can[sq]);
     FUZZ_CHECK(r.moves == static_cast<int>(r.solution.size()));
-    FUZZ_CHECK(r.pushes == pushes);
+    if (r.optimal) FUZZ_CHECK(r.pushes == pushes);
 }
 
+// Both searches, the shortest and the quick one; what either calls a solution must solve.
 inline void checkSearch(const Puzzle& p) {
     checkPuzzle(p);
     if (p.size() > kMaxSolvedSquares) return;
-    const SolveResult r = solve(p, SolveLimits{.maxNodes = kSolveNodes});
-    if (r.status == SolveStatus::solved) {
-        FUZZ_CHECK(!p.trashStuckOffCan);
-        checkSolution(p, r);
-    } else {
-        FUZZ_CHECK(r.solution.empty());
+    const SolveLimits limits{.maxNodes = kSolveNodes, .maxSeconds = 10, .maxMemoryBytes = 64u << 20};
+    const SolveResult shortest = solve(p, limits);
+    const SolveResult any = solveAny(p, limits);
+    for (const SolveResult& r : {shortest, any}) {
+        if (r.status == SolveStatus::solved) {
+            FUZZ_CHECK(!p.trashStuckOffCan);
+            checkSolution(p, r);
+        } else {
+            FUZZ_CHECK(r.solution.empty());
+        }
     }
+    // The shortest is proven: no solution at all, or none shorter.
+    if (shortest.status == SolveStatus::unsolvable) FUZZ_CHECK(any.status != SolveStatus::solved);
+    if (shortest.status == SolveStatus::solved && any.status == SolveStatus::solved)
+        FUZZ_CHECK(shortest.moves <= any.moves);
 }

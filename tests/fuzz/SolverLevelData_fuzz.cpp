@@ -1,9 +1,11 @@
-// The solver's level data file input, read beside the game's own loader: where both take a level
-// they must see the same board. Input: the file itself.
+// The level data file as the tools read it, beside the game's own loader: where the solver and the
+// game both take a level they must see the same board, and a level the game can hold the solver
+// takes. levelbuild's reader must give every record whole. Input: the file itself.
 #include "core/LevelDataFile.h"
 #include "tests/fuzz/BoardChecks.h"
 #include "tests/fuzz/SolverChecks.h"
 #include "tools/levelfile/LevelDataWriter.h"
+#include "tools/solver/LevelInput.h"
 
 namespace {
 
@@ -30,41 +32,46 @@ void compare(const GameSession& session, const Puzzle& p) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static MemoryFile levelFile("scrubbix.dat");
-    const std::vector<std::uint8_t> bytes(data, data + size);
-    const auto records = decodeLevelDataFile(bytes);
+    const std::string& path = levelFile.fill({data, size});
+
+    const auto records = decodeLevelDataFile(std::vector<std::uint8_t>(data, data + size));
     FUZZ_CHECK(records.size() == kLevelTableSize);
+    for (const auto& record : records) {
+        if (!record) continue;
+        const std::size_t rows = record->rows & 0xFFFF, columns = record->columns & 0xFFFF;
+        FUZZ_CHECK(record->words.size() == rows * columns);
+        const LevelDrawing drawing = drawingFromRecord(*record);
+        FUZZ_CHECK(drawing.rowCount() == rows);
+    }
 
     GameSession session;
     session.cellLimit = kCellLimit;
-    session.levelDataFile = std::fopen(levelFile.fill({data, size}).c_str(), "rb");
+    session.levelDataFile = std::fopen(path.c_str(), "rb");
     FUZZ_CHECK(session.levelDataFile != nullptr);
     SilentHost host;
 
     int searches = 0;
-    for (std::uint16_t level = 0; level < kLevelTableSize; ++level) {
-        const auto& record = records[level];
-        std::optional<Puzzle> puzzle;
-        if (record) {
-            const int rows = static_cast<int>(record->rows & 0xFFFF), columns = static_cast<int>(record->columns & 0xFFFF);
-            FUZZ_CHECK(record->words.size() == static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
-            drawingFromRecord(*record);
-            puzzle = puzzleFromWords(rows, columns, record->words);
-            if (puzzle && searches < kMaxSearches) {
-                ++searches;
-                checkSearch(*puzzle);
-            } else if (puzzle) {
-                checkPuzzle(*puzzle);
-            }
-        }
+    for (std::uint16_t level = 0; level < kLevelCount; ++level) {
+        std::string error;
+        const auto puzzle = puzzleFromLevelDataFile(path, level + 1, &error);
+        if (puzzle && searches++ < kMaxSearches) checkSearch(*puzzle);
+        else if (puzzle) checkPuzzle(*puzzle);
+        else FUZZ_CHECK(!error.empty());
+
         session.level = level;
         loadLevel(session, host);
-        if (!session.board.present()) continue;
-        checkBoard(session);
-        // The game plays this level; the solver reads it whole, and alike unless it is too big to search.
-        FUZZ_CHECK(record.has_value());
-        const std::size_t framed = (std::size_t{session.board.lastRow} + 3) * (std::size_t{session.board.lastCol} + 3);
-        FUZZ_CHECK(puzzle.has_value() || framed > 0xFFFF);
-        if (puzzle) compare(session, *puzzle);
+        if (session.board.present()) {
+            checkBoard(session);
+            const std::size_t framed =
+                (std::size_t{session.board.lastRow} + 3) * (std::size_t{session.board.lastCol} + 3);
+            // The solver takes every level the game plays, unless too big or one it cannot search.
+            const Cell& start = cellAt(session.board, session.playerRow, session.playerCol);
+            FUZZ_CHECK(puzzle.has_value() || framed > kMaxPuzzleSquares || (start.trash && !start.wall));
+            if (puzzle) compare(session, *puzzle);
+        } else if (puzzle) {
+            // The game refuses only what is too big for it here.
+            FUZZ_CHECK(std::size_t(puzzle->rows) * std::size_t(puzzle->columns) > kCellLimit);
+        }
     }
     std::fclose(session.levelDataFile);
     return 0;

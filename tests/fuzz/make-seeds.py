@@ -117,6 +117,18 @@ def main(build, out):
     put("SettingsCodec", "odd", item(0, b"\x05\x00") + item(1, struct.pack("<i", -20))
         + item(0x82, struct.pack("<I", 9)) + item(4, b"\x01\x00\x00\x00\x00"))
 
+    put("CollectionFile", "two-levels.xsb", b"Title: One\n#####\n#@$.#\n#####\n\n; Two\n  ####\n###  #\n#.*$@#\n#    #\n######\n")
+    put("CollectionFile", "outside.xsb", b"  #### \n###  ##\n#@$ .#\n######\n")
+    put("CollectionFile", "crlf.sok", b"Author: someone\r\n#####\r\n#+$ #\r\n#-_*#\r\n#####\r\nTitle: Three\r\n")
+
+    records = (b"# Scrubbix level records: content key, best moves, where the level was last completed.\n"
+               b"00000000000000ab 12 Warmup.SBX\n0123456789abcdef 40 Sokoban.xsb, Level 3\n")
+    def record(key, moves, name, text):
+        return struct.pack("<QI", key, moves) + bytes([len(name)]) + name + text
+    put("RecordFile", "better", record(0xAB, 9, b"Warmup.SBX", records))
+    put("RecordFile", "new-name-with-line-end", record(0x77, 30, b"odd\nname", records))
+    put("RecordFile", "no-file-yet", record(1, 1, b"", b""))
+
     put("HelpLibrary", "shipped", read(os.path.join(RES, "help/Scrubbix.HLP")))
     put("HelpLibrary", "example", b"@panel 2950 Keys\n@role index\nThe keys of the game:\n\n"
         b"Arrow keys :: move the figure one square\nF2 :: restart the level\n  and more\n\n"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,9 +28,10 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
     std::map<std::string, std::string> entries;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const auto status = fs::symlink_status(entry.path());
-        std::string what = std::to_string(static_cast<int>(status.type())) + " " +
-                           std::to_string(static_cast<int>(status.permissions()));
-        if (fs::is_regular_file(status)) what += " " + std::to_string(std::hash<std::string>{}(bytesOf(entry.path())));
+        const std::size_t digest = fs::is_regular_file(status) ? std::hash<std::string>{}(bytesOf(entry.path())) : 0;
+        char what[64];
+        std::snprintf(what, sizeof what, "%d %o %zx", static_cast<int>(status.type()),
+                      static_cast<unsigned>(status.permissions()), digest);
         entries[fs::relative(entry.path(), root).string()] = what;
     }
     return entries;

@@ -136,6 +136,11 @@ std::optional<Puzzle> puzzleFromWords(int rows, int columns, const std::vector<s
         fail(error, "no player square");
         return std::nullopt;
     }
+    // The game lets the figure walk off trash it starts on; the search has no position for that.
+    if (std::binary_search(p.trash.begin(), p.trash.end(), p.player)) {
+        fail(error, "the player starts on trash");
+        return std::nullopt;
+    }
     return p;
 }
 

@@ -343,4 +343,58 @@ TEST(RealProgram, PlaysLevelOneWithTheMouseUndoesAndRedoesOpensALevelFileAndQuit
     EXPECT_EQ(levelIndex, 1) << "Quit wrote the settings";
 }
 
+TEST(RealProgram, PlaysACollectionGivenOnTheCommandLineFromItsList) {
+    if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    const QString display = QString::fromLocal8Bit(testDisplay());
+    TempDir dir;
+    writeLevels(dir.file("scrubbix.dat"), {"XXXXX\nXMTCX\nXXXXX\n"});
+    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
+    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+    const std::string collection = dir.write("three.xsb",
+                                             "Title: Near\n#####\n#@$.#\n#####\n\n"
+                                             "; Middle\n######\n#@$ .#\n######\n\n"
+                                             "; Far\n#######\n#@$  .#\n#######\n");
+    // The records go to the test's own data folder.
+    const QByteArray dataHome = QByteArray::fromStdString(dir.file("home/.local/share"));
+    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dataHome);
+    std::unique_ptr<QProcess> game(startGame(dir, "xcb", display, {QString::fromStdString(collection)}));
+    if (previousDataHome.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", previousDataHome);
+    ASSERT_TRUE(game->waitForStarted(20000));
+
+    const xcb_window_t list = waitForWindow(display, "^three.xsb$");
+    ASSERT_NE(list, 0u) << QString::fromLocal8Bit(game->readAllStandardError()).toStdString();
+    pressKey(display, list, "Down");
+    pressKey(display, list, "Return");
+    const xcb_window_t main = waitForWindow(display, "^Scrubbix - three.xsb, Level 2: Middle$");
+    ASSERT_NE(main, 0u) << "windows: " << xdotool(display, {"search", "--name", ".", "getwindowname", "%@"}).toStdString();
+
+    pressKey(display, main, "Right");
+    EXPECT_TRUE(waitForTitle(display, main, "Scrubbix - three.xsb, Level 2: Middle, Moves=1"));
+    pressKey(display, main, "Right");  // the piece reaches its can
+    const xcb_window_t done = waitForWindow(display, "^You Did It!$");
+    ASSERT_NE(done, 0u);
+    pressKey(display, done, "alt+n");  // "~Next Level": the collection's next level
+    EXPECT_TRUE(waitForTitle(display, main, "Scrubbix - three.xsb, Level 3: Far"));
+
+    bool finished = false;
+    for (int attempt = 0; attempt < 10 && !finished; ++attempt) {
+        requestClose(display, main);
+        finished = game->waitForFinished(2000);
+    }
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(game->exitCode(), 0);
+
+    // The record is the collection level's own; the built-in level 1 is still not completed.
+    std::ifstream records(dir.file("home/.local/share/scrubbix/level-records"));
+    std::string heading, record;
+    std::getline(records, heading);
+    std::getline(records, record);
+    EXPECT_TRUE(record.ends_with(" 2 three.xsb 2: Middle")) << record;
+    std::ifstream scores(dir.file("Scrubbix.SCO"), std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(scores), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes, std::vector<char>(100, 0));
+}
+
 }  // namespace

@@ -49,6 +49,12 @@ TEST(Puzzle, CellWordsFollowTheLevelDataFile) {
     const auto walled = puzzleFromWords(1, 3, {0x10, 0x0A, 0x04});
     ASSERT_TRUE(walled);
     EXPECT_EQ(solve(*walled).status, SolveStatus::unsolvable);
+    // A figure drawn on trash (on a can or not) is refused rather than searched.
+    for (const std::uint16_t start : {std::uint16_t{0x18}, std::uint16_t{0x1C}}) {
+        std::string error;
+        EXPECT_FALSE(puzzleFromWords(1, 4, {start, 0x00, 0x08, 0x04}, &error)) << start;
+        EXPECT_EQ(error, "the player starts on trash");
+    }
 }
 
 TEST(Puzzle, BoardsBeyondTheSolversSizeAreRefusedBeforeTheyAreAllocated) {
