@@ -7,6 +7,69 @@ PlayerWalk::PlayerWalk(const Puzzle& p)
     for (int dir = 0; dir < 4; ++dir) offsets_[dir] = directionOffset(p, dir);
     for (std::size_t sq = 0; sq < mark_.size(); ++sq)
         if (p.wall[sq]) mark_[sq] = kBlocked;
+    // A step of one row must stay within a word's shift.
+    if (p.size() <= 64 * kMaxWords && p.width < 64) {
+        words_ = (p.size() + 63) / 64;
+        for (std::size_t sq = 0; sq < mark_.size(); ++sq)
+            if (!p.wall[sq]) open_[sq / 64] |= std::uint64_t{1} << (sq % 64);
+    }
+}
+
+void PlayerWalk::stepsTo(int start, const std::uint16_t* trash, std::size_t pieces,
+                         const std::vector<std::uint16_t>& wanted, std::vector<int>& steps) {
+    steps.assign(wanted.size(), kOutOfReach);
+    switch (words_) {
+    case 1: return flood<1>(start, trash, pieces, wanted, steps);
+    case 2: return flood<2>(start, trash, pieces, wanted, steps);
+    case 3: return flood<3>(start, trash, pieces, wanted, steps);
+    case 4: return flood<4>(start, trash, pieces, wanted, steps);
+    default: break;
+    }
+    walk(start, trash, pieces, wanted);
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        if (reached(wanted[k])) steps[k] = this->steps(wanted[k]);
+    }
+}
+
+template <int Words>
+void PlayerWalk::flood(int start, const std::uint16_t* trash, std::size_t pieces,
+                       const std::vector<std::uint16_t>& wanted, std::vector<int>& steps) const {
+    static_assert(Words <= kMaxWords);
+    std::uint64_t free[Words], seen[Words] = {}, frontier[Words] = {}, want[Words] = {}, next[Words];
+    for (int i = 0; i < Words; ++i) free[i] = open_[i];
+    for (std::size_t k = 0; k < pieces; ++k) free[trash[k] / 64] &= ~(std::uint64_t{1} << (trash[k] % 64));
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        if (wanted[k] == start) steps[k] = 0;
+        else want[wanted[k] / 64] |= std::uint64_t{1} << (wanted[k] % 64);
+    }
+    // The player may start on a wall square and step off it.
+    seen[start / 64] = frontier[start / 64] = std::uint64_t{1} << (start % 64);
+    const int w = p_.width;
+    for (int layer = 1;; ++layer) {
+        std::uint64_t any = 0, hit = 0;
+        for (int i = 0; i < Words; ++i) {
+            // Squares one step from the frontier: left and right by one bit, up and down by a row.
+            std::uint64_t n = frontier[i] << 1 | frontier[i] >> 1 | frontier[i] << w | frontier[i] >> w;
+            if (i > 0) n |= frontier[i - 1] >> 63 | frontier[i - 1] >> (64 - w);
+            if (i + 1 < Words) n |= frontier[i + 1] << 63 | frontier[i + 1] << (64 - w);
+            next[i] = n & free[i] & ~seen[i];
+            any |= next[i];
+            hit |= next[i] & want[i];
+        }
+        if (!any) return;
+        std::uint64_t left = 0;
+        for (int i = 0; i < Words; ++i) {
+            seen[i] |= next[i];
+            frontier[i] = next[i];
+            left |= want[i] & ~seen[i];
+        }
+        if (hit) {
+            for (std::size_t k = 0; k < wanted.size(); ++k) {
+                if (steps[k] == kOutOfReach && (next[wanted[k] / 64] >> (wanted[k] % 64) & 1)) steps[k] = layer;
+            }
+        }
+        if (!left) return;
+    }
 }
 
 void PlayerWalk::walk(int start, const std::uint16_t* trash, std::size_t pieces, const std::vector<std::uint16_t>& wanted) {

@@ -242,6 +242,7 @@ private:
     std::uint64_t openBytes_ = 0;  // capacity of the buckets, counted as they grow
     std::vector<std::uint64_t> childKeys_, childHash_, childCost_;
     std::vector<std::uint8_t> childDir_;
+    std::vector<int> standSteps_;  // the player's steps to each of stands_
 };
 
 SolveResult OptimalSearch::run() {
@@ -305,13 +306,13 @@ SolveResult OptimalSearch::run() {
         ++result.expanded;
         mark(trash_.data(), 1);
         candidatePushes();
-        walk_.walk(player, trash_.data(), pieces_, stands_);
+        walk_.stepsTo(player, trash_.data(), pieces_, stands_, standSteps_);
         // All children first, their slots asked for, then looked up: the lookups overlap.
         const std::size_t words = codec_.words();
         std::size_t children = 0;
         for (std::size_t c = 0; c < pushes_.size(); ++c) {
             const Push push = pushes_[c];
-            if (!walk_.reached(stands_[c])) continue;
+            if (standSteps_[c] == PlayerWalk::kOutOfReach) continue;
             pushed(push);
             if (childHash_.size() <= children) {
                 childKeys_.resize((children + 1) * words);
@@ -324,7 +325,7 @@ SolveResult OptimalSearch::run() {
             codec_.encode(next_.data(), trash_[push.piece], key);
             childHash_[children] = table_.hash(key);
             table_.prefetch(childHash_[children]);
-            childCost_[children] = cost + static_cast<std::uint64_t>(walk_.steps(stands_[c]) + 1) * kPushScale + 1;
+            childCost_[children] = cost + static_cast<std::uint64_t>(standSteps_[c] + 1) * kPushScale + 1;
             ++children;
         }
         mark(trash_.data(), 0);
