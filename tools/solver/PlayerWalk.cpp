@@ -1,9 +1,10 @@
 #include "tools/solver/PlayerWalk.h"
 
 #include <algorithm>
+#include <bit>
 
 PlayerWalk::PlayerWalk(const Puzzle& p)
-    : p_(p), mark_(static_cast<std::size_t>(p.size()), 0), want_(mark_.size(), 0), queue_(mark_.size(), 0) {
+    : p_(p), mark_(static_cast<std::size_t>(p.size()), 0), want_(mark_.size(), 0), steps_(mark_.size(), 0), queue_(mark_.size(), 0) {
     for (int dir = 0; dir < 4; ++dir) offsets_[dir] = directionOffset(p, dir);
     for (std::size_t sq = 0; sq < mark_.size(); ++sq)
         if (p.wall[sq]) mark_[sq] = kBlocked;
@@ -33,7 +34,7 @@ void PlayerWalk::stepsTo(int start, const std::uint16_t* trash, std::size_t piec
 
 template <int Words>
 void PlayerWalk::flood(int start, const std::uint16_t* trash, std::size_t pieces,
-                       const std::vector<std::uint16_t>& wanted, std::vector<int>& steps) const {
+                       const std::vector<std::uint16_t>& wanted, std::vector<int>& steps) {
     static_assert(Words <= kMaxWords);
     std::uint64_t free[Words], seen[Words] = {}, frontier[Words] = {}, want[Words] = {}, next[Words];
     for (int i = 0; i < Words; ++i) free[i] = open_[i];
@@ -56,7 +57,7 @@ void PlayerWalk::flood(int start, const std::uint16_t* trash, std::size_t pieces
             any |= next[i];
             hit |= next[i] & want[i];
         }
-        if (!any) return;
+        if (!any) break;
         std::uint64_t left = 0;
         for (int i = 0; i < Words; ++i) {
             seen[i] |= next[i];
@@ -64,11 +65,15 @@ void PlayerWalk::flood(int start, const std::uint16_t* trash, std::size_t pieces
             left |= want[i] & ~seen[i];
         }
         if (hit) {
-            for (std::size_t k = 0; k < wanted.size(); ++k) {
-                if (steps[k] == kOutOfReach && (next[wanted[k] / 64] >> (wanted[k] % 64) & 1)) steps[k] = layer;
+            for (int i = 0; i < Words; ++i) {
+                for (std::uint64_t bits = next[i] & want[i]; bits; bits &= bits - 1)
+                    steps_[static_cast<std::size_t>(i * 64 + std::countr_zero(bits))] = static_cast<std::uint16_t>(layer);
             }
         }
-        if (!left) return;
+        if (!left) break;
+    }
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        if (wanted[k] != start && (seen[wanted[k] / 64] >> (wanted[k] % 64) & 1)) steps[k] = steps_[wanted[k]];
     }
 }
 

@@ -39,7 +39,7 @@ private:
     static constexpr int kMaxWords = 4;
     template <int Words>
     void flood(int start, const std::uint16_t* trash, std::size_t pieces, const std::vector<std::uint16_t>& wanted,
-               std::vector<int>& steps) const;
+               std::vector<int>& steps);
 
     const Puzzle& p_;
     int words_ = 0;  // of the bit sets; 0 when the board is too big or too wide for them
@@ -48,6 +48,7 @@ private:
     std::vector<std::uint32_t> mark_, want_;
     std::uint32_t stamp_ = 0, wantStamp_ = 0;
     std::vector<std::uint16_t> queue_;
+    std::vector<std::uint16_t> steps_;  // of the wanted squares a flood reached
     int lowest_ = 0;
     int wallStart_ = -1;  // a start on a wall square, its mark to restore at the next walk
 };
