@@ -24,6 +24,10 @@ void PlayerWalk::stepsTo(int start, const std::uint16_t* trash, std::size_t piec
     case 2: return flood<2>(start, trash, pieces, wanted, steps);
     case 3: return flood<3>(start, trash, pieces, wanted, steps);
     case 4: return flood<4>(start, trash, pieces, wanted, steps);
+    case 5: return flood<5>(start, trash, pieces, wanted, steps);
+    case 6: return flood<6>(start, trash, pieces, wanted, steps);
+    case 7: return flood<7>(start, trash, pieces, wanted, steps);
+    case 8: return flood<8>(start, trash, pieces, wanted, steps);
     default: break;
     }
     walk(start, trash, pieces, wanted);
