@@ -47,8 +47,8 @@ private:
     int offsets_[4];
     std::vector<std::uint32_t> mark_, want_;
     std::uint32_t stamp_ = 0, wantStamp_ = 0;
-    std::vector<std::uint16_t> queue_;
     std::vector<std::uint16_t> steps_;  // of the wanted squares a flood reached
+    std::vector<std::uint16_t> queue_;
     int lowest_ = 0;
     int wallStart_ = -1;  // a start on a wall square, its mark to restore at the next walk
 };
