@@ -2,6 +2,7 @@
 
 #include "tools/solver/Deadlock.h"
 #include "tools/solver/Matching.h"
+#include "tools/solver/OpenList.h"
 #include "tools/solver/PlayerWalk.h"
 #include "tools/solver/PositionTable.h"
 #include "tools/solver/PushDistances.h"
@@ -231,15 +232,10 @@ private:
     static std::uint64_t estimate(std::uint32_t b) { return std::uint64_t{b & kValueMask} * (kPushScale + 1); }
     static std::uint32_t capped(std::uint32_t b) { return b == kHopeless ? kHopeless : std::min(b, kValueMask); }
 
-    std::uint64_t openBytes() const { return openBytes_ + open_.size() * 64; }
-    void add(std::uint64_t f, std::uint32_t id) {
-        auto& bucket = open_[f];
-        if (bucket.size() == bucket.capacity()) openBytes_ += std::max<std::size_t>(bucket.capacity(), 4) * 4;
-        bucket.push_back(id);
-    }
+    std::uint64_t openBytes() const { return open_.bytes(); }
+    void add(std::uint64_t f, std::uint32_t id) { open_.add(f, id); }
 
-    std::map<std::uint64_t, std::vector<std::uint32_t>> open_;
-    std::uint64_t openBytes_ = 0;  // capacity of the buckets, counted as they grow
+    OpenList open_;
     std::vector<std::uint64_t> childKeys_, childHash_, childCost_;
     std::vector<std::uint8_t> childDir_;
     std::vector<int> standSteps_;  // the player's steps to each of stands_
@@ -266,14 +262,8 @@ SolveResult OptimalSearch::run() {
 
     std::uint64_t taken = 0;
     while (!open_.empty()) {
-        auto bucket = open_.begin();
-        const std::uint64_t f = bucket->first;
-        const std::uint32_t id = bucket->second.back();
-        bucket->second.pop_back();
-        if (bucket->second.empty()) {
-            openBytes_ -= bucket->second.capacity() * 4;
-            open_.erase(bucket);
-        }
+        const std::uint64_t f = open_.lowest();
+        const std::uint32_t id = open_.pop();
         // Counted by positions taken, as working out a bound can take as long as an expansion.
         if (++taken % kCheckEvery == 1 && overLimits(result, openBytes())) break;
         unsigned char* node = table_.payload(id);
