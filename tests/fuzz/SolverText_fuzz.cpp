@@ -18,10 +18,18 @@ LevelDrawing mirrored(const LevelDrawing& level) {
     return out;
 }
 
+// The same levels, but for carriage returns ending a row: read back, the last one is a line end.
 bool sameDrawings(const std::vector<LevelDrawing>& a, const std::vector<LevelDrawing>& b) {
+    auto row = [](std::string r) {
+        while (!r.empty() && r.back() == '\r') r.pop_back();
+        return r;
+    };
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].title != b[i].title || a[i].rows != b[i].rows) return false;
+        if (a[i].title != b[i].title || a[i].rows.size() != b[i].rows.size()) return false;
+        for (std::size_t r = 0; r < a[i].rows.size(); ++r) {
+            if (row(a[i].rows[r]) != row(b[i].rows[r])) return false;
+        }
     }
     return true;
 }
