@@ -41,22 +41,23 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     LevelCompleteTexts texts;
     texts.factIndex = nextRandom(session) % kFactCount;
     texts.fact = std::string(environmentalFacts[texts.factIndex]);
-    texts.moves = std::to_string(static_cast<long>(session.moves));
-
     // A level from a file has its own record: the built-in level's score is never touched by it.
+    // That record counts the moves made on the level, not those the game before it carried in.
     const bool builtIn = session.played.source == LevelSource::builtIn;
+    const std::int32_t moves = builtIn ? session.moves : session.played.movesOnLevel(session.moves);
+    texts.moves = std::to_string(static_cast<long>(moves));
     const std::uint32_t best =
         builtIn ? readBestScore(session.scoreFile, session.level) : session.records.best(session.played.recordKey);
     texts.best = best != 0 ? std::to_string(best) : "***";
-    texts.outcome = judgeScore(best, session.moves);
+    texts.outcome = judgeScore(best, moves);
 
     const bool record = isRecord(texts.outcome);
-    if (record && builtIn) texts.storeError = writeBestScore(session.scoreFile, session.level, session.moves);
+    if (record && builtIn) texts.storeError = writeBestScore(session.scoreFile, session.level, moves);
     if (record && !builtIn) {
-        session.records.store(session.played.recordKey, static_cast<std::uint32_t>(session.moves),
-                              recordName(session.played), &texts.recordError);
+        session.records.store(session.played.recordKey, static_cast<std::uint32_t>(moves), recordName(session.played),
+                              &texts.recordError);
     }
     if (session.settings.soundOn != 0) playTune(record ? session.tunes.recordTune : session.tunes.noRecordTune, speaker);
-    texts.message = verdict(texts.outcome, best, session.moves);
+    texts.message = verdict(texts.outcome, best, moves);
     return texts;
 }

@@ -42,7 +42,7 @@ void carryTrash(GameSession& session, Cell& from, Cell& to) {
     session.looseTrash += looseAt(to);
 }
 
-// Counted in 32 bits with wrap-around, never as a signed overflow.
+// Counted in 32 bits with wrap-around, never as a signed overflow; a delta of ~0u counts one back.
 void countMove(GameSession& session, std::uint32_t delta, GameHost& host) {
     session.moves = static_cast<std::int32_t>(static_cast<std::uint32_t>(session.moves) + delta);
     setMovesStatus(session);

@@ -18,6 +18,10 @@ struct PlayedLevel {
     std::string fileName;         // the last part of the file's path
     std::shared_ptr<const LevelCollection> collection;  // while a collection level is in play
     std::size_t index = 0;        // 0-based, into collection->levels
+    std::int32_t movesAtLoad = 0; // a text level goes on counting the moves of the game before it
+
+    // The moves made on this level since its load: what its own record holds.
+    std::int32_t movesOnLevel(std::int32_t moves) const { return moves - movesAtLoad; }
 
     bool inCollection() const { return source == LevelSource::collection && collection != nullptr; }
 };

@@ -159,7 +159,8 @@ void loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
                                  .recordKey = levelContentKey(session.board),
                                  .fileName = std::filesystem::path(path).filename().string(),
                                  .collection = nullptr,
-                                 .index = 0};
+                                 .index = 0,
+                                 .movesAtLoad = session.moves};
     host.updateTitle();
     host.fitWindowToBoard(session.settings.tileSize);
 }

@@ -189,15 +189,3 @@ bool RecordFile::write(std::string* error) {
     }
     return true;
 }
-
-std::filesystem::path recordFilePath(const std::function<const char*(const char*)>& variable) {
-    auto value = [&variable](const char* name) {
-        const char* text = variable(name);
-        return std::string(text != nullptr ? text : "");
-    };
-    // The user's own data folder, by the same rule as the score file's.
-    const DataFolders folders = dataFoldersFrom(
-        {.home = value("HOME"), .xdgDataHome = value("XDG_DATA_HOME"), .xdgDataDirs = "", .executable = {},
-         .dataFromExecutable = {}});
-    return folders.user.empty() ? std::filesystem::path{} : folders.user / RecordFile::kFileName;
-}

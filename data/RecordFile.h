@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -54,7 +53,3 @@ private:
     std::filesystem::path path_;
     Records records_;
 };
-
-// The record file's place: $XDG_DATA_HOME/scrubbix/ when that is an absolute path, else
-// $HOME/.local/share/scrubbix/; empty when neither is known. `variable` reads the environment.
-std::filesystem::path recordFilePath(const std::function<const char*(const char*)>& variable);

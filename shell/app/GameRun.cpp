@@ -117,7 +117,7 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
     }
 
     // Best scores of levels from files live with the user, not in the game folder.
-    session.records.setPath(recordFilePath([](const char* variable) { return std::getenv(variable); }));
+    if (!services.folders.user.empty()) session.records.setPath(services.folders.user / RecordFile::kFileName);
 
     if (!readSettings(services.profile, session.level, session.settings)) {
         // A first run: tiles that suit the screen rather than the smallest size.

@@ -223,17 +223,20 @@ TEST(CollectionPlay, ATextLevelsResultGoesToItsOwnRecordNotTheBuiltInScore) {
     loadTextLevelFile(g.session, g.host, g.textHost, g.dir.write("one.SBX", sbx));
     g.press(CMD_RIGHT);
     ASSERT_EQ(g.texts.size(), 1u);
-    // The text level load kept the 3 moves of the game before, as it always has.
+    // The text level load kept the 3 moves of the game before, as it always has; its record
+    // counts only the one move made on it.
+    EXPECT_EQ(g.texts[0].moves, "1");
     EXPECT_EQ(g.texts[0].best, "***");
     EXPECT_EQ(g.texts[0].message, "First time to complete this level!");
     EXPECT_EQ(g.scores.bytes(), before);
     EXPECT_EQ(g.where(), "built-in 5");  // afterwards the built-in level, as before
 
+    g.session.moves = 40;
     loadTextLevelFile(g.session, g.host, g.textHost, g.dir.write("copy.SBX", sbx));
-    g.session.moves = 0;
     g.press(CMD_RIGHT);
-    EXPECT_EQ(g.texts.back().best, "4");
-    EXPECT_EQ(g.texts.back().message, "New Best Score!");
+    EXPECT_EQ(g.texts.back().moves, "1");  // not 41
+    EXPECT_EQ(g.texts.back().best, "1");
+    EXPECT_EQ(g.texts.back().message, "You tied your previous best score!");
     EXPECT_EQ(g.scores.bytes(), before);
 }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -117,27 +116,6 @@ TEST(RecordFile, AFileThatCannotBeReadIsNeverReplaced) {
     ASSERT_EQ(mkfifo(r.path.c_str(), 0600), 0);  // read without waiting for a writer
     EXPECT_FALSE(r.open().store(1, 10, "one", &error));
     EXPECT_EQ(error, "the record file is not a regular file");
-}
-
-TEST(RecordFile, ItsPlaceFollowsTheUsersDataFolder) {
-    struct Case {
-        std::map<std::string, std::string> environment;
-        std::string path;
-    };
-    const Case cases[] = {
-        {{{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/home/u"}}, "/x/data/scrubbix/level-records"},
-        {{{"HOME", "/home/u"}}, "/home/u/.local/share/scrubbix/level-records"},
-        {{{"XDG_DATA_HOME", ""}, {"HOME", "/home/u"}}, "/home/u/.local/share/scrubbix/level-records"},
-        {{{"XDG_DATA_HOME", "relative"}, {"HOME", "/home/u"}}, "/home/u/.local/share/scrubbix/level-records"},
-        {{}, ""},
-    };
-    for (const Case& c : cases) {
-        const auto path = recordFilePath([&](const char* name) -> const char* {
-            const auto it = c.environment.find(name);
-            return it == c.environment.end() ? nullptr : it->second.c_str();
-        });
-        EXPECT_EQ(path.string(), c.path);
-    }
 }
 
 }  // namespace

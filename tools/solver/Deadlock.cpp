@@ -33,15 +33,8 @@ bool DeadlockCheck::frozen(int sq, const std::vector<std::uint8_t>& trash) {
 
 bool DeadlockCheck::deadlocked(const std::vector<std::uint8_t>& trash, int pushedTo) {
     auto offCan = [&](int sq) { return !puzzle_.can[static_cast<std::size_t>(sq)]; };
-    const int w = puzzle_.width;
-    // Most pushes end with nothing solid beside the piece: then it is in no full block and can
-    // only be held along an axis whose both ends are dead.
-    if (!solid(pushedTo - 1, trash) && !solid(pushedTo + 1, trash) && !solid(pushedTo - w, trash) &&
-        !solid(pushedTo + w, trash) && !(distances_.dead(pushedTo - 1) && distances_.dead(pushedTo + 1)) &&
-        !(distances_.dead(pushedTo - w) && distances_.dead(pushedTo + w))) {
-        return false;
-    }
     // Any 2×2 block of walls and trash is fixed for good.
+    const int w = puzzle_.width;
     for (const int corner : {pushedTo, pushedTo - 1, pushedTo - w, pushedTo - w - 1}) {
         const int block[4] = {corner, corner + 1, corner + w, corner + w + 1};
         bool full = true, loose = false;

@@ -35,24 +35,37 @@ void PlayerWalk::walk(int start, const std::uint16_t* trash, std::size_t pieces,
     std::size_t head = 0, tail = 0;
     queue_[tail++] = static_cast<std::uint16_t>(start);
     std::uint32_t* mark = mark_.data();
-    if (all || want_[s] != wantStamp_ || --left > 0) {
+    const std::uint32_t stamp = stamp_;
+    if (all) {
         while (head < tail) {
             const int sq = queue_[head++];
             const auto nextSteps = static_cast<std::uint16_t>(steps_[static_cast<std::size_t>(sq)] + 1);
-            bool done = false;
             for (int dir = 0; dir < 4; ++dir) {
                 const auto n = static_cast<std::size_t>(sq + offsets_[dir]);
-                if (mark[n] >= stamp_) continue;  // wall, trash or seen
-                mark[n] = stamp_;
+                if (mark[n] >= stamp) continue;  // wall, trash or seen
+                mark[n] = stamp;
                 steps_[n] = nextSteps;
                 queue_[tail++] = static_cast<std::uint16_t>(n);
                 lowest_ = std::min(lowest_, static_cast<int>(n));
-                if (!all && want_[n] == wantStamp_ && --left == 0) {
-                    done = true;
+            }
+        }
+    } else if (want_[s] != wantStamp_ || --left > 0) {
+        const std::uint32_t* want = want_.data();
+        const std::uint32_t wantStamp = wantStamp_;
+        while (head < tail) {
+            const int sq = queue_[head++];
+            const auto nextSteps = static_cast<std::uint16_t>(steps_[static_cast<std::size_t>(sq)] + 1);
+            for (int dir = 0; dir < 4; ++dir) {
+                const auto n = static_cast<std::size_t>(sq + offsets_[dir]);
+                if (mark[n] >= stamp) continue;
+                mark[n] = stamp;
+                steps_[n] = nextSteps;
+                queue_[tail++] = static_cast<std::uint16_t>(n);
+                if (want[n] == wantStamp && --left == 0) {
+                    head = tail;
                     break;
                 }
             }
-            if (done) break;
         }
     }
     for (std::size_t k = 0; k < pieces; ++k) mark_[trash[k]] = 0;

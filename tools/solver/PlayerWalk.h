@@ -19,7 +19,7 @@ public:
 
     bool reached(int sq) const { return mark_[static_cast<std::size_t>(sq)] == stamp_; }
     int steps(int sq) const { return steps_[static_cast<std::size_t>(sq)]; }
-    // The lowest square of the area; meaningful after a walk that covered it.
+    // The lowest square of the area; meaningful after a walk of the whole area.
     int lowest() const { return lowest_; }
 
 private:

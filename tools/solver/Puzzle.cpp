@@ -1,5 +1,6 @@
 #include "tools/solver/Puzzle.h"
 
+#include "core/CollectionFile.h"
 #include "core/LevelDataFile.h"
 #include "core/SquareLetters.h"
 #include "tools/levelfile/LevelDrawing.h"
@@ -50,18 +51,6 @@ std::vector<std::string_view> sbxLines(std::string_view text) {
 }
 
 std::uint16_t wordFromSbx(char c) { return wordFromCell(cellFromLetter(c)); }
-
-std::uint16_t wordFromPlain(char c) {
-    switch (c) {
-        case '#': return CELL_WALL;
-        case '$': return CELL_TRASH;
-        case '.': return CELL_CAN;
-        case '*': return CELL_TRASH | CELL_CAN;
-        case '@': return CELL_PLAYER;
-        case '+': return CELL_PLAYER | CELL_CAN;
-        default: return 0;
-    }
-}
 
 // The board's size is checked before anything the size of the board is allocated.
 bool sizeAllowed(std::size_t rows, std::size_t columns, std::string* error) {
@@ -149,7 +138,7 @@ std::optional<Puzzle> puzzleFromDrawingRows(const std::vector<std::string>& rows
     return fromLines(lines, lines.size(), widest(lines), wordFromLetter, error);
 }
 
-std::optional<Puzzle> parsePuzzleText(std::string_view text, TextFormat format, std::string* error) {
+std::optional<Puzzle> parsePuzzleText(std::string_view text, TextFormat format, std::string* error, std::size_t level) {
     std::vector<std::string_view> lines = splitLines(text);
     int rows = 0, columns = 0;
     char rest = 0;
@@ -180,8 +169,21 @@ std::optional<Puzzle> parsePuzzleText(std::string_view text, TextFormat format, 
             return fromLines(lines, static_cast<std::size_t>(rows), static_cast<std::size_t>(columns), wordFromSbx, error);
         }
         case TextFormat::plain: {
-            const auto body = boardLines(lines);
-            return fromLines(body, body.size(), widest(body), wordFromPlain, error);
+            // The game's reader of collections, so both read a file the same way.
+            const CollectionRead read = parseCollection(text);
+            if (!read.collection) {
+                fail(error, read.reason);
+                return std::nullopt;
+            }
+            const auto& levels = read.collection->levels;
+            if (level < 1 || level > levels.size()) {
+                fail(error, "no level " + std::to_string(level) + " (the file holds " + std::to_string(levels.size()) + ")");
+                return std::nullopt;
+            }
+            const CollectionLevel& chosen = levels[level - 1];
+            if (!sizeAllowed(chosen.rows, chosen.columns, error)) return std::nullopt;
+            const std::vector<std::uint16_t> words(chosen.squares.begin(), chosen.squares.end());
+            return puzzleFromWords(chosen.rows, chosen.columns, words, error);
         }
         case TextFormat::drawing:
         case TextFormat::detect: break;

@@ -47,9 +47,11 @@ std::optional<Puzzle> puzzleFromDrawingRows(const std::vector<std::string>& rows
 
 enum class TextFormat { detect, sbx, plain, drawing };
 
-// A text level file: ".SBX" (first line "rows cols"), the genre's plain format (# $ . * @ +),
-// or one of our drawings. `detect` picks by the first line and the letters used.
-std::optional<Puzzle> parsePuzzleText(std::string_view text, TextFormat format, std::string* error = nullptr);
+// A text level file: ".SBX" (first line "rows cols"), a collection in the genre's plain format
+// (# $ . * @ +; read by the game's collection reader, level `level` of it, from 1), or one of our
+// drawings. `detect` picks by the first line and the letters used.
+std::optional<Puzzle> parsePuzzleText(std::string_view text, TextFormat format, std::string* error = nullptr,
+                                      std::size_t level = 1);
 
 // The level drawn back in our letters (no frame), one row a line.
 std::string drawPuzzle(const Puzzle& p, const std::vector<int>& trash, int player);

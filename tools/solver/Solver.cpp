@@ -16,7 +16,10 @@ namespace {
 // Costs compare moves first, then pushes: cost = moves · kPushScale + pushes.
 constexpr std::uint64_t kPushScale = std::uint64_t{1} << 32;
 constexpr std::uint32_t kHopeless = 0xFFFFFFFF;  // no can for every piece
-constexpr std::uint64_t kCheckEvery = 256;       // expansions between looks at the clock, from the first
+// Expansions between looks at the clock and the memory, from the first. The fast search bounds
+// every position it finds at once, which with many pieces makes one expansion slow: it looks
+// at every one.
+constexpr std::uint64_t kCheckEvery = 64;
 
 // What both searches share: the board, its push distances and freeze test, the walk, the codec,
 // the table of positions and the limits.
@@ -77,8 +80,9 @@ std::uint32_t SearchBase::bound(const std::uint16_t* trash) {
     std::uint32_t sum = 0;
     for (int i = 0; i < pieces; ++i) {
         int best = Matching::kForbidden, bestCan = -1;
+        const std::uint16_t* toCans = distances_.fromSquare(trash[i]);
         for (int k = 0; k < cans; ++k) {
-            const std::uint16_t d = distances_.distance(k, trash[i]);
+            const std::uint16_t d = toCans[k];
             const int c = d == PushDistances::kUnreachable ? Matching::kForbidden : d;
             cost_[static_cast<std::size_t>(i * cans + k)] = c;
             if (c < best) best = c, bestCan = k;
@@ -116,7 +120,15 @@ void SearchBase::candidatePushes() {
 }
 
 bool SearchBase::deadAfter(const Push& push) {
-    const int from = trash_[push.piece], to = from + directionOffset(p_, push.dir);
+    const int d = directionOffset(p_, push.dir), from = trash_[push.piece], to = from + d;
+    // Most pushes end with nothing solid beside the piece but the square left behind, which the
+    // player takes: then only an axis with both ends dead could hold it, and the freeze test is
+    // spared the call.
+    const int side = push.dir < 2 ? 1 : p_.width;
+    auto solid = [&](int sq) { return p_.wall[static_cast<std::size_t>(sq)] | occupied_[static_cast<std::size_t>(sq)]; };
+    if (!solid(to + d) && !solid(to + side) && !solid(to - side) &&
+        !(distances_.dead(to + side) && distances_.dead(to - side)) && !(distances_.dead(to + d) && distances_.dead(from)))
+        return false;
     occupied_[static_cast<std::size_t>(from)] = 0;
     occupied_[static_cast<std::size_t>(to)] = 1;
     const bool dead = deadlock_.deadlocked(occupied_, to);
@@ -207,12 +219,17 @@ private:
     static std::uint32_t parentOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 8); }
     static std::uint32_t boundOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 12); }
     // Most positions found are never expanded, so a new one first gets a cheap bound, marked by
-    // kLazy: its parent's pushes less one (a push lowers them by one at most). The matching is
-    // solved when the position comes first in the open list, and it goes back in when that
-    // moves it later. Either bound keeps the search move-optimal.
-    static constexpr std::uint32_t kLazy = 0x80000000;
+    // kLazy: its parent's pushes less one (a push lowers them by one at most), and the direction
+    // of the push that made it. The freeze test and the matching wait until the position comes
+    // first in the open list; it goes back in when its bound moves it later. Either bound keeps
+    // the search move-optimal, and bounds are capped at kValueMask, which keeps them bounds.
+    static constexpr std::uint32_t kLazy = 0x80000000, kValueMask = 0x1FFFFFFF;
     static bool lazy(std::uint32_t b) { return b != kHopeless && (b & kLazy) != 0; }
-    static std::uint64_t estimate(std::uint32_t b) { return std::uint64_t{b & ~kLazy} * (kPushScale + 1); }
+    static std::uint32_t lazyBound(std::uint32_t pushes, int dir) {
+        return kLazy | static_cast<std::uint32_t>(dir) << 29 | std::min(pushes, kValueMask);
+    }
+    static std::uint64_t estimate(std::uint32_t b) { return std::uint64_t{b & kValueMask} * (kPushScale + 1); }
+    static std::uint32_t capped(std::uint32_t b) { return b == kHopeless ? kHopeless : std::min(b, kValueMask); }
 
     std::uint64_t openBytes() const { return openBytes_ + open_.size() * 64; }
     void add(std::uint64_t f, std::uint32_t id) {
@@ -224,13 +241,14 @@ private:
     std::map<std::uint64_t, std::vector<std::uint32_t>> open_;
     std::uint64_t openBytes_ = 0;  // capacity of the buckets, counted as they grow
     std::vector<std::uint64_t> childKeys_, childHash_, childCost_;
+    std::vector<std::uint8_t> childDir_;
 };
 
 SolveResult OptimalSearch::run() {
     SolveResult result;
     if (p_.trashStuckOffCan || distances_.canCount() < static_cast<int>(pieces_)) return result;
     std::copy(p_.trash.begin(), p_.trash.end(), trash_.begin());
-    const std::uint32_t startBound = bound(trash_.data());
+    const std::uint32_t startBound = capped(bound(trash_.data()));
     if (startBound == kHopeless) return result;
     codec_.encode(trash_.data(), p_.player, key_.data());
     bool added = false;
@@ -245,6 +263,7 @@ SolveResult OptimalSearch::run() {
     storeField<std::uint32_t>(start + 12, startBound);
     add(estimate(startBound), 0);
 
+    std::uint64_t taken = 0;
     while (!open_.empty()) {
         auto bucket = open_.begin();
         const std::uint64_t f = bucket->first;
@@ -254,6 +273,8 @@ SolveResult OptimalSearch::run() {
             openBytes_ -= bucket->second.capacity() * 4;
             open_.erase(bucket);
         }
+        // Counted by positions taken, as working out a bound can take as long as an expansion.
+        if (++taken % kCheckEvery == 1 && overLimits(result, openBytes())) break;
         unsigned char* node = table_.payload(id);
         const std::uint64_t cost = costOf(node);
         if (cost + estimate(boundOf(node)) != f) continue;  // reached more cheaply since
@@ -267,7 +288,12 @@ SolveResult OptimalSearch::run() {
             return result;
         }
         if (lazy(boundOf(node))) {
-            const std::uint32_t full = bound(trash_.data());
+            // The piece the last push moved lies beyond the player.
+            const int pushedTo = player + directionOffset(p_, static_cast<int>(boundOf(node) >> 29 & 3));
+            mark(trash_.data(), 1);
+            const bool dead = deadlock_.deadlocked(occupied_, pushedTo);
+            mark(trash_.data(), 0);
+            const std::uint32_t full = dead ? kHopeless : capped(bound(trash_.data()));
             storeField<std::uint32_t>(node + 12, full);
             if (full == kHopeless) continue;
             if (cost + estimate(full) != f) {
@@ -276,7 +302,7 @@ SolveResult OptimalSearch::run() {
             }
         }
         const std::uint32_t pushesLeft = boundOf(node);
-        if (++result.expanded % kCheckEvery == 1 && overLimits(result, openBytes())) break;
+        ++result.expanded;
         mark(trash_.data(), 1);
         candidatePushes();
         walk_.walk(player, trash_.data(), pieces_, stands_);
@@ -285,11 +311,15 @@ SolveResult OptimalSearch::run() {
         std::size_t children = 0;
         for (std::size_t c = 0; c < pushes_.size(); ++c) {
             const Push push = pushes_[c];
-            if (!walk_.reached(stands_[c]) || deadAfter(push)) continue;
+            if (!walk_.reached(stands_[c])) continue;
             pushed(push);
-            childKeys_.resize((children + 1) * words);
-            childHash_.resize(children + 1);
-            childCost_.resize(children + 1);
+            if (childHash_.size() <= children) {
+                childKeys_.resize((children + 1) * words);
+                childHash_.resize(children + 1);
+                childCost_.resize(children + 1);
+                childDir_.resize(children + 1);
+            }
+            childDir_[children] = push.dir;
             std::uint64_t* key = &childKeys_[children * words];
             codec_.encode(next_.data(), trash_[push.piece], key);
             childHash_[children] = table_.hash(key);
@@ -309,7 +339,7 @@ SolveResult OptimalSearch::run() {
             ++result.generated;
             unsigned char* n = table_.payload(child);
             if (added) {
-                storeField<std::uint32_t>(n + 12, (pushesLeft - 1) | kLazy);
+                storeField<std::uint32_t>(n + 12, lazyBound(pushesLeft - 1, childDir_[c]));
             } else if (boundOf(n) == kHopeless || costOf(n) <= nextCost) {
                 continue;
             }
@@ -408,7 +438,8 @@ SolveResult AnySearch::run() {
             mark(trash_.data(), 0);
             continue;
         }
-        if (++result.expanded % kCheckEvery == 1 && overLimits(result, otherBytes())) {
+        ++result.expanded;
+        if (overLimits(result, otherBytes())) {
             mark(trash_.data(), 0);
             break;
         }

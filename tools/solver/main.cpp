@@ -1,9 +1,9 @@
 // solver: the shortest solution of a level in moves (every step and every push is one move).
-//   solver [OPTION...] [--sbx|--plain|--drawing] FILE   a text level: .SBX, the genre's # $ . * @ +
-//                                                       format, or one of our drawings
+//   solver [OPTION...] [--sbx|--plain|--drawing] FILE   a text level: .SBX, a collection in the
+//                                                       genre's # $ . * @ + format, or one of our drawings
 //   solver [OPTION...] --dat FILE.dat N                 level N (1..50) of a level data file
 //   solver --table SOURCE... -o TABLE                   solves every level of the drawings
-// Options: --any, --max-nodes N, --max-seconds S, --max-memory MB (see usage()).
+// Options: --any, --level N, --max-nodes N, --max-seconds S, --max-memory MB (see usage()).
 // Exit code: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level, 3 gave up at a limit.
 #include "tools/levelfile/LevelDataWriter.h"
 #include "tools/solver/LevelInput.h"
@@ -28,6 +28,7 @@ int usage() {
                "       solver --table SOURCE... -o TABLE\n"
                "options:\n"
                "  --any            find some solution fast, not necessarily the shortest\n"
+               "  --level N        level N of a # $ . * @ + collection (default 1)\n"
                "  --max-nodes N    give up after keeping N positions (default 100000000)\n"
                "  --max-seconds S  give up after S seconds (default 600)\n"
                "  --max-memory MB  give up before the search holds more than MB megabytes (default 2048)\n"
@@ -39,6 +40,7 @@ int usage() {
 
 struct Options {
     bool any = false;
+    std::size_t level = 1;
     SolveLimits limits;
 };
 
@@ -77,7 +79,7 @@ int report(const Puzzle& puzzle, const Options& options) {
 int fromText(const char* path, TextFormat format, const Options& options) {
     std::string error;
     const auto text = readTextLevelFile(path, &error);
-    const auto puzzle = text ? parsePuzzleText(*text, format, &error) : std::nullopt;
+    const auto puzzle = text ? parsePuzzleText(*text, format, &error, options.level) : std::nullopt;
     if (!puzzle) {
         std::fprintf(stderr, "solver: %s: %s\n", path, error.c_str());
         return kBadInput;
@@ -160,7 +162,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         double value = 0;
-        const bool limit = flag == "--max-nodes" || flag == "--max-seconds" || flag == "--max-memory";
+        const bool limit = flag == "--max-nodes" || flag == "--max-seconds" || flag == "--max-memory" || flag == "--level";
         if (flag == "--any") {
             options.any = true;
         } else if (limit) {
@@ -169,7 +171,8 @@ int main(int argc, char** argv) {
                 return usage();
             }
             ++i;
-            if (flag == "--max-nodes") options.limits.maxNodes = value >= 1e18 ? std::uint64_t{1} << 60 : static_cast<std::uint64_t>(value);
+            if (flag == "--level") options.level = value >= 1e9 ? 0 : static_cast<std::size_t>(value);
+            else if (flag == "--max-nodes") options.limits.maxNodes = value >= 1e18 ? std::uint64_t{1} << 60 : static_cast<std::uint64_t>(value);
             else if (flag == "--max-seconds") options.limits.maxSeconds = value;
             else options.limits.maxMemoryBytes = value >= 1e12 ? std::uint64_t{1} << 60 : static_cast<std::uint64_t>(value * (1 << 20));
         } else {

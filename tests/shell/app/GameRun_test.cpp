@@ -5,6 +5,7 @@
 #include "shell/app/ShellHost.h"
 #include "shell/view/BoardView.h"
 #include "tests/shell/dialogs/ModalDriver.h"
+#include "tests/support/WalledRoom.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -269,27 +270,10 @@ TEST(StartUp, TheWindowOpensAtItsSizeWithOneCompletePaint) {
     });
 }
 
-// A walled room of `rows` x `cols` with the figure at (row, col) and a piece beside a can.
-std::string room(int rows, int cols, int row, int col) {
-    std::string s;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            const bool edge = r == 0 || c == 0 || r == rows - 1 || c == cols - 1;
-            char letter = edge ? 'X' : '.';
-            if (r == 1 && c == 1) letter = 'T';
-            if (r == 1 && c == 3) letter = 'C';
-            if (r == row && c == col) letter = 'M';
-            s += letter;
-        }
-        s += '\n';
-    }
-    return s;
-}
-
 TEST(StartUp, AHugeLevelGetsAWindowAndPaintsTheSizeOfTheScreen) {
     // A valid level of 2000 x 2000 squares, 96,000 pixels a side at 47.
     GameRunFixture f;
-    writeLevels(f.dir.file("scrubbix.dat"), {room(2000, 2000, 1990, 10)});
+    writeLevels(f.dir.file("scrubbix.dat"), {walledRoom(2000, 2000, 1990, 10)});
     f.profile.set("Bitmap Size", 47);
     f.run([](MainWindow& w) {
         activate(w);

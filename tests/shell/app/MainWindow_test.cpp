@@ -1,5 +1,6 @@
 #include "core/GameSession.h"
 #include "core/LevelDataFile.h"
+#include "tests/support/WalledRoom.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"
 #include "shell/app/CommandIds.h"
@@ -48,23 +49,6 @@ struct WindowFixture {
         QCoreApplication::processEvents();
     }
 };
-
-// A walled room of `rows` x `cols` with the figure at (row, col) and a piece beside a can.
-std::string room(int rows, int cols, int row, int col) {
-    std::string s;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            const bool edge = r == 0 || c == 0 || r == rows - 1 || c == cols - 1;
-            char letter = edge ? 'X' : '.';
-            if (r == 1 && c == 1) letter = 'T';
-            if (r == 1 && c == 3) letter = 'C';
-            if (r == row && c == col) letter = 'M';
-            s += letter;
-        }
-        s += '\n';
-    }
-    return s;
-}
 
 TEST(Accelerators, EachKeySendsItsCommandAheadOfAnyDefaultMeaning) {
     const std::pair<Qt::Key, std::uint16_t> kKeys[] = {
@@ -297,7 +281,7 @@ TEST(FitWindowToBoard, SizesCentresAndKeepsEverySquareVisible) {
 TEST(FitWindowToBoard, TheNarrowestLevelShowsEveryMenuTitleAndItsBoardAtTheLowerLeft) {
     // Level 12: 7 rows of 6 columns, 114 pixels wide at 18.
     WindowFixture f;
-    f.load(room(7, 6, 3, 3), 18);
+    f.load(walledRoom(7, 6, 3, 3), 18);
     QMenuBar* bar = f.window.menuBar();
     for (QAction* title : bar->actions()) {
         const QRect r = bar->actionGeometry(title);
@@ -319,7 +303,7 @@ TEST(FitWindowToBoard, TheNarrowestLevelShowsEveryMenuTitleAndItsBoardAtTheLower
 
 TEST(FitWindowToBoard, ABoardLargerThanTheScreenScrollsInAWindowThatFits) {
     WindowFixture f;
-    f.load(room(2000, 2000, 1500, 1700), 47);
+    f.load(walledRoom(2000, 2000, 1500, 1700), 47);
     const QRect available = f.window.screen()->availableGeometry();
     EXPECT_LE(f.window.frameGeometry().width(), available.width());
     EXPECT_LE(f.window.frameGeometry().height(), available.height());

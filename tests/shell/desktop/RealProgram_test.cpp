@@ -1,5 +1,6 @@
 #include "data/SettingsCodec.h"
 #include "shell/profile/QtProfileStore.h"
+#include "tests/support/RealWindow.h"
 #include "tests/support/TempDir.h"
 #include "tools/levelfile/LevelDataWriter.h"
 
@@ -40,59 +41,6 @@ QProcess* startGame(const TempDir& dir, const QString& platform, const QString& 
     game->setWorkingDirectory(QString::fromStdString(dir.path().string()));
     game->start(SCRUBBIX_BINARY, arguments);
     return game;
-}
-
-// xdotool against the test display; its standard output, trimmed.
-QString xdotool(const QString& display, const QStringList& args) {
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    tool.setProcessEnvironment(env);
-    tool.start("xdotool", args);
-    tool.waitForFinished(20000);
-    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
-}
-
-// The first window whose title matches `pattern`, waiting for it to appear; 0 when none does.
-xcb_window_t waitForWindow(const QString& display, const QString& pattern) {
-    for (int i = 0; i < 100; ++i) {
-        const QString ids = xdotool(display, {"search", "--onlyvisible", "--name", pattern});
-        if (!ids.isEmpty()) return ids.split('\n').first().toUInt();
-        QThread::msleep(100);
-    }
-    return 0;
-}
-
-QString windowTitle(const QString& display, xcb_window_t window) {
-    return xdotool(display, {"getwindowname", QString::number(window)});
-}
-
-void pressKey(const QString& display, xcb_window_t window, const QString& key) {
-    xdotool(display, {"windowfocus", "--sync", QString::number(window)});
-    xdotool(display, {"key", "--clearmodifiers", key});
-}
-
-// What a window manager sends when the player closes a window: WM_DELETE_WINDOW.
-void requestClose(const QString& display, xcb_window_t window) {
-    xcb_connection_t* c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    ASSERT_EQ(xcb_connection_has_error(c), 0);
-    auto atom = [c](const char* name) {
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return a;
-    };
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = atom("WM_PROTOCOLS");
-    event.data.data32[0] = atom("WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
-    xcb_disconnect(c);
 }
 
 // A window's place and size on the display: x, y, width, height.
@@ -185,12 +133,7 @@ TEST(RealProgram, HelpOpensBesideTheGameAndAltReachesTheMenuBar) {
     for (int i = 0; i < 50 && windowTitle(display, main) != "Scrubbix - Level 1, Moves=1"; ++i) QThread::msleep(100);
     EXPECT_EQ(windowTitle(display, main), "Scrubbix - Level 1, Moves=1");
 
-    bool finished = false;
-    for (int attempt = 0; attempt < 10 && !finished; ++attempt) {
-        requestClose(display, main);
-        finished = game->waitForFinished(2000);
-    }
-    ASSERT_TRUE(finished);
+    ASSERT_TRUE(closeAndWait(display, main, *game));
     EXPECT_EQ(game->exitCode(), 0);
 }
 
@@ -255,14 +198,7 @@ TEST(RealProgram, PlaysALevelWithRealKeysAndSavesOnClose) {
     for (int i = 0; i < 50 && windowTitle(display, main) != "Scrubbix - Level 2, Moves=1"; ++i) QThread::msleep(100);
     EXPECT_EQ(windowTitle(display, main), "Scrubbix - Level 2, Moves=1");
 
-    // Without a window manager a close request sent from outside is now and then not acted upon
-    // by the toolkit (the window never sees it); the player would simply close again.
-    bool finished = false;
-    for (int attempt = 0; attempt < 10 && !finished; ++attempt) {
-        requestClose(display, main);
-        finished = game->waitForFinished(2000);
-    }
-    ASSERT_TRUE(finished);
+    ASSERT_TRUE(closeAndWait(display, main, *game));
     EXPECT_EQ(game->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game->exitCode(), 0) << QString::fromLocal8Bit(game->readAllStandardError()).toStdString();
 
@@ -341,6 +277,55 @@ TEST(RealProgram, PlaysLevelOneWithTheMouseUndoesAndRedoesOpensALevelFileAndQuit
     Settings settings;
     readSettings(profile, levelIndex, settings);
     EXPECT_EQ(levelIndex, 1) << "Quit wrote the settings";
+}
+
+TEST(RealProgram, PlaysACollectionGivenOnTheCommandLineFromItsList) {
+    if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    const QString display = QString::fromLocal8Bit(testDisplay());
+    TempDir dir;
+    writeLevels(dir.file("scrubbix.dat"), {"XXXXX\nXMTCX\nXXXXX\n"});
+    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
+    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+    const std::string collection = dir.write("three.xsb",
+                                             "Title: Near\n#####\n#@$.#\n#####\n\n"
+                                             "; Middle\n######\n#@$ .#\n######\n\n"
+                                             "; Far\n#######\n#@$  .#\n#######\n");
+    // The records go to the test's own data folder.
+    const QByteArray dataHome = QByteArray::fromStdString(dir.file("home/.local/share"));
+    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dataHome);
+    std::unique_ptr<QProcess> game(startGame(dir, "xcb", display, {QString::fromStdString(collection)}));
+    if (previousDataHome.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", previousDataHome);
+    ASSERT_TRUE(game->waitForStarted(20000));
+
+    const xcb_window_t list = waitForWindow(display, "^three.xsb$");
+    ASSERT_NE(list, 0u) << QString::fromLocal8Bit(game->readAllStandardError()).toStdString();
+    pressKey(display, list, "Down");
+    pressKey(display, list, "Return");
+    const xcb_window_t main = waitForWindow(display, "^Scrubbix - three.xsb, Level 2: Middle$");
+    ASSERT_NE(main, 0u) << "windows: " << xdotool(display, {"search", "--name", ".", "getwindowname", "%@"}).toStdString();
+
+    pressKey(display, main, "Right");
+    EXPECT_TRUE(waitForTitle(display, main, "Scrubbix - three.xsb, Level 2: Middle, Moves=1"));
+    pressKey(display, main, "Right");  // the piece reaches its can
+    const xcb_window_t done = waitForWindow(display, "^You Did It!$");
+    ASSERT_NE(done, 0u);
+    pressKey(display, done, "alt+n");  // "~Next Level": the collection's next level
+    EXPECT_TRUE(waitForTitle(display, main, "Scrubbix - three.xsb, Level 3: Far"));
+
+    ASSERT_TRUE(closeAndWait(display, main, *game));
+    EXPECT_EQ(game->exitCode(), 0);
+
+    // The record is the collection level's own; the built-in level 1 is still not completed.
+    std::ifstream records(dir.file("home/.local/share/scrubbix/level-records"));
+    std::string heading, record;
+    std::getline(records, heading);
+    std::getline(records, record);
+    EXPECT_TRUE(record.ends_with(" 2 three.xsb 2: Middle")) << record;
+    std::ifstream scores(dir.file("Scrubbix.SCO"), std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(scores), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes, std::vector<char>(100, 0));
 }
 
 }  // namespace

@@ -61,26 +61,41 @@ TEST(Puzzle, BoardsBeyondTheSolversSizeAreRefusedBeforeTheyAreAllocated) {
     // 3000 rows, one of them a million squares wide: rows × widest would be 3 · 10⁹ squares.
     std::string tall = "#@$.#\n" + std::string(1'000'000, '#') + "\n";
     for (int r = 0; r < 2998; ++r) tall += "#\n";
+    // Within the game's board but not the solver's: 300 by 300 squares.
+    std::string square = std::string(300, '#') + "\n#@$." + std::string(295, ' ') + "#\n";
+    for (int r = 2; r < 299; ++r) square += "#" + std::string(298, ' ') + "#\n";
+    square += std::string(300, '#') + "\n";
     const std::string wideRow = "XM TC " + std::string(70'000, ' ') + "X\n";
     struct Case {
         const char* name;
         std::string text;
         TextFormat format;
+        const char* reason;
     } cases[] = {
-        {"plain, 3000 rows and a line of 1,000,000", tall, TextFormat::detect},
-        {"drawing, one row of 70,007 squares", wideRow, TextFormat::drawing},
-        {"text level header 32767 by 32767", "32767 32767\nXXX\nXMX\n", TextFormat::sbx},
+        {"plain, 3000 rows and a line of 1,000,000", tall, TextFormat::detect, "more columns than the board's limit"},
+        {"plain, 300 by 300", square, TextFormat::detect, "outside what the solver takes"},
+        {"drawing, one row of 70,007 squares", wideRow, TextFormat::drawing, "outside what the solver takes"},
+        {"text level header 32767 by 32767", "32767 32767\nXXX\nXMX\n", TextFormat::sbx, "outside what the solver takes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
         EXPECT_FALSE(parsePuzzleText(c.text, c.format, &error));
-        EXPECT_NE(error.find("outside what the solver takes"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
     // The largest board still taken: 253 by 253 squares and the frame.
     std::string largest = "XM" + std::string(250, ' ') + "X\n";
     for (int r = 1; r < 253; ++r) largest += "X\n";
     EXPECT_TRUE(parsePuzzleText(largest, TextFormat::drawing));
+}
+
+TEST(Puzzle, APlainCollectionIsReadLevelByLevel) {
+    const char* collection = "Title: One\n#####\n#@$.#\n#####\n\nTitle: Two\n######\n#@ $.#\n######\n";
+    EXPECT_EQ(drawn(parsePuzzleText(collection, TextFormat::detect)), "XXXXX\nXMTCX\nXXXXX\n");
+    EXPECT_EQ(drawn(parsePuzzleText(collection, TextFormat::plain, nullptr, 2)), "XXXXXX\nXM TCX\nXXXXXX\n");
+    std::string error;
+    EXPECT_FALSE(parsePuzzleText(collection, TextFormat::plain, &error, 3));
+    EXPECT_EQ(error, "no level 3 (the file holds 2)");
 }
 
 }  // namespace
