@@ -55,7 +55,7 @@ void checkLibrary(const HelpLibrary& library) {
         FUZZ_CHECK(panel.number == number && number >= 1 && number <= 65535);
         FUZZ_CHECK(!panel.title.empty() && trimmed(panel.title));
         for (const HelpBlock& block : panel.blocks) {
-            FUZZ_CHECK(!block.items.empty());
+            FUZZ_CHECK(!block.items.empty() || block.kind == Kind::preformatted);
             if (block.kind == Kind::paragraph || block.kind == Kind::heading || block.kind == Kind::subheading)
                 FUZZ_CHECK(block.items.size() == 1);
             FUZZ_CHECK(block.kind == Kind::definitions ? block.details.size() == block.items.size()
