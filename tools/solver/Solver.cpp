@@ -30,7 +30,13 @@ public:
         : p_(p), limits_(limits), distances_(p), deadlock_(p, distances_), walk_(p), codec_(p),
           table_(codec_.words(), payloadBytes, limits.maxMemoryBytes), pieces_(p.trash.size()),
           occupied_(static_cast<std::size_t>(p.size()), 0), trash_(pieces_), next_(pieces_),
-          key_(codec_.words()), started_(std::chrono::steady_clock::now()) {}
+          key_(codec_.words()), started_(std::chrono::steady_clock::now()) {
+        if (pieces_ <= kMemoMaxPieces) {
+            memo_.resize(kMemoSlots);
+            // No square repeats in a position, so an empty slot matches none.
+            memoTrash_.assign(kMemoSlots * pieces_, 0);
+        }
+    }
 
 protected:
     struct Push {
@@ -40,6 +46,7 @@ protected:
 
     // The fewest pushes still needed: every piece must reach a can of its own.
     std::uint32_t bound(const std::uint16_t* trash);
+    std::uint32_t matchedBound(const std::uint16_t* trash);
     bool complete(const std::uint16_t* trash) const;
     // The pushes open from the position in trash_: the stand is free, the square beyond free and
     // not dead. Fills pushes_ and the stands to walk to.
@@ -68,11 +75,39 @@ protected:
     std::vector<Push> pushes_;
     std::vector<int> cost_;
     Matching matching_;
+    // The bound depends on the pieces alone, and the same pieces come back with the player
+    // elsewhere: the last bound of each slot is kept, for boards with few pieces.
+    static constexpr std::size_t kMemoSlots = 1 << 12, kMemoMaxPieces = 32;
+    struct BoundMemo {
+        std::uint64_t hash = 0;
+        std::uint32_t bound = 0;
+    };
+    std::vector<BoundMemo> memo_;
+    std::vector<std::uint16_t> memoTrash_;  // the pieces of each slot
     std::chrono::steady_clock::time_point started_;
     std::uint64_t peak_ = 0;
 };
 
 std::uint32_t SearchBase::bound(const std::uint16_t* trash) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    BoundMemo* memo = nullptr;
+    if (!memo_.empty()) {
+        for (std::size_t k = 0; k < pieces_; ++k) h = (h ^ trash[k]) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+        memo = &memo_[h & (memo_.size() - 1)];
+        const std::uint16_t* kept = &memoTrash_[(h & (memo_.size() - 1)) * pieces_];
+        if (memo->hash == h && std::equal(trash, trash + pieces_, kept)) return memo->bound;
+    }
+    const std::uint32_t b = matchedBound(trash);
+    if (memo) {
+        memo->hash = h;
+        memo->bound = b;
+        std::copy(trash, trash + pieces_, &memoTrash_[(h & (memo_.size() - 1)) * pieces_]);
+    }
+    return b;
+}
+
+std::uint32_t SearchBase::matchedBound(const std::uint16_t* trash) {
     const int pieces = static_cast<int>(pieces_), cans = distances_.canCount();
     cost_.resize(static_cast<std::size_t>(pieces * cans));
     // Most often each piece's nearest can is a different one, and that sum is the matching.
