@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     for (const auto& s : sets) {
         for (bool old : {true, false}) {
             const std::string name = std::string("solve/") + s.name + (old ? "/old" : "/new");
-            benchmark::RegisterBenchmark(name.c_str(), solveSet, s.set, old)->Unit(benchmark::kSecond)->Iterations(1);
+            benchmark::RegisterBenchmark(name.c_str(), solveSet, s.set, old)->Unit(benchmark::kSecond)->Iterations(getenv("REP") ? atoi(getenv("REP")) : 1);
         }
     }
     benchmark::RegisterBenchmark("solve/rooms20x20p6/memory", bytesPerPosition)->Unit(benchmark::kSecond)->Iterations(1);

@@ -14,6 +14,6 @@ public:
     int solve(const std::vector<int>& cost, int rows, int columns);
 
 private:
-    std::vector<int> u_, v_, way_, minv_, match_;
+    std::vector<int> buffer_;
     std::vector<std::uint8_t> used_;
 };

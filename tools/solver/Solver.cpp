@@ -2,6 +2,7 @@
 
 #include "tools/solver/Deadlock.h"
 #include "tools/solver/Matching.h"
+#include "tools/solver/OpenList.h"
 #include "tools/solver/PlayerWalk.h"
 #include "tools/solver/PositionTable.h"
 #include "tools/solver/PushDistances.h"
@@ -231,17 +232,13 @@ private:
     static std::uint64_t estimate(std::uint32_t b) { return std::uint64_t{b & kValueMask} * (kPushScale + 1); }
     static std::uint32_t capped(std::uint32_t b) { return b == kHopeless ? kHopeless : std::min(b, kValueMask); }
 
-    std::uint64_t openBytes() const { return openBytes_ + open_.size() * 64; }
-    void add(std::uint64_t f, std::uint32_t id) {
-        auto& bucket = open_[f];
-        if (bucket.size() == bucket.capacity()) openBytes_ += std::max<std::size_t>(bucket.capacity(), 4) * 4;
-        bucket.push_back(id);
-    }
+    std::uint64_t openBytes() const { return open_.bytes(); }
+    void add(std::uint64_t f, std::uint32_t id) { open_.add(f, id); }
 
-    std::map<std::uint64_t, std::vector<std::uint32_t>> open_;
-    std::uint64_t openBytes_ = 0;  // capacity of the buckets, counted as they grow
+    OpenList open_;
     std::vector<std::uint64_t> childKeys_, childHash_, childCost_;
     std::vector<std::uint8_t> childDir_;
+    std::vector<int> standSteps_;  // the player's steps to each of stands_
 };
 
 SolveResult OptimalSearch::run() {
@@ -265,14 +262,8 @@ SolveResult OptimalSearch::run() {
 
     std::uint64_t taken = 0;
     while (!open_.empty()) {
-        auto bucket = open_.begin();
-        const std::uint64_t f = bucket->first;
-        const std::uint32_t id = bucket->second.back();
-        bucket->second.pop_back();
-        if (bucket->second.empty()) {
-            openBytes_ -= bucket->second.capacity() * 4;
-            open_.erase(bucket);
-        }
+        const std::uint64_t f = open_.lowest();
+        const std::uint32_t id = open_.pop();
         // Counted by positions taken, as working out a bound can take as long as an expansion.
         if (++taken % kCheckEvery == 1 && overLimits(result, openBytes())) break;
         unsigned char* node = table_.payload(id);
@@ -305,13 +296,13 @@ SolveResult OptimalSearch::run() {
         ++result.expanded;
         mark(trash_.data(), 1);
         candidatePushes();
-        walk_.walk(player, trash_.data(), pieces_, stands_);
+        walk_.stepsTo(player, trash_.data(), pieces_, stands_, standSteps_);
         // All children first, their slots asked for, then looked up: the lookups overlap.
         const std::size_t words = codec_.words();
         std::size_t children = 0;
         for (std::size_t c = 0; c < pushes_.size(); ++c) {
             const Push push = pushes_[c];
-            if (!walk_.reached(stands_[c])) continue;
+            if (standSteps_[c] == PlayerWalk::kOutOfReach) continue;
             pushed(push);
             if (childHash_.size() <= children) {
                 childKeys_.resize((children + 1) * words);
@@ -324,7 +315,7 @@ SolveResult OptimalSearch::run() {
             codec_.encode(next_.data(), trash_[push.piece], key);
             childHash_[children] = table_.hash(key);
             table_.prefetch(childHash_[children]);
-            childCost_[children] = cost + static_cast<std::uint64_t>(walk_.steps(stands_[c]) + 1) * kPushScale + 1;
+            childCost_[children] = cost + static_cast<std::uint64_t>(standSteps_[c] + 1) * kPushScale + 1;
             ++children;
         }
         mark(trash_.data(), 0);
