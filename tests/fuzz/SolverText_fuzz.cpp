@@ -26,9 +26,11 @@ bool sameDrawings(const std::vector<LevelDrawing>& a, const std::vector<LevelDra
     return true;
 }
 
-// Read back, a carriage return that ends a row is a line end: such rows are not written as read.
-bool rowEndsInReturn(const std::vector<LevelDrawing>& levels) {
+// Read back, a carriage return that ends a row or title is a line end: such lines are not
+// written as read.
+bool lineEndsInReturn(const std::vector<LevelDrawing>& levels) {
     for (const LevelDrawing& level : levels) {
+        if (!level.title.empty() && level.title.back() == '\r') return true;
         for (const std::string& row : level.rows) {
             if (!row.empty() && row.back() == '\r') return true;
         }
@@ -57,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const auto p = puzzleFromDrawingRows(level.rows)) checkPuzzle(*p);
     }
     // What levelbuild writes back reads as the same levels.
-    if (!rowEndsInReturn(levels)) FUZZ_CHECK(sameDrawings(parseLevelDrawings(formatLevelDrawings(levels)), levels));
+    if (!lineEndsInReturn(levels)) FUZZ_CHECK(sameDrawings(parseLevelDrawings(formatLevelDrawings(levels)), levels));
     return 0;
 }
