@@ -31,7 +31,7 @@ public:
           table_(codec_.words(), payloadBytes, limits.maxMemoryBytes), pieces_(p.trash.size()),
           occupied_(static_cast<std::size_t>(p.size()), 0), trash_(pieces_), next_(pieces_),
           key_(codec_.words()), started_(std::chrono::steady_clock::now()) {
-        if (pieces_ <= kMemoMaxPieces) {
+        if (pieces_ > 0 && pieces_ <= kMemoMaxPieces) {
             memo_.resize(kMemoSlots);
             // No square repeats in a position, so an empty slot matches none.
             memoTrash_.assign(kMemoSlots * pieces_, 0);
@@ -95,14 +95,14 @@ std::uint32_t SearchBase::bound(const std::uint16_t* trash) {
         for (std::size_t k = 0; k < pieces_; ++k) h = (h ^ trash[k]) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 29;
         memo = &memo_[h & (memo_.size() - 1)];
-        const std::uint16_t* kept = &memoTrash_[(h & (memo_.size() - 1)) * pieces_];
+        const std::uint16_t* kept = memoTrash_.data() + (h & (memo_.size() - 1)) * pieces_;
         if (memo->hash == h && std::equal(trash, trash + pieces_, kept)) return memo->bound;
     }
     const std::uint32_t b = matchedBound(trash);
     if (memo) {
         memo->hash = h;
         memo->bound = b;
-        std::copy(trash, trash + pieces_, &memoTrash_[(h & (memo_.size() - 1)) * pieces_]);
+        std::copy(trash, trash + pieces_, memoTrash_.data() + (h & (memo_.size() - 1)) * pieces_);
     }
     return b;
 }
