@@ -233,6 +233,14 @@ bool buildLevel(const std::vector<Line>& lines, const Segment& rowsOf, std::size
         reason = "the walls of level " + std::to_string(number) + " do not close the player's area";
         return false;
     }
+    // A piece off a goal that the figure can never reach leaves the level unsolvable for good.
+    for (const std::uint8_t w : level.squares) {
+        if ((w & (CELL_TRASH | CELL_CAN | kSeen)) == CELL_TRASH) {
+            for (std::uint8_t& v : level.squares) v = static_cast<std::uint8_t>(v & ~kSeen);
+            reason = levelReason(number, "has a piece outside the player's area");
+            return false;
+        }
+    }
     for (std::size_t c = 0; c < columns; ++c) {
         push(c);
         push((rows - 1) * columns + c);

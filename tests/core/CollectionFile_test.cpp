@@ -127,6 +127,8 @@ TEST(CollectionFile, RefusalsNameTheReason) {
         {"a short row leaves an opening", "#####\n#@$.\n#####\n",
          "the walls of level 1 do not close the player's area"},
         {"the player on the edge", "@$.#\n####\n", "the walls of level 1 do not close the player's area"},
+        {"a piece outside the walls", "$######\n #@$..#\n ######\n", "level 1 has a piece outside the player's area"},
+        {"a piece walled in off a goal", "#######\n#@$..##\n#####$#\n#######\n", "level 1 has a piece outside the player's area"},
         {"more rows than the board allows", lines(32768, "#@"), "level 1 has more rows than the board's limit of 32767"},
         {"more columns than the board allows", "#@\n" + std::string(32768, '#') + "\n",
          "level 1 has more columns than the board's limit of 32767"},
