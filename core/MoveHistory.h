@@ -27,8 +27,13 @@ public:
     bool canRedo() const { return done_ < moves_.size(); }
     // The move to take back, newest first; only while canUndo().
     Move undo() { return decode(moves_[--done_]); }
-    // The move to make again, oldest taken back first; only while canRedo().
-    Move redo() { return decode(moves_[done_++]); }
+    // The move to make again, oldest taken back first; only while canRedo(). Its undo will bring
+    // back `facingNow`, the facing just before the redo (a blocked key may have turned the figure).
+    Move redo(std::uint16_t facingNow) {
+        std::uint8_t& byte = moves_[done_++];
+        byte = static_cast<std::uint8_t>((byte & 7u) | (facingNow & 7u) << 3);
+        return decode(byte);
+    }
 
     std::size_t done() const { return done_; }
     std::size_t undone() const { return moves_.size() - done_; }

@@ -140,7 +140,7 @@ void onUndo(GameSession& session, GameHost& host) {
 
 void onRedo(GameSession& session, GameHost& host) {
     if (session.board.present() && session.history.canRedo()) {
-        const Direction& d = kDirections[session.history.redo().direction];
+        const Direction& d = kDirections[session.history.redo(session.facing).direction];
         session.facing = d.facing;
         bool pushed = false;
         // The board is as the move left it before it was taken back, so the move is made again.

@@ -75,6 +75,8 @@ TEST(UndoRedo, SequencesOfMovesUndoesAndRedoes) {
         {"RRzzyyy", "XXXXXXX\nX  MTCX\nX     X\nXXXXXXX", 2, FACING_RIGHT, 2, 0},
         // The facing returns to the one before the move's key, not the move's own.
         {"DRz", "XXXXXXX\nX  T CX\nXM    X\nXXXXXXX", 1, FACING_DOWN, 1, 1},
+        // Undoing a redone move brings back the facing just before the redo: here the blocked Up.
+        {"RzUyz", "XXXXXXX\nXM T CX\nX     X\nXXXXXXX", 0, FACING_UP, 0, 1},
         // Blocked keys are no moves: nothing to take back for them.
         {"ULz", "XXXXXXX\nXM T CX\nX     X\nXXXXXXX", 0, FACING_LEFT, 0, 0},
         // A new move drops what was taken back.

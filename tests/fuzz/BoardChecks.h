@@ -69,9 +69,6 @@ struct PlayState {
     std::int16_t row = 0, col = 0;
     std::int32_t moves = 0;
     std::uint16_t facing = 0;
-    // Undoing a redone move turns the figure back the way it faced before the move was first
-    // made, not before the redo: then the facing is not compared.
-    bool facingKnown = true;
 
     static PlayState of(const GameSession& s) {
         return {.cells = {s.board.cells.get(), s.board.cells.get() + s.board.cellCount()},
@@ -82,7 +79,7 @@ struct PlayState {
     // level may draw more than one figure, and a step over a stray one wipes it for good.
     bool samePosition(const PlayState& other) const {
         if (row != other.row || col != other.col || moves != other.moves) return false;
-        if (facingKnown && other.facingKnown && facing != other.facing) return false;
+        if (facing != other.facing) return false;
         if (cells.size() != other.cells.size()) return false;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             Cell a = cells[i], b = other.cells[i];
@@ -210,9 +207,7 @@ public:
                                                            : FACING_LEFT;
                 FUZZ_CHECK(after.samePosition(expected));
                 undone_.pop_back();
-                PlayState beforeRedo = before;
-                beforeRedo.facingKnown = false;
-                remember(beforeRedo);
+                remember(before);
             }
         }
     }
