@@ -58,6 +58,18 @@ protected:
         for (std::size_t k = 0; k < pieces_; ++k) occupied_[trash[k]] = value;
     }
     bool overLimits(SolveResult& result, std::uint64_t extraBytes);
+    // Marks the search as stopped by `limit`.
+    static void stopAt(SolveResult& result, SolveLimit limit) {
+        result.status = SolveStatus::limitReached;
+        result.limit = limit;
+    }
+    // After an expansion: whether the search ends, at a limit met inside it or at the node limit.
+    bool stopsAfterExpansion(SolveResult& result) const {
+        if (result.status == SolveStatus::limitReached) return true;
+        if (table_.count() < limits_.maxNodes) return false;
+        stopAt(result, SolveLimit::nodes);
+        return true;
+    }
     void finish(SolveResult& result, std::uint64_t extraBytes);
     std::string pathTo(std::uint32_t goal, std::uint32_t (*parentOf)(const unsigned char*));
 
@@ -191,8 +203,7 @@ bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
     else if (std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count() > limits_.maxSeconds)
         hit = SolveLimit::seconds;
     if (hit == SolveLimit::none) return false;
-    result.status = SolveStatus::limitReached;
-    result.limit = hit;
+    stopAt(result, hit);
     return true;
 }
 
@@ -285,8 +296,7 @@ SolveResult OptimalSearch::run() {
     codec_.encode(trash_.data(), p_.player, key_.data());
     bool added = false;
     if (table_.find(key_.data(), added) == PositionTable::kFull) {
-        result.status = SolveStatus::limitReached;
-        result.limit = SolveLimit::memory;
+        stopAt(result, SolveLimit::memory);
         return result;
     }
     unsigned char* start = table_.payload(0);
@@ -358,8 +368,7 @@ SolveResult OptimalSearch::run() {
             const std::uint64_t nextCost = childCost_[c];
             const std::uint32_t child = table_.find(&childKeys_[c * words], childHash_[c], added);
             if (child == PositionTable::kFull) {
-                result.status = SolveStatus::limitReached;
-                result.limit = table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory;
+                stopAt(result, table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory);
                 break;
             }
             ++result.generated;
@@ -373,12 +382,7 @@ SolveResult OptimalSearch::run() {
             storeField<std::uint32_t>(n + 8, id);
             if (boundOf(n) != kHopeless) add(nextCost + estimate(boundOf(n)), child);
         }
-        if (result.status == SolveStatus::limitReached) break;
-        if (table_.count() >= limits_.maxNodes) {
-            result.status = SolveStatus::limitReached;
-            result.limit = SolveLimit::nodes;
-            break;
-        }
+        if (stopsAfterExpansion(result)) break;
     }
     finish(result, openBytes());
     return result;
@@ -421,8 +425,7 @@ SolveResult AnySearch::run() {
     codec_.encode(trash_.data(), p_.player, key_.data());
     bool added = false;
     if (table_.find(key_.data(), added) == PositionTable::kFull) {
-        result.status = SolveStatus::limitReached;
-        result.limit = SolveLimit::memory;
+        stopAt(result, SolveLimit::memory);
         return result;
     }
     storeField<std::uint32_t>(table_.payload(0), 0);
@@ -456,8 +459,7 @@ SolveResult AnySearch::run() {
         const std::uint32_t area = done_.find(key_.data(), added);
         if (area == PositionTable::kFull) {
             mark(trash_.data(), 0);
-            result.status = SolveStatus::limitReached;
-            result.limit = SolveLimit::memory;
+            stopAt(result, SolveLimit::memory);
             break;
         }
         if (!added) {
@@ -478,8 +480,7 @@ SolveResult AnySearch::run() {
             codec_.encode(next_.data(), trash_[push.piece], key_.data());
             const std::uint32_t child = table_.find(key_.data(), added);
             if (child == PositionTable::kFull) {
-                result.status = SolveStatus::limitReached;
-                result.limit = table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory;
+                stopAt(result, table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory);
                 break;
             }
             ++result.generated;
@@ -493,12 +494,7 @@ SolveResult AnySearch::run() {
             if (b != kHopeless) add((std::uint64_t{b} << 32) | pushes, child);
         }
         mark(trash_.data(), 0);
-        if (result.status == SolveStatus::limitReached) break;
-        if (table_.count() >= limits_.maxNodes) {
-            result.status = SolveStatus::limitReached;
-            result.limit = SolveLimit::nodes;
-            break;
-        }
+        if (stopsAfterExpansion(result)) break;
     }
     finish(result, otherBytes());
     return result;
