@@ -110,6 +110,20 @@ TEST(ShippedLevels, FiftyDistinctLevelsOfRisingDifficulty) {
     };
     EXPECT_GE(meanMoves(40, 50), 3 * meanMoves(0, 10));
     for (std::size_t i = 40; i < 50; ++i) EXPECT_GE(table()[i].pieces, 4) << table()[i].title;
+
+    // The last ten are for experts: long, push-heavy, and crowded at the very end.
+    EXPECT_GE(meanMoves(40, 50), 150);
+    double pushes = 0;
+    for (std::size_t i = 40; i < 50; ++i) {
+        const LevelTableRow& row = table()[i];
+        pushes += row.pushes;
+        EXPECT_GE(row.moves, 120) << row.title;
+        EXPECT_GE(3 * row.pushes, row.moves) << row.title << ": mostly walking";
+        if (i >= 45) {
+            EXPECT_GE(row.pieces, 7) << row.title;
+        }
+    }
+    EXPECT_GE(pushes / 10, 50);
     const bool someFilled = std::any_of(sources().begin(), sources().end(), [](const LevelDrawing& level) {
         return normalised(level).find('F') != std::string::npos;
     });
