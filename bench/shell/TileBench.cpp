@@ -3,8 +3,8 @@
 // at every draw on a high-density screen) beside them.
 #include "bench/shell/BoardLevel.h"
 #include "bench/shell/TileBench.h"
-#include "core/GameSession.h"
-#include "core/LevelDataFile.h"
+#include "core/game/GameSession.h"
+#include "formats/LevelDataFile.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/ColorTable.h"
 #include "shell/view/Tiles.h"

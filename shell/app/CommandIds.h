@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Moves.h"
+#include "core/game/Moves.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TextLevelFile.h"
+#include "formats/TextLevelFile.h"
 
 class QWidget;
 class HelpManager;

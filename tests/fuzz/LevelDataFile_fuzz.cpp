@@ -1,8 +1,8 @@
 // The level data file: a level loaded from it, played by a string of commands, and completed.
 // Input: level index byte, 16-bit command count, one byte per command, then the file itself.
-#include "core/LevelComplete.h"
-#include "core/LevelDataFile.h"
-#include "core/Navigation.h"
+#include "core/game/LevelComplete.h"
+#include "formats/LevelDataFile.h"
+#include "core/game/Navigation.h"
 #include "tests/fuzz/BoardChecks.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The text level file: opened through the file dialog, then played by a string of commands.
 // Input: command count byte, one byte per command, then the file itself.
-#include "core/StatusText.h"
-#include "core/TextLevelFile.h"
+#include "core/game/StatusText.h"
+#include "formats/TextLevelFile.h"
 #include "tests/fuzz/BoardChecks.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TextLevelFile.h"
+#include "formats/TextLevelFile.h"
 #include "tests/support/FakeMessages.h"
 
 #include <functional>

@@ -6,8 +6,8 @@
 //            prints N levels unsolved, the same for the same seed: one per room, the deepest of its
 //            backward play, or K random pulls from the solved position
 #include "tools/levelgen/RoomGenerator.h"
-#include "tools/solver/LevelRules.h"
-#include "tools/solver/Solver.h"
+#include "solver/LevelRules.h"
+#include "solver/Solver.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,5 +1,5 @@
-#include "core/GameSession.h"
-#include "core/LevelDataFile.h"
+#include "core/game/GameSession.h"
+#include "formats/LevelDataFile.h"
 #include "tests/support/WalledRoom.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"

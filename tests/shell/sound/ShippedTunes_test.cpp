@@ -1,5 +1,5 @@
 #include "SoundServerTest.h"
-#include "data/TuneFile.h"
+#include "formats/TuneFile.h"
 
 #include <string>
 

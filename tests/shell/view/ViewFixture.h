@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/GameSession.h"
-#include "core/LevelDataFile.h"
+#include "core/game/GameSession.h"
+#include "formats/LevelDataFile.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/ColorTable.h"
 #include "tests/support/FakeHost.h"
