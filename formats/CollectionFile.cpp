@@ -1,6 +1,6 @@
 #include "formats/CollectionFile.h"
 
-#include "formats/LevelDataFile.h"
+#include "core/rules/CellWords.h"
 
 #include <algorithm>
 #include <cctype>

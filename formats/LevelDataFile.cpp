@@ -1,11 +1,7 @@
 #include "formats/LevelDataFile.h"
-
-#include "core/game/BoardInPlay.h"
-#include "core/game/StatusText.h"
+#include "core/rules/CellWords.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <mutex>
 
 namespace {
 
@@ -36,13 +32,14 @@ bool recordFits(std::FILE* file, std::uint32_t recordOffset, std::size_t cells) 
     return end <= static_cast<std::uint64_t>(size) && std::fseek(file, cellsAt, SEEK_SET) == 0;
 }
 
-// Reads level `level` into a new board; false leaves `board` without cells.
-bool readLevel(GameSession& session, Board& board, std::int16_t& playerRow, std::int16_t& playerCol) {
-    std::FILE* file = session.levelDataFile;
+}  // namespace
+
+bool readLevelRecord(std::FILE* file, std::uint16_t level, std::size_t cellLimit, Board& board,
+                     std::int16_t& playerRow, std::int16_t& playerCol) {
     std::uint32_t header = 0, recordOffset = 0, rowWord = 0, colWord = 0;
     if (!seekTo(file, 0) || !readU32(file, header)) return false;
-    if (session.level >= kLevelCount) return false;
-    if (!seekTo(file, 4 + 4 * std::uint32_t{session.level}) || !readU32(file, recordOffset)) return false;
+    if (level >= kLevelCount) return false;
+    if (!seekTo(file, 4 + 4 * std::uint32_t{level}) || !readU32(file, recordOffset)) return false;
     if (!seekTo(file, recordOffset) || !readU32(file, rowWord) || !readU32(file, colWord)) return false;
 
     const auto rows = static_cast<std::uint16_t>(rowWord);
@@ -50,7 +47,7 @@ bool readLevel(GameSession& session, Board& board, std::int16_t& playerRow, std:
     if (rows == 0 || cols == 0 || rows > kMaxBoardExtent || cols > kMaxBoardExtent) return false;
     if (!recordFits(file, recordOffset, std::size_t{rows} * cols)) return false;
 
-    board.cells = allocateCells(std::size_t{rows} * cols, session.cellLimit);
+    board.cells = allocateCells(std::size_t{rows} * cols, cellLimit);
     if (!board.present()) return false;
     board.lastRow = static_cast<std::uint16_t>(rows - 1);
     board.lastCol = static_cast<std::uint16_t>(cols - 1);
@@ -81,26 +78,4 @@ bool readLevel(GameSession& session, Board& board, std::int16_t& playerRow, std:
         return false;
     }
     return true;
-}
-
-}  // namespace
-
-void loadLevel(GameSession& session, GameHost& host) {
-    std::lock_guard lock(session.boardLock);
-    session.board.cells.reset();
-    session.saved.cells.reset();
-    // Any load from the level data file returns to the built-in levels.
-    session.played = PlayedLevel{};
-
-    std::int16_t playerRow = session.playerRow, playerCol = session.playerCol;
-    const bool read = readLevel(session, session.board, playerRow, playerCol);
-    boardReplaced(session);
-    if (!read) return;
-    session.playerRow = playerRow;
-    session.playerCol = playerCol;
-
-    setLevelStatus(session);
-    host.updateTitle();
-    host.fitWindowToBoard(session.settings.tileSize);
-    session.moves = 0;
 }

@@ -1,38 +1,18 @@
 #pragma once
 
-#include "core/game/GameHost.h"
-#include "core/game/GameSession.h"
+#include "core/rules/Board.h"
+#include "core/rules/CellWords.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
-// Bits of a cell word in the level data file; all other bits are ignored.
-constexpr std::uint16_t CELL_BACKGROUND = 0x0001;
-constexpr std::uint16_t CELL_WALL = 0x0002;
-constexpr std::uint16_t CELL_CAN = 0x0004;
-constexpr std::uint16_t CELL_TRASH = 0x0008;
-constexpr std::uint16_t CELL_PLAYER = 0x0010;
+// Levels in the level data file's table: the built-in levels.
+constexpr std::uint16_t kLevelCount = 50;
 
-// Largest row or column count a board may have.
-constexpr std::uint16_t kMaxBoardExtent = 32767;
-
-constexpr Cell cellFromWord(std::uint16_t word) {
-    Cell cell;
-    cell.background = (word & CELL_BACKGROUND) ? 1 : 0;
-    cell.wall = (word & CELL_WALL) ? 1 : 0;
-    cell.can = (word & CELL_CAN) ? 1 : 0;
-    cell.trash = (word & CELL_TRASH) ? 1 : 0;
-    cell.player = (word & CELL_PLAYER) ? 1 : 0;
-    return cell;
-}
-
-constexpr std::uint16_t wordFromCell(const Cell& cell) {
-    return static_cast<std::uint16_t>((cell.background ? CELL_BACKGROUND : 0) |
-                                      (cell.wall ? CELL_WALL : 0) | (cell.can ? CELL_CAN : 0) |
-                                      (cell.trash ? CELL_TRASH : 0) | (cell.player ? CELL_PLAYER : 0));
-}
-
-// Replaces the board with level `session.level` of `session.levelDataFile`. Discards the saved
-// position first, and the move history whatever the outcome. On success: "Level %d" status, title, fit, moves 0; facing untouched. On any
-// failure (short read, level outside 0..49, counts 0 or above 32767, too many cells, no player
-// square) there is no board and title, status and moves keep their values; nothing is shown.
-void loadLevel(GameSession& session, GameHost& host);
+// Reads level `level` of the level data file `file` into `board` and the player's square. False on
+// any failure (no file, short read, level outside 0..49, counts 0 or above 32767, more cells than
+// `cellLimit` or than memory gives, no player square); `board` then has no cells and the player's
+// square means nothing.
+bool readLevelRecord(std::FILE* file, std::uint16_t level, std::size_t cellLimit, Board& board,
+                     std::int16_t& playerRow, std::int16_t& playerCol);

@@ -1,6 +1,6 @@
 #include "formats/LevelDrawing.h"
 
-#include "formats/LevelDataFile.h"
+#include "core/rules/CellWords.h"
 #include "core/rules/SquareLetters.h"
 
 #include <algorithm>

@@ -1,34 +1,14 @@
 #include "formats/TextLevelFile.h"
 
-#include "core/game/BoardInPlay.h"
-#include "core/game/CollectionPlay.h"
-#include "formats/LevelDataFile.h"
+#include "core/rules/CellWords.h"
 #include "core/rules/SquareLetters.h"
-#include "core/game/StatusText.h"
 #include "formats/LinePieces.h"
-#include "files/RegularFile.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <mutex>
-#include <system_error>
+#include <string>
 
 namespace {
-
-constexpr std::size_t kTitleBuffer = 50;
-constexpr std::size_t kNameBuffer = 260;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// The open test: an existing regular file we may read. A directory opens under Linux but is no
-// input file, and a FIFO would hold the game until someone writes to it.
-bool canOpenForReading(const std::string& path) { return File(openRegularFile(path.c_str(), "rb")) != nullptr; }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -61,9 +41,10 @@ bool scanCounts(const std::string& header, std::uint16_t& rows, std::uint16_t& c
 
 bool usableCount(std::uint16_t count) { return count >= 3 && count <= kMaxBoardExtent; }
 
-// Reads the board below the header. False when the file draws no level we can play; the session
-// then has no board.
-bool readBoard(std::FILE* file, GameSession& session) {
+}  // namespace
+
+bool readTextLevel(std::FILE* file, std::size_t cellLimit, Board& board, std::int16_t& playerRow,
+                   std::int16_t& playerCol) {
     char piece[kTextRowPiece];
     const std::size_t headerLength = readLinePiece(file, piece, kTextHeaderPiece);
     if (headerLength == 0) return false;
@@ -71,14 +52,12 @@ bool readBoard(std::FILE* file, GameSession& session) {
     if (!scanCounts(std::string(piece, headerLength), rows, cols)) return false;
     if (!usableCount(rows) || !usableCount(cols)) return false;
 
-    Board& board = session.board;
-    board.cells = allocateCells(std::size_t{rows} * cols, session.cellLimit);
+    board.cells = allocateCells(std::size_t{rows} * cols, cellLimit);
     if (!board.present()) return false;
     board.lastRow = static_cast<std::uint16_t>(rows - 1);
     board.lastCol = static_cast<std::uint16_t>(cols - 1);
 
     bool playerFound = false;
-    std::int16_t playerRow = 0, playerCol = 0;
     for (int row = 0; row < rows; ++row) {
         const std::size_t length = readLinePiece(file, piece, kTextRowPiece);
         if (length == 0) break;
@@ -99,68 +78,6 @@ bool readBoard(std::FILE* file, GameSession& session) {
         board.cells.reset();
         return false;
     }
-    session.playerRow = playerRow;
-    session.playerCol = playerCol;
     return true;
 }
 
-}  // namespace
-
-void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost) {
-    FileDialogSetup setup;
-    {
-        auto title = textHost.loadString(STR_OPEN, kTitleBuffer);
-        auto okText = textHost.loadString(STR_OPEN, kTitleBuffer);
-        auto initialName = textHost.loadString(STR_FILE_PATTERN, kNameBuffer);
-        if (!title || !okText || !initialName) {
-            textHost.showMessage(MessageOwner::client, MSG_NO_STRING, true);
-            return;
-        }
-        setup.title = std::move(*title);
-        setup.okText = std::move(*okText);
-        setup.initialName = std::move(*initialName);
-        setup.helpPanel = HELP_OPEN_TEXT_LEVEL;
-    }
-
-    const FileDialogResult chosen = textHost.runOpenFileDialog(setup);
-    if (!chosen.shown || !chosen.ok) return;
-    openLevelFile(session, host, textHost, chosen.path);
-}
-
-void loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {
-    if (!canOpenForReading(path)) {
-        textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
-        return;
-    }
-    // The path goes into the status before the content is looked at; a file refused below
-    // leaves it there, but the title is only updated after a successful load.
-    setStatusText(session, path);
-
-    File file(openRegularFile(path.c_str(), "r"));
-    if (!file) {
-        textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
-        return;
-    }
-
-    std::lock_guard lock(session.boardLock);
-    session.board.cells.reset();
-    session.saved.cells.reset();
-    session.played = PlayedLevel{};
-    const bool read = readBoard(file.get(), session);
-    boardReplaced(session);
-    if (!read) {
-        // Nothing else would repaint: the old picture would stay and the arrows do nothing.
-        host.invalidateBoard();
-        return;
-    }
-    file.reset();
-    // Its best score is its own, kept by content, never the built-in level's.
-    session.played = PlayedLevel{.source = LevelSource::textFile,
-                                 .recordKey = levelContentKey(session.board),
-                                 .fileName = std::filesystem::path(path).filename().string(),
-                                 .collection = nullptr,
-                                 .index = 0,
-                                 .movesAtLoad = session.moves};
-    host.updateTitle();
-    host.fitWindowToBoard(session.settings.tileSize);
-}

@@ -1,58 +1,19 @@
 #pragma once
 
-#include "formats/CollectionFile.h"
-#include "core/game/GameHost.h"
-#include "core/game/GameSession.h"
-#include "core/game/MessageSink.h"
-#include "core/game/Strings.h"
+#include "core/rules/Board.h"
 
 #include <cstddef>
-#include <optional>
-#include <string>
+#include <cstdint>
+#include <cstdio>
 
-// The help panel of the open-file dialog for text level files.
-constexpr int HELP_OPEN_TEXT_LEVEL = 4163;
-
-// How the open-file dialog for a text level file is set up.
-struct FileDialogSetup {
-    std::string title;        // string 4, "Open"
-    std::string okText;       // string 4, "Open"
-    std::string initialName;  // string 1, "*.SBX": names ending in .sbx, in any case, are offered
-    int helpPanel = 0;        // shown by the dialog's Help button
-};
-
-struct FileDialogResult {
-    bool shown = false;  // false when the dialog could not be shown
-    bool ok = false;     // true only when it ended with OK
-    std::string path;    // the chosen full path, when ok
-};
-
-// What loading a text level file needs beyond the game host: the file dialog and message boxes.
-class TextLevelHost : public MessageSink {
-public:
-    // Runs the open-file dialog modally, owned by the main window's client.
-    virtual FileDialogResult runOpenFileDialog(const FileDialogSetup& setup) = 0;
-    // The string table as the loader sees it; tests override it to make a string go missing.
-    virtual std::optional<std::string> loadString(int number, std::size_t bufferSize) {
-        return ::loadString(number, bufferSize);
-    }
-    // A message box with a text of its own (one that names a file), otherwise as showMessage.
-    virtual void showText(MessageOwner owner, const std::string& text, bool alarm) = 0;
-    // The list of a collection's levels, run modally: the 0-based level chosen, none on Cancel.
-    virtual std::optional<std::size_t> runCollectionDialog(const LevelCollection& collection,
-                                                           const std::string& fileName) = 0;
-};
-
+// A text level file: a header line "rows cols", then one line of square letters a row.
 // Header and row lines are read in pieces of at most this many characters, the line end included.
 constexpr std::size_t kTextHeaderPiece = 24;
 constexpr std::size_t kTextRowPiece = 94;
 
-// Command 1200: asks for a text level file and puts the level it draws in play. `level` and
-// `moves` are left as they are; the status shows the file's full path as soon as the file opens.
-// A file that draws no usable level (no two counts, a count below 3 or above 32767, too many
-// cells, no "M") leaves no board and shows nothing: the next paint brings back level `level`.
-// Collections (.xsb, .sok, .txt) chosen in the dialog open as openLevelFile says.
-void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost);
-
-// The text level file at `path`, as command 1200 reads it once its dialog has chosen it.
-void loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path);
+// Reads the level drawn by the open text level file `file` into `board` and the player's square.
+// False when the file draws no usable level (no two counts, a count below 3 or above 32767, more
+// cells than `cellLimit` or than memory gives, no "M"); `board` then has no cells, although a
+// board that was allocated keeps its extents, and the player's square means nothing.
+bool readTextLevel(std::FILE* file, std::size_t cellLimit, Board& board, std::int16_t& playerRow,
+                   std::int16_t& playerCol);

@@ -1,7 +1,7 @@
 #include "formats/TuneFile.h"
 
-#include "formats/LinePieces.h"
 #include "files/RegularFile.h"
+#include "formats/LinePieces.h"
 #include "formats/TuneTables.h"
 
 #include <cerrno>
@@ -99,18 +99,4 @@ int parseTuneSection(std::FILE* stream, char key, Tune& tune, char* title) {
     steps.resize(tonesEnd);  // trailing rests would only delay the caller
     tune.steps = std::move(steps);
     return 0;
-}
-
-void playTune(const Tune& tune, Speaker& speaker) {
-    // Loaded tunes keep to the cap already; one built otherwise is cut here.
-    std::uint32_t left = kMaxTuneMs;
-    for (const TuneStep& step : tune.steps) {
-        if (left == 0) break;
-        const std::uint32_t ms = step.duration < left ? step.duration : left;
-        left -= ms;
-        if (step.isRest != 0)
-            speaker.DosSleep(ms);
-        else
-            speaker.DosBeep(step.frequency, ms);
-    }
 }

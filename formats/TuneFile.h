@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/game/Speaker.h"
 #include "formats/Tune.h"
 
 #include <cstdio>
@@ -19,6 +18,3 @@ int loadTune(const char* path, char key, Tune& tune, char* title);
 // so does the step that reaches kMaxTuneMs, cut to end there.
 // `tune` is emptied first and left empty unless the status is 0.
 int parseTuneSection(std::FILE* stream, char key, Tune& tune, char* title);
-// Sounds the tune step by step; returns when it has ended, after kMaxTuneMs at the latest. An empty
-// tune returns at once.
-void playTune(const Tune& tune, Speaker& speaker);

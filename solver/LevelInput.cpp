@@ -1,6 +1,6 @@
 #include "solver/LevelInput.h"
 
-#include "core/game/GameSession.h"
+#include "core/rules/CellWords.h"
 #include "formats/LevelDataFile.h"
 
 #include <cerrno>

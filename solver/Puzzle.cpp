@@ -1,8 +1,8 @@
 #include "solver/Puzzle.h"
 
-#include "formats/CollectionFile.h"
-#include "formats/LevelDataFile.h"
+#include "core/rules/CellWords.h"
 #include "core/rules/SquareLetters.h"
+#include "formats/CollectionFile.h"
 #include "formats/LevelDrawing.h"
 
 #include <algorithm>

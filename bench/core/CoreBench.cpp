@@ -1,7 +1,7 @@
 // The rules' hot paths: loading a level; one step, push, undo or redo followed by the completion
 // test, on a small level and on one of 16 million squares.
 #include "core/game/BoardInPlay.h"
-#include "formats/LevelDataFile.h"
+#include "core/game/LevelLoading.h"
 #include "core/game/Moves.h"
 #include "tests/support/LevelFixture.h"
 

@@ -5,16 +5,16 @@
 #include "bench/shell/BoardLevel.h"
 #include "bench/shell/TileBench.h"
 #include "core/game/GameSession.h"
-#include "formats/LevelDataFile.h"
-#include "tests/shell/app/AppFakes.h"
-#include "tests/support/FakeHost.h"
-#include "tests/support/LevelFixture.h"
+#include "core/game/LevelLoading.h"
 #include "formats/SettingsCodec.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/profile/QtProfileStore.h"
 #include "shell/sound/PulseSpeaker.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/ColorTable.h"
+#include "tests/shell/app/AppFakes.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/LevelFixture.h"
 
 
 #include <QApplication>

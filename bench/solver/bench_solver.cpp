@@ -11,8 +11,8 @@
 // from fixed seeds, so every run sees the same levels.
 #include "bench/solver/BaselineSolver.h"
 #include "formats/LevelDataWriter.h"
-#include "tools/levelgen/RoomGenerator.h"
 #include "solver/Solver.h"
+#include "tools/levelgen/RoomGenerator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/game/PlayedLevel.h"
+#include "core/game/SavedPosition.h"
 #include "core/rules/Board.h"
 #include "core/rules/Facing.h"
 #include "core/rules/MoveHistory.h"
-#include "core/game/PlayedLevel.h"
-#include "core/game/SavedPosition.h"
+#include "formats/LevelDataFile.h"  // kLevelCount, the range of `level`
 #include "formats/RecordFile.h"
 #include "formats/ScoreFile.h"
 #include "formats/Settings.h"
@@ -16,7 +17,6 @@
 #include <cstdio>
 #include <mutex>
 
-constexpr std::uint16_t kLevelCount = 50;
 constexpr std::size_t kStatusTextSize = 260;  // terminator included
 
 // The one game state. Owned by the program's entry and passed to every rule; never global.

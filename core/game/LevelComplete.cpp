@@ -2,7 +2,7 @@
 
 #include "core/game/EnvironmentalFacts.h"
 #include "core/game/Random.h"
-#include "formats/TuneFile.h"
+#include "core/game/TunePlayer.h"
 
 #include <cstdint>
 

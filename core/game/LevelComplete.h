@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/game/GameSession.h"
-#include "formats/ScoreFile.h"
 #include "core/game/Speaker.h"
+#include "formats/ScoreFile.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,6 @@
 #include "core/game/Moves.h"
 
-#include "core/game/CollectionPlay.h"
-#include "formats/LevelDataFile.h"
+#include "core/game/LevelLoading.h"
 #include "core/game/StatusText.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "core/game/Navigation.h"
 
 #include "core/game/BoardInPlay.h"
-#include "core/game/CollectionPlay.h"
-#include "formats/LevelDataFile.h"
+#include "core/game/LevelLoading.h"
 #include "core/game/StatusText.h"
-#include "formats/TuneFile.h"
+#include "core/game/TunePlayer.h"
+#include "formats/LevelDataFile.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "core/game/PlayedLevel.h"
 
-#include "formats/LevelDataFile.h"
+#include "core/rules/CellWords.h"
 
 std::uint64_t levelContentKey(const Board& board) {
     constexpr std::uint64_t kOffset = 14695981039346656037ull;

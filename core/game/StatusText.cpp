@@ -1,10 +1,23 @@
 #include "core/game/StatusText.h"
 
-#include "core/game/CollectionPlay.h"
-
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+namespace {
+
+// At most `limit` bytes of `text`, never half a UTF-8 character.
+std::string_view cut(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    while (limit > 0 && (static_cast<unsigned char>(text[limit]) & 0xC0) == 0x80) --limit;
+    return text.substr(0, limit);
+}
+
+// Name and title are cut short, so the move count after them always fits.
+constexpr std::size_t kShownNameBytes = 100;
+constexpr std::size_t kShownTitleBytes = 100;
+
+}  // namespace
 
 void setLevelStatus(GameSession& session) {
     std::snprintf(session.statusText.data(), session.statusText.size(), "Level %d", session.level + 1);
@@ -20,11 +33,16 @@ void setMovesStatus(GameSession& session) {
 }
 
 void setStatusText(GameSession& session, std::string_view text) {
-    std::size_t length = std::min(text.size(), session.statusText.size() - 1);
-    // Step back over continuation bytes so a multi-byte character is never cut in half.
-    if (length < text.size()) {
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-    }
-    std::memcpy(session.statusText.data(), text.data(), length);
-    session.statusText[length] = '\0';
+    const std::string_view kept = cut(text, session.statusText.size() - 1);
+    std::memcpy(session.statusText.data(), kept.data(), kept.size());
+    session.statusText[kept.size()] = '\0';
+}
+
+void setCollectionStatus(GameSession& session, bool withMoves) {
+    const PlayedLevel& played = session.played;
+    std::string text = std::string(cut(played.fileName, kShownNameBytes)) + ", Level " + std::to_string(played.index + 1);
+    if (played.collection && !played.collection->levels[played.index].title.empty())
+        text += ": " + std::string(cut(played.collection->levels[played.index].title, kShownTitleBytes));
+    if (withMoves) text += ", Moves=" + std::to_string(static_cast<long>(session.moves));
+    setStatusText(session, text);
 }

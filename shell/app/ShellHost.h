@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/game/GameHost.h"
-#include "formats/TextLevelFile.h"
+#include "core/game/TextLevelHost.h"
 
 #include <QString>
 

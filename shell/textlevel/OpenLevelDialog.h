@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/TextLevelFile.h"
+#include "core/game/TextLevelHost.h"
 
 class QWidget;
 class HelpManager;

@@ -1,8 +1,7 @@
 #include "formats/CollectionFile.h"
 
-#include "formats/LevelDataFile.h"
-#include "tests/support/TempDir.h"
 #include "formats/LevelDrawing.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "formats/ScoreFile.h"
 
 #include "core/game/LevelComplete.h"
+#include "formats/LevelDataWriter.h"
 #include "tests/support/FlakyStream.h"
 #include "tests/support/RecordingSpeaker.h"
 #include "tests/support/TempDir.h"
-#include "formats/LevelDataWriter.h"
 
 #include <gtest/gtest.h>
 

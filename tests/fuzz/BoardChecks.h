@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/game/BoardInPlay.h"
-#include "core/rules/Facing.h"
 #include "core/game/GameHost.h"
 #include "core/game/GameSession.h"
-#include "formats/LevelDataFile.h"
 #include "core/game/Moves.h"
+#include "core/rules/CellWords.h"
+#include "core/rules/Facing.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <algorithm>

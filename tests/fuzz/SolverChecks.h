@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tests/fuzz/FuzzSupport.h"
 #include "solver/Puzzle.h"
 #include "solver/Solver.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "solver/LevelInput.h"
 
-#include "tests/support/TempDir.h"
 #include "formats/LevelDataWriter.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,15 @@
 // The levels we ship: each one keeps the shape rules, is solvable, and its optimum is the one in
 // the table beside the drawings. The level is read back from the built scrubbix.dat with the
 // game's own loader, so the file the game reads is the one checked.
+#include "core/game/LevelLoading.h"
+#include "core/rules/CellWords.h"
 #include "formats/LevelDataFile.h"
-#include "tests/support/FakeHost.h"
-#include "tests/support/LevelFixture.h"
 #include "formats/LevelDataWriter.h"
 #include "solver/LevelRules.h"
 #include "solver/LevelTable.h"
 #include "solver/Solver.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/LevelFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/TextLevelFile.h"
+#include "core/game/TextLevelHost.h"
 #include "tests/support/FakeMessages.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/game/GameSession.h"
-#include "formats/LevelDataFile.h"
+#include "core/rules/CellWords.h"
 #include "formats/LevelDataWriter.h"
 
 #include <cstdio>

@@ -1,10 +1,10 @@
-#include "core/game/CollectionPlay.h"
+#include "core/game/LevelLoading.h"
 
 #include "core/game/LevelComplete.h"
-#include "formats/LevelDataFile.h"
 #include "core/game/Moves.h"
 #include "core/game/Navigation.h"
 #include "core/game/StatusText.h"
+#include "formats/LevelDataFile.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeTextLevelHost.h"
 #include "tests/support/LevelFixture.h"

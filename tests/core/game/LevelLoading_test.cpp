@@ -1,7 +1,8 @@
-#include "formats/LevelDataFile.h"
+#include "core/game/LevelLoading.h"
+#include "core/rules/CellWords.h"
 
-#include "tests/support/FakeHost.h"
 #include "tests/core/game/LargestAllocation.h"
+#include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"
 #include "tests/support/OtherThread.h"
 

@@ -1,7 +1,8 @@
+#include "core/game/LevelLoading.h"
 #include "core/game/Navigation.h"
 
-#include "formats/LevelDataFile.h"
 #include "core/game/Moves.h"
+#include "formats/LevelDataFile.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"
 

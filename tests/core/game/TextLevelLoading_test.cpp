@@ -1,6 +1,6 @@
-#include "formats/TextLevelFile.h"
+#include "core/game/LevelLoading.h"
+#include "core/game/TextLevelHost.h"
 
-#include "formats/LevelDataFile.h"
 #include "core/game/Moves.h"
 #include "core/game/Navigation.h"
 #include "core/game/StatusText.h"

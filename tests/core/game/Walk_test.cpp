@@ -1,6 +1,6 @@
+#include "core/game/LevelLoading.h"
 #include "core/game/Walk.h"
 
-#include "formats/LevelDataFile.h"
 #include "core/game/Moves.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"

@@ -1,7 +1,7 @@
+#include "core/game/LevelLoading.h"
 #include "shell/app/CommandTable.h"
 
 #include "core/game/GameSession.h"
-#include "formats/LevelDataFile.h"
 #include "core/game/Navigation.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"

@@ -1,7 +1,7 @@
+#include "core/game/LevelLoading.h"
 #include "shell/app/MouseWalk.h"
 
 #include "core/game/GameSession.h"
-#include "formats/LevelDataFile.h"
 #include "core/game/Moves.h"
 #include "core/game/Walk.h"
 #include "shell/app/CommandIds.h"
