@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/Moves.h"
+#include "core/game/Moves.h"
 
 #include <cstdint>
 
 // Command ids of the menu bar, the accelerator table and the dispatcher (the four direction ids
-// are the rules' own, in core/Moves.h).
+// are the rules' own, in core/game/Moves.h).
 constexpr std::uint16_t CMD_LOAD_TEXT_LEVEL = 1200;
 constexpr std::uint16_t CMD_SIZE_MENU = 3000;
 constexpr std::uint16_t CMD_SIZE_VGA = 3100;

@@ -1,9 +1,9 @@
 #include "shell/app/CommandTable.h"
 
-#include "core/GameSession.h"
-#include "core/Moves.h"
-#include "core/Navigation.h"
-#include "core/TextLevelFile.h"
+#include "core/game/GameSession.h"
+#include "core/game/LevelLoading.h"
+#include "core/game/Moves.h"
+#include "core/game/Navigation.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"
 #include "shell/dialogs/Dialogs.h"

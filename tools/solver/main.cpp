@@ -5,10 +5,10 @@
 //   solver --table SOURCE... -o TABLE                   solves every level of the drawings
 // Options: --any, --level N, --max-nodes N, --max-seconds S, --max-memory MB (see usage()).
 // Exit code: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level, 3 gave up at a limit.
-#include "tools/levelfile/LevelDataWriter.h"
-#include "tools/solver/LevelInput.h"
-#include "tools/solver/LevelTable.h"
-#include "tools/solver/Solver.h"
+#include "formats/LevelDataWriter.h"
+#include "solver/LevelInput.h"
+#include "solver/LevelTable.h"
+#include "solver/Solver.h"
 
 #include <cerrno>
 #include <chrono>

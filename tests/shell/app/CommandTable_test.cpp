@@ -1,8 +1,8 @@
+#include "core/game/LevelLoading.h"
 #include "shell/app/CommandTable.h"
 
-#include "core/GameSession.h"
-#include "core/LevelDataFile.h"
-#include "core/Navigation.h"
+#include "core/game/GameSession.h"
+#include "core/game/Navigation.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"
 #include "shell/help/HelpManager.h"

@@ -1,11 +1,11 @@
-#include "core/GameSession.h"
-#include "core/LevelDataFile.h"
-#include "tests/support/WalledRoom.h"
-#include "tests/support/FakeHost.h"
-#include "tests/support/LevelFixture.h"
+#include "core/game/GameSession.h"
+#include "core/game/LevelLoading.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"
 #include "shell/view/BoardView.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/LevelFixture.h"
+#include "tests/support/WalledRoom.h"
 
 #include <QApplication>
 #include <QMenu>

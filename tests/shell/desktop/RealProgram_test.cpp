@@ -1,8 +1,8 @@
-#include "data/SettingsCodec.h"
+#include "formats/LevelDataWriter.h"
+#include "formats/SettingsCodec.h"
 #include "shell/profile/QtProfileStore.h"
 #include "tests/support/RealWindow.h"
 #include "tests/support/TempDir.h"
-#include "tools/levelfile/LevelDataWriter.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
