@@ -65,13 +65,24 @@ bool openScoreFile(ScoreFile& file, const char* path) {
     if (fd < 0) return false;
     file.stream = ::fdopen(fd, "w+b");
     if (file.stream == nullptr) {
+        const int error = errno;
         ::close(fd);
+        ::unlink(path);
+        errno = error;
         return false;
     }
-    const unsigned char zero[2] = {0, 0};
-    std::fseek(file.stream, 0, SEEK_SET);
-    for (std::uint16_t i = 0; i < kScoreCount; ++i) std::fwrite(zero, 1, sizeof zero, file.stream);
-    std::fflush(file.stream);
+    // A place that cannot take the 50 zero words (a full disk, a quota) could not take a best
+    // score either: the file made just now goes again, so that the caller can look elsewhere.
+    const unsigned char zero[2 * kScoreCount] = {};
+    errno = 0;
+    if (std::fwrite(zero, 1, sizeof zero, file.stream) != sizeof zero || std::fflush(file.stream) != 0) {
+        const int error = failure();
+        std::fclose(file.stream);
+        file.stream = nullptr;
+        ::unlink(path);
+        errno = error;
+        return false;
+    }
     return true;
 }
 

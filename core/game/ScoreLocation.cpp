@@ -3,6 +3,7 @@
 #include "files/FileSearch.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <system_error>
 
@@ -54,15 +55,23 @@ bool writeAll(int fd, const std::string& bytes) {
 
 // Puts `bytes` at `target` in one step: written beside it under a temporary name, synced, then
 // linked in, so a crash never leaves a half-copied file that would be used from then on. An
-// existing `target` is left as it is.
-void placeCopy(const fs::path& target, const std::string& bytes) {
+// existing `target` is left as it is. On a file system without hard links the temporary is
+// renamed in instead, never over a file. True when `target` holds the copy now.
+bool placeCopy(const fs::path& target, const std::string& bytes) {
     std::string temporary = (target.parent_path() / ".Scrubbix.SCO.XXXXXX").string();
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return;
+    if (fd < 0) return false;
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     ::close(fd);
-    if (written) (void)::link(temporary.c_str(), target.c_str());
+    bool placed = false;
+    if (written) {
+        placed = ::link(temporary.c_str(), target.c_str()) == 0;
+        if (!placed && errno != EEXIST) {
+            placed = ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
+        }
+    }
     ::unlink(temporary.c_str());
+    return placed;
 }
 
 // Creates the user's folders that are missing, private to the user as the XDG rules ask.
@@ -104,8 +113,7 @@ ScoreLocation openRunScoreFile(ScoreFile& file, const fs::path& workingDir, bool
     const fs::path userPath = userFolder / kScoreFileName;
     if (!unopenable.empty() && !somethingNamed(userPath)) {
         if (const auto bytes = readScoreBytes(unopenable)) {
-            placeCopy(userPath, *bytes);
-            location.copied = somethingNamed(userPath);
+            location.copied = placeCopy(userPath, *bytes);
         }
     }
     if (!openScoreFile(file, userPath.c_str())) {

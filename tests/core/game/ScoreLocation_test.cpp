@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,6 +75,45 @@ TEST(ScoreLocation, TheGameFolderServesWhenItsScoreFileOpensOrCanBeMade) {
     EXPECT_EQ(at.path, f.game / "SCRUBBIX.SCO") << "an old spelling serves";
     closeScoreFile(file);
     EXPECT_FALSE(fs::exists(f.user)) << "the user's folder is not made when not needed";
+}
+
+// Runs `body` in a child process that may write no file beyond `bytes`, as on a full disk.
+bool withFileSizeLimit(rlim_t bytes, const std::function<bool()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+        const rlimit limit{bytes, bytes};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A score file that cannot even be filled with its zero words is not left behind as if it held
+// scores, in either folder; the run has no score file then.
+TEST(ScoreLocation, AScoreFileThatCannotBeFilledIsNotLeftBehind) {
+    for (const rlim_t room : {rlim_t{0}, rlim_t{51}}) {
+        Folders f;
+        EXPECT_TRUE(withFileSizeLimit(room, [&f] {
+            ScoreFile direct;
+            errno = 0;
+            const bool opened = openScoreFile(direct, (f.game / "Scrubbix.SCO").c_str());
+            const bool refused = !opened && errno == EFBIG && direct.stream == nullptr;
+            ScoreFile file;
+            const ScoreLocation at = openRunScoreFile(file, f.game, true, f.user);
+            return refused && at.place == Place::none && file.stream == nullptr;
+        })) << room << " bytes of room";
+        EXPECT_FALSE(fs::exists(f.game / "Scrubbix.SCO")) << room;
+        EXPECT_TRUE(fs::is_empty(f.user)) << room << ": nothing made in the user's folder either";
+
+        // With room again the same folders serve as ever.
+        ScoreFile file;
+        EXPECT_EQ(openRunScoreFile(file, f.game, true, f.user).place, Place::gameFolder) << room;
+        closeScoreFile(file);
+        EXPECT_EQ(bytesOf(f.game / "Scrubbix.SCO"), std::string(100, '\0')) << room;
+    }
 }
 
 TEST(ScoreLocation, AnyOtherFolderUsesTheUsersFileMadeWithItsFolders) {
