@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <future>
@@ -106,6 +107,28 @@ TEST(FileSearch, EachStepInOrderAndOnlyRegularFiles) {
     EXPECT_EQ(findDataFile(order, "scrubbix.dat"), order[3] / "Scrubbix.Dat");
     fs::remove(order[3] / "Scrubbix.Dat");
     EXPECT_EQ(findDataFile(order, "scrubbix.dat"), order[4] / "scrubbix.dat");
+}
+
+TEST(FileSearch, WithoutTheExactNameTheFirstSpellingInNameOrderWins) {
+    // Made in opposite orders in two folders, so neither the first nor the last one a folder
+    // lists is the answer by chance.
+    const std::vector<std::string> spellings = {"SCRUBBIX.DAT", "Scrubbix.Dat", "ScRuBbIx.dat", "scrubbiX.DAT", "sCRUBBIX.dat"};
+    TempDir root;
+    for (bool reversed : {false, true}) {
+        const fs::path dir = root.path() / (reversed ? "reversed" : "ascending");
+        fs::create_directory(dir);
+        std::vector<std::string> made = spellings;
+        std::sort(made.begin(), made.end());
+        if (reversed) std::reverse(made.begin(), made.end());
+        for (const std::string& name : made) TempDir::writeAt(dir / name, name);
+        EXPECT_EQ(findGameFile(dir, "scrubbix.dat"), dir / "SCRUBBIX.DAT") << dir;
+        EXPECT_EQ(findRegularFile(dir, "scrubbix.dat"), dir / "SCRUBBIX.DAT") << dir;
+        EXPECT_EQ(findDataFile({dir}, "scrubbix.dat"), dir / "SCRUBBIX.DAT") << dir;
+        // The first spelling that is a regular file, for the search that counts only those.
+        fs::remove(dir / "SCRUBBIX.DAT");
+        fs::create_directory(dir / "SCRUBBIX.DAT");
+        EXPECT_EQ(findRegularFile(dir, "scrubbix.dat"), dir / "ScRuBbIx.dat") << dir;
+    }
 }
 
 TEST(RegularFile, OpensOnlyRegularFilesAndNeverWaits) {
