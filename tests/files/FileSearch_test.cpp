@@ -110,24 +110,33 @@ TEST(FileSearch, EachStepInOrderAndOnlyRegularFiles) {
 }
 
 TEST(FileSearch, WithoutTheExactNameTheFirstSpellingInNameOrderWins) {
-    // Made in opposite orders in two folders, so neither the first nor the last one a folder
-    // lists is the answer by chance.
-    const std::vector<std::string> spellings = {"SCRUBBIX.DAT", "Scrubbix.Dat", "ScRuBbIx.dat", "scrubbiX.DAT", "sCRUBBIX.dat"};
+    // Several names, each made in opposite orders in two folders, so that neither the first nor
+    // the last spelling a folder happens to list is the answer by chance.
+    struct Case {
+        const char* name;
+        std::vector<std::string> spellings;  // in name order
+    };
+    const Case cases[] = {
+        {"scrubbix.dat", {"SCRUBBIX.DAT", "ScRuBbIx.dat", "Scrubbix.Dat", "sCRUBBIX.dat", "scrubbiX.DAT"}},
+        {"scrubbix.$$a", {"SCRUBBIX.$$A", "SCRUBBIx.$$a", "Scrubbix.$$A", "sCrUbBiX.$$A", "scrubbix.$$A"}},
+        {"scrubbix.hlp", {"SCRUBBIX.HLP", "SCRUBBIX.Hlp", "SCrubbix.hlp", "Scrubbix.HLP", "scrubbix.HLp"}},
+    };
     TempDir root;
-    for (bool reversed : {false, true}) {
-        const fs::path dir = root.path() / (reversed ? "reversed" : "ascending");
-        fs::create_directory(dir);
-        std::vector<std::string> made = spellings;
-        std::sort(made.begin(), made.end());
-        if (reversed) std::reverse(made.begin(), made.end());
-        for (const std::string& name : made) TempDir::writeAt(dir / name, name);
-        EXPECT_EQ(findGameFile(dir, "scrubbix.dat"), dir / "SCRUBBIX.DAT") << dir;
-        EXPECT_EQ(findRegularFile(dir, "scrubbix.dat"), dir / "SCRUBBIX.DAT") << dir;
-        EXPECT_EQ(findDataFile({dir}, "scrubbix.dat"), dir / "SCRUBBIX.DAT") << dir;
-        // The first spelling that is a regular file, for the search that counts only those.
-        fs::remove(dir / "SCRUBBIX.DAT");
-        fs::create_directory(dir / "SCRUBBIX.DAT");
-        EXPECT_EQ(findRegularFile(dir, "scrubbix.dat"), dir / "ScRuBbIx.dat") << dir;
+    for (const Case& c : cases) {
+        for (bool reversed : {false, true}) {
+            const fs::path dir = root.path() / (std::string(c.name) + (reversed ? "-reversed" : "-ascending"));
+            fs::create_directory(dir);
+            std::vector<std::string> made = c.spellings;
+            if (reversed) std::reverse(made.begin(), made.end());
+            for (const std::string& spelling : made) TempDir::writeAt(dir / spelling, spelling);
+            EXPECT_EQ(findGameFile(dir, c.name), dir / c.spellings[0]) << dir;
+            EXPECT_EQ(findRegularFile(dir, c.name), dir / c.spellings[0]) << dir;
+            EXPECT_EQ(findDataFile({dir}, c.name), dir / c.spellings[0]) << dir;
+            // The first spelling that is a regular file, for the searches that count only those.
+            fs::remove(dir / c.spellings[0]);
+            fs::create_directory(dir / c.spellings[0]);
+            EXPECT_EQ(findRegularFile(dir, c.name), dir / c.spellings[1]) << dir;
+        }
     }
 }
 
