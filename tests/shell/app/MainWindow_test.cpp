@@ -109,23 +109,29 @@ TEST(Accelerators, AltAloneReachesTheMenuBarAndItsArrowsLeaveTheFigureAlone) {
 }
 
 TEST(Accelerators, AfterAltAndEscapeTheKeysAreTheGamesAndALetterOpensNoMenu) {
-    WindowFixture f;
-    QMenuBar* bar = f.window.menuBar();
-    // Through the window, as the desktop delivers keys: each goes to whoever has the focus then.
-    QWindow* window = f.window.windowHandle();
-    ASSERT_NE(window, nullptr);
-    tapAlt(&f.window);
-    ASSERT_NE(bar->activeAction(), nullptr);
-    QTest::keyClick(window, Qt::Key_Escape);
-    EXPECT_EQ(bar->activeAction(), nullptr);
-    for (Qt::Key letter : {Qt::Key_G, Qt::Key_O, Qt::Key_H}) {
-        QTest::keyClick(window, letter);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << QKeySequence(letter).toString().toStdString();
-        EXPECT_EQ(bar->activeAction(), nullptr) << QKeySequence(letter).toString().toStdString();
+    // Whether the window held the focus before Alt, or nothing did (as after a dialog closes).
+    for (bool focused : {true, false}) {
+        SCOPED_TRACE(focused ? "the window had the focus" : "nothing had the focus");
+        WindowFixture f;
+        QMenuBar* bar = f.window.menuBar();
+        if (!focused) f.window.clearFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focused ? &f.window : nullptr);
+        // Through the window, as the desktop delivers keys: each goes to whoever has the focus then.
+        QWindow* window = f.window.windowHandle();
+        ASSERT_NE(window, nullptr);
+        tapAlt(&f.window);
+        ASSERT_NE(bar->activeAction(), nullptr);
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        for (Qt::Key letter : {Qt::Key_G, Qt::Key_O, Qt::Key_H}) {
+            QTest::keyClick(window, letter);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << QKeySequence(letter).toString().toStdString();
+            EXPECT_EQ(bar->activeAction(), nullptr) << QKeySequence(letter).toString().toStdString();
+        }
+        QTest::keyClick(window, Qt::Key_Right);
+        QTest::keyClick(window, Qt::Key_Up);
+        EXPECT_EQ(f.sent, (std::vector<std::uint16_t>{CMD_RIGHT, CMD_UP}));
     }
-    QTest::keyClick(window, Qt::Key_Right);
-    QTest::keyClick(window, Qt::Key_Up);
-    EXPECT_EQ(f.sent, (std::vector<std::uint16_t>{CMD_RIGHT, CMD_UP}));
 }
 
 TEST(Accelerators, TheAddedKeysSendUndoRedoOpenAndQuit) {
