@@ -270,4 +270,27 @@ TEST(Solver, EachLimitEndsBothSearchesUndecidedAndNamesItself) {
     }
 }
 
+TEST(Solver, ThePositionLimitKeepsExactlyThatManyPositions) {
+    for (std::uint64_t n : {0u, 1u, 2u, 3u, 10u, 57u, 300u}) for (bool any : {false, true}) {
+        SCOPED_TRACE(n);
+        SCOPED_TRACE(any ? "any" : "shortest");
+        const SolveLimits limits{.maxNodes = n};
+        const SolveResult r = any ? solveAny(puzzleOf(kWideRoom), limits) : solve(puzzleOf(kWideRoom), limits);
+        EXPECT_EQ(r.status, SolveStatus::limitReached);
+        EXPECT_EQ(r.limit, SolveLimit::nodes);
+        EXPECT_EQ(r.stored, n);
+    }
+}
+
+TEST(Solver, NoTimeAtAllGivesUpAtOnceEvenOnTheSmallestLevel) {
+    for (bool any : {false, true}) {
+        SCOPED_TRACE(any ? "any" : "shortest");
+        const SolveLimits limits{.maxSeconds = 0};
+        const SolveResult r = any ? solveAny(puzzleOf(kBoards[0]), limits) : solve(puzzleOf(kBoards[0]), limits);
+        EXPECT_EQ(r.status, SolveStatus::limitReached);
+        EXPECT_EQ(r.limit, SolveLimit::seconds);
+        EXPECT_EQ(r.solution, "");
+    }
+}
+
 }  // namespace
