@@ -109,7 +109,7 @@ TEST(Accelerators, AltAloneReachesTheMenuBarAndItsArrowsLeaveTheFigureAlone) {
 }
 
 TEST(Accelerators, AfterAltAndEscapeTheKeysAreTheGamesAndALetterOpensNoMenu) {
-    // Whether the window held the focus before Alt, or nothing did (as after a dialog closes).
+    // Whether the window held the focus before Alt or nothing did: the bar then keeps it itself.
     for (bool focused : {true, false}) {
         SCOPED_TRACE(focused ? "the window had the focus" : "nothing had the focus");
         WindowFixture f;
