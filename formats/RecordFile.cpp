@@ -178,7 +178,7 @@ bool RecordFile::write(std::string* error) {
         if (error) *error = "the record file write was interrupted";
         return false;
     }
-    if (::fsync(fd) != 0) return fail("the record file cannot be written", errno);
+    if (syncFile(fd) != 0) return fail("the record file cannot be written", errno);
     if (!file.close()) return fail("the record file cannot be written", errno);
     if (::rename(temp.c_str(), path_.c_str()) != 0) return fail("the record file cannot be replaced", errno);
     // The rename itself reaches the disk only with its folder.

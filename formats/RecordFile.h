@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 // The per-user best scores of levels that come from files (text levels and collections), keyed by
 // the level's content, so that the same level under any name or in any file shares one record.
 //
@@ -38,6 +40,8 @@ public:
 
     // Writes stop after this many bytes, as if the program had died there; lowered by tests.
     std::size_t interruptAfterBytes = std::numeric_limits<std::size_t>::max();
+    // Makes the new file's bytes durable before it is renamed in; tests put a watcher here.
+    int (*syncFile)(int fd) = &::fsync;
 
 private:
     struct Record {

@@ -90,7 +90,7 @@ std::uint32_t PositionTable::find(const std::uint64_t* key, std::uint64_t hash, 
         const std::uint64_t* known = this->key(id);
         if (known[0] == key[0] && std::equal(key + 1, key + words_, known + 1)) return id;
     }
-    if (!roomy || count_ >= kFull - 1) return kFull;
+    if (!roomy || count_ >= maxCount_ || count_ >= kFull - 1) return kFull;
     if (count_ % kBlockRecords == 0) {
         if (bytes() + kBlockRecords * recordBytes_ > maxBytes_) return kFull;
         blocks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(kBlockRecords * recordBytes_));

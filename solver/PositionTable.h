@@ -46,6 +46,8 @@ public:
     std::uint32_t find(const std::uint64_t* key, std::uint64_t hash, bool& added);
     std::uint32_t find(const std::uint64_t* key, bool& added) { return find(key, hash(key), added); }
     std::uint64_t hash(const std::uint64_t* key) const;
+    // No more than `most` keys are kept: a new one past them is refused as past the budget.
+    void limitCount(std::uint64_t most) { maxCount_ = most; }
     // Asks for the slot of a key about to be looked up, so several lookups wait for memory at once.
     void prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[(hash >> 32) & (slots_.size() - 1)]); }
 
@@ -65,6 +67,7 @@ private:
 
     std::size_t words_, recordBytes_;
     std::uint64_t maxBytes_;
+    std::uint64_t maxCount_ = kFull - 1;
     std::size_t count_ = 0;
     std::vector<std::unique_ptr<unsigned char[]>> blocks_;
     std::vector<std::uint64_t> slots_;  // the key's hash above, id + 1 below; 0 free

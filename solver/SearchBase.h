@@ -32,6 +32,7 @@ public:
           table_(codec_.words(), payloadBytes, limits.maxMemoryBytes), pieces_(p.trash.size()),
           occupied_(static_cast<std::size_t>(p.size()), 0), trash_(pieces_), next_(pieces_),
           key_(codec_.words()), started_(std::chrono::steady_clock::now()) {
+        table_.limitCount(limits.maxNodes);
         if (pieces_ > 0 && pieces_ <= kMemoMaxPieces) {
             memo_.resize(kMemoSlots);
             // No square repeats in a position, so an empty slot matches none.

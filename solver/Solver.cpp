@@ -59,7 +59,7 @@ SolveResult OptimalSearch::run() {
     codec_.encode(trash_.data(), p_.player, key_.data());
     bool added = false;
     if (table_.find(key_.data(), added) == PositionTable::kFull) {
-        stopAt(result, SolveLimit::memory);
+        stopAt(result, limits_.maxNodes == 0 ? SolveLimit::nodes : SolveLimit::memory);
         return result;
     }
     unsigned char* start = table_.payload(0);
@@ -188,7 +188,7 @@ SolveResult AnySearch::run() {
     codec_.encode(trash_.data(), p_.player, key_.data());
     bool added = false;
     if (table_.find(key_.data(), added) == PositionTable::kFull) {
-        stopAt(result, SolveLimit::memory);
+        stopAt(result, limits_.maxNodes == 0 ? SolveLimit::nodes : SolveLimit::memory);
         return result;
     }
     storeField<std::uint32_t>(table_.payload(0), 0);

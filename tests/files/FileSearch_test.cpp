@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <future>
@@ -106,6 +107,37 @@ TEST(FileSearch, EachStepInOrderAndOnlyRegularFiles) {
     EXPECT_EQ(findDataFile(order, "scrubbix.dat"), order[3] / "Scrubbix.Dat");
     fs::remove(order[3] / "Scrubbix.Dat");
     EXPECT_EQ(findDataFile(order, "scrubbix.dat"), order[4] / "scrubbix.dat");
+}
+
+TEST(FileSearch, WithoutTheExactNameTheFirstSpellingInNameOrderWins) {
+    // Several names, each made in opposite orders in two folders, so that neither the first nor
+    // the last spelling a folder happens to list is the answer by chance.
+    struct Case {
+        const char* name;
+        std::vector<std::string> spellings;  // in name order
+    };
+    const Case cases[] = {
+        {"scrubbix.dat", {"SCRUBBIX.DAT", "ScRuBbIx.dat", "Scrubbix.Dat", "sCRUBBIX.dat", "scrubbiX.DAT"}},
+        {"scrubbix.$$a", {"SCRUBBIX.$$A", "SCRUBBIx.$$a", "Scrubbix.$$A", "sCrUbBiX.$$A", "scrubbix.$$A"}},
+        {"scrubbix.hlp", {"SCRUBBIX.HLP", "SCRUBBIX.Hlp", "SCrubbix.hlp", "Scrubbix.HLP", "scrubbix.HLp"}},
+    };
+    TempDir root;
+    for (const Case& c : cases) {
+        for (bool reversed : {false, true}) {
+            const fs::path dir = root.path() / (std::string(c.name) + (reversed ? "-reversed" : "-ascending"));
+            fs::create_directory(dir);
+            std::vector<std::string> made = c.spellings;
+            if (reversed) std::reverse(made.begin(), made.end());
+            for (const std::string& spelling : made) TempDir::writeAt(dir / spelling, spelling);
+            EXPECT_EQ(findGameFile(dir, c.name), dir / c.spellings[0]) << dir;
+            EXPECT_EQ(findRegularFile(dir, c.name), dir / c.spellings[0]) << dir;
+            EXPECT_EQ(findDataFile({dir}, c.name), dir / c.spellings[0]) << dir;
+            // The first spelling that is a regular file, for the searches that count only those.
+            fs::remove(dir / c.spellings[0]);
+            fs::create_directory(dir / c.spellings[0]);
+            EXPECT_EQ(findRegularFile(dir, c.name), dir / c.spellings[1]) << dir;
+        }
+    }
 }
 
 TEST(RegularFile, OpensOnlyRegularFilesAndNeverWaits) {

@@ -106,6 +106,33 @@ TEST(CollectionFile, LevelsAreSeparatedAndNamed) {
     EXPECT_EQ(draw(read.collection->levels[2]), "XXXXX\nXMFCX\nXCT X\nXXXXX");
 }
 
+TEST(CollectionFile, APieceAlreadyOnAGoalOutOfTheFiguresReachStillOpens) {
+    // Nothing there ever needs a push, so the walled-off pocket does not make the level unsolvable.
+    const CollectionRead read = parseCollection("#######\n#@$.#*#\n#######\n");
+    ASSERT_TRUE(read.collection) << read.reason;
+    const CollectionLevel& level = onlyLevel(read);
+    EXPECT_EQ(draw(level), "XXXXXXX\nXMTCXFX\nXXXXXXX");
+    EXPECT_EQ(level.pieces, 2u);
+}
+
+TEST(CollectionFile, AnEmptyTitleLeavesTheLevelToItsComment) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::string level = "#####\n#@$.#\n#####\n";
+    const Case cases[] = {
+        {"empty title before the comment", "Title:\n; Pocket\n" + level},
+        {"blank title after the comment", "; Pocket\ntitle:   \n" + level},
+        {"empty title below the level, comment above", "; Pocket\n" + level + "Title:\n"},
+    };
+    for (const Case& c : cases) {
+        const CollectionRead read = parseCollection(c.text);
+        ASSERT_TRUE(read.collection) << c.name << ": " << read.reason;
+        EXPECT_EQ(onlyLevel(read).title, "Pocket") << c.name;
+    }
+}
+
 TEST(CollectionFile, RefusalsNameTheReason) {
     struct Case {
         const char* name;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -116,6 +119,63 @@ TEST(RecordFile, AFileThatCannotBeReadIsNeverReplaced) {
     ASSERT_EQ(mkfifo(r.path.c_str(), 0600), 0);  // read without waiting for a writer
     EXPECT_FALSE(r.open().store(1, 10, "one", &error));
     EXPECT_EQ(error, "the record file is not a regular file");
+}
+
+TEST(RecordFile, NamesInAnyScriptKeepTheirBytes) {
+    Records r;
+    const std::string name = "Türme und Gänge — 第一 Ελλάδα.xsb 3: Straße";
+    ASSERT_TRUE(r.open().store(0x42, 12, name));
+    EXPECT_EQ(contents(r.path),
+              "# Scrubbix level records: content key, best moves, where the level was last completed.\n"
+              "0000000000000042 12 " + name + "\n");
+    // Read back and written again by a later run, still the same bytes.
+    ASSERT_TRUE(r.open().store(0x43, 5, "plain"));
+    EXPECT_NE(contents(r.path).find("0000000000000042 12 " + name + "\n"), std::string::npos);
+}
+
+// What the record file's sync saw of the files when it was called.
+struct SyncWatch {
+    std::filesystem::path records;
+    int calls = 0;
+    std::string synced;       // the file being synced
+    std::string inPlaceThen;  // the records file at that moment
+};
+SyncWatch* watching = nullptr;
+
+int watchSync(int fd) {
+    ++watching->calls;
+    watching->synced = contents("/proc/self/fd/" + std::to_string(fd));
+    watching->inPlaceThen = contents(watching->records);
+    return ::fsync(fd);
+}
+
+TEST(RecordFile, TheNewFileIsSyncedBeforeItReplacesTheOld) {
+    Records r;
+    ASSERT_TRUE(r.open().store(1, 10, "one"));
+    const std::string before = contents(r.path);
+
+    SyncWatch watch;
+    watch.records = r.path;
+    watching = &watch;
+    RecordFile file = r.open();
+    file.syncFile = watchSync;
+    EXPECT_TRUE(file.store(2, 20, "two"));
+    watching = nullptr;
+    EXPECT_EQ(watch.calls, 1);
+    EXPECT_EQ(watch.synced, contents(r.path)) << "all of the new file, synced";
+    EXPECT_EQ(watch.inPlaceThen, before) << "before it took the old one's place";
+
+    // A sync the disk refuses leaves the old file in place, and nothing beside it.
+    RecordFile refused = r.open();
+    refused.syncFile = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    std::string error;
+    EXPECT_FALSE(refused.store(3, 30, "three", &error));
+    EXPECT_EQ(error, std::string("the record file cannot be written: ") + std::strerror(EIO));
+    EXPECT_EQ(r.open().best(3), 0u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(r.path.parent_path()), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace

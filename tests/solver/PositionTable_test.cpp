@@ -64,4 +64,37 @@ TEST(PositionTable, FindsWhatItKeptAndStopsAtItsBudget) {
     EXPECT_EQ(small.find(&first, added), 0u);
 }
 
+TEST(PositionTable, KeysGiveBackEveryPositionWhenTheyFillWholeWords) {
+    // 144 open squares take 8 bits each: seven pieces and the player fill one word exactly,
+    // eight pieces fill it and put the player alone in the next.
+    struct Case {
+        int pieces;
+        std::size_t words;
+    };
+    for (const Case c : {Case{7, 1}, Case{8, 2}, Case{15, 2}}) {
+        SCOPED_TRACE(c.pieces);
+        const Puzzle p = room(12, 12, c.pieces);
+        const PositionCodec codec(p);
+        ASSERT_EQ(codec.words(), c.words);
+        const auto pieces = static_cast<std::size_t>(c.pieces);
+        std::vector<int> open;
+        for (int sq = 0; sq < p.size(); ++sq)
+            if (!p.wall[static_cast<std::size_t>(sq)]) open.push_back(sq);
+        // The highest squares first: every bit of every field set.
+        std::vector<int> order(open.rbegin(), open.rend());
+        std::mt19937 random(7);
+        for (int round = 0; round < 100; ++round) {
+            if (round > 0) std::shuffle(order.begin(), order.end(), random);
+            std::vector<std::uint16_t> trash(order.begin(), order.begin() + c.pieces), back(pieces);
+            std::sort(trash.begin(), trash.end());
+            // One word more than the key, set, so a field that spills past its words shows.
+            std::vector<std::uint64_t> key(codec.words() + 1, ~std::uint64_t{0});
+            codec.encode(trash.data(), order[pieces], key.data());
+            ASSERT_EQ(key.back(), ~std::uint64_t{0}) << "nothing written past the key";
+            EXPECT_EQ(codec.decode(key.data(), back.data()), order[pieces]);
+            EXPECT_EQ(back, trash);
+        }
+    }
+}
+
 }  // namespace

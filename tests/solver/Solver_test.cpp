@@ -270,4 +270,57 @@ TEST(Solver, EachLimitEndsBothSearchesUndecidedAndNamesItself) {
     }
 }
 
+TEST(Solver, ThePositionLimitKeepsExactlyThatManyPositions) {
+    for (std::uint64_t n : {0u, 1u, 2u, 3u, 10u, 57u, 300u}) for (bool any : {false, true}) {
+        SCOPED_TRACE(n);
+        SCOPED_TRACE(any ? "any" : "shortest");
+        const SolveLimits limits{.maxNodes = n};
+        const SolveResult r = any ? solveAny(puzzleOf(kWideRoom), limits) : solve(puzzleOf(kWideRoom), limits);
+        EXPECT_EQ(r.status, SolveStatus::limitReached);
+        EXPECT_EQ(r.limit, SolveLimit::nodes);
+        EXPECT_EQ(r.stored, n);
+    }
+}
+
+TEST(Solver, NoTimeAtAllGivesUpAtOnceEvenOnTheSmallestLevel) {
+    for (bool any : {false, true}) {
+        SCOPED_TRACE(any ? "any" : "shortest");
+        const SolveLimits limits{.maxSeconds = 0};
+        const SolveResult r = any ? solveAny(puzzleOf(kBoards[0]), limits) : solve(puzzleOf(kBoards[0]), limits);
+        EXPECT_EQ(r.status, SolveStatus::limitReached);
+        EXPECT_EQ(r.limit, SolveLimit::seconds);
+        EXPECT_EQ(r.solution, "");
+    }
+}
+
+// A walled room of 24 x 32 squares with 20 pieces in two columns, each six squares left of its
+// can: easy, but far too many positions for a search that does not go for the nearest first.
+std::string manyPieceRoom() {
+    constexpr int kRows = 24, kColumns = 32;
+    std::string board;
+    for (int r = 0; r < kRows; ++r) {
+        std::string row(kColumns, ' ');
+        for (int c = 0; c < kColumns; ++c) {
+            if (r == 0 || c == 0 || r == kRows - 1 || c == kColumns - 1) row[static_cast<std::size_t>(c)] = 'X';
+        }
+        if (r >= 2 && r <= kRows - 4 && r % 2 == 0) {
+            for (std::size_t c : {4u, 16u}) {
+                row[c] = 'T';
+                row[c + 6] = 'C';
+            }
+        }
+        if (r == 1) row[1] = 'M';
+        board += row + (r + 1 < kRows ? "\n" : "");
+    }
+    return board;
+}
+
+TEST(Solver, TheFastSearchSolvesALargeRoomOfManyPiecesWithinATightBudget) {
+    const SolveResult r = solveAny(puzzleOf(manyPieceRoom()), {.maxNodes = 50'000});
+    ASSERT_EQ(r.status, SolveStatus::solved) << "stopped after " << r.stored << " positions";
+    EXPECT_FALSE(r.optimal);
+    EXPECT_EQ(static_cast<int>(r.solution.size()), r.moves);
+    EXPECT_GE(r.pushes, 20 * 6);
+}
+
 }  // namespace

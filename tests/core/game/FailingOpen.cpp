@@ -11,11 +11,12 @@
 namespace {
 std::string armed;
 int opens = 0;
+int passes = 1;
 
 // Whether this open of `path` is to fail.
 bool refuse(const char* path) {
     if (armed.empty() || armed != path) return false;
-    if (++opens == 1) return false;
+    if (++opens <= passes) return false;
     errno = EACCES;
     return true;
 }
@@ -26,9 +27,10 @@ Function next(const char* name) {
 }
 }  // namespace
 
-FailingLaterOpens::FailingLaterOpens(std::string path) {
+FailingLaterOpens::FailingLaterOpens(std::string path, int passing) {
     armed = std::move(path);
     opens = 0;
+    passes = passing;
 }
 FailingLaterOpens::~FailingLaterOpens() { armed.clear(); }
 

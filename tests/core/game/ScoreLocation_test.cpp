@@ -1,4 +1,5 @@
 #include "core/game/ScoreLocation.h"
+#include "tests/core/game/FailingOpen.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,23 @@ TEST(ScoreLocation, AGameFoldersFileThatCannotBeUpdatedIsCopiedOnceByteForByte) 
     EXPECT_EQ(bytesOf(f.game / "Scrubbix.SCO"), scores) << "the game folder's file is never written";
     ::chmod(f.game.c_str(), 0755);
     EXPECT_EQ(std::distance(fs::directory_iterator(f.user), fs::directory_iterator()), 1) << "no temporary left";
+}
+
+TEST(ScoreLocation, ACopyThatCannotThenBeOpenedIsNotCalledCopied) {
+    Folders f;
+    TempDir::writeAt(f.game / "Scrubbix.SCO", someScores());
+    ::chmod((f.game / "Scrubbix.SCO").c_str(), 0444);
+    ::chmod(f.game.c_str(), 0555);
+
+    EXPECT_TRUE(asPlayer(f, [&f] {
+        // The copy is placed, then taken out of reach before the game opens it.
+        FailingLaterOpens gone((f.user / "Scrubbix.SCO").string(), 0);
+        ScoreFile file;
+        const ScoreLocation at = openRunScoreFile(file, f.game, true, f.user);
+        return at.place == Place::none && !at.copied && at.path.empty() && file.stream == nullptr;
+    }));
+    ::chmod(f.game.c_str(), 0755);
+    EXPECT_EQ(bytesOf(f.user / "Scrubbix.SCO"), someScores()) << "the copy itself was made";
 }
 
 TEST(ScoreLocation, ALinkFifoOrDirectoryIsNeverOpenedWrittenOrCopied) {
