@@ -3,7 +3,7 @@
 #include "core/game/GameHost.h"
 #include "core/game/GameSession.h"
 #include "core/game/PlaybackClock.h"
-#include "core/rules/MoveNotation.h"
+#include "core/rules/MoveReplay.h"
 
 #include <cstddef>
 #include <cstdint>

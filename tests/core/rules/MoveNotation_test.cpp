@@ -1,4 +1,4 @@
-#include "core/rules/MoveNotation.h"
+#include "core/rules/MoveReplay.h"
 #include "core/rules/SquareLetters.h"
 
 #include <gtest/gtest.h>
