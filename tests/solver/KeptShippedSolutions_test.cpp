@@ -10,6 +10,7 @@
 #include "solver/Solver.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/PressMoves.h"
 #include "tests/support/ScoreFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -18,15 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-std::uint16_t command(char letter) {
-    switch (letter | 0x20) {
-    case 'u': return CMD_UP;
-    case 'd': return CMD_DOWN;
-    case 'l': return CMD_LEFT;
-    default: return CMD_RIGHT;
-    }
-}
 
 struct GameRun {
     explicit GameRun(const std::filesystem::path& folder, std::uint16_t level) {
@@ -66,7 +58,7 @@ TEST_P(KeptShippedSolution, IsKeptAndReplaysToTheCompletion) {
         const SolveResult result = solve(*puzzle);
         ASSERT_EQ(result.status, SolveStatus::solved);
         solution = result.solution;
-        for (const char m : solution) onDirection(first.session, first.host, command(m));
+        pressMoves(first.session, first.host, solution);
         EXPECT_EQ(first.scores.word(level), solution.size()) << "completed, and its best stored";
     }
     GameRun again(folder.path(), level);

@@ -8,6 +8,7 @@
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeTextLevelHost.h"
 #include "tests/support/LevelFixture.h"
+#include "tests/support/PressMoves.h"
 #include "tests/support/ScoreFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -27,15 +28,6 @@ constexpr const char* kLongerCorridor =
     "XM T  CX\n"
     "XXXXXXXX";
 
-std::uint16_t command(char letter) {
-    switch (letter | 0x20) {
-    case 'u': return CMD_UP;
-    case 'd': return CMD_DOWN;
-    case 'l': return CMD_LEFT;
-    default: return CMD_RIGHT;
-    }
-}
-
 // A session playing built-in levels drawn in text, every completion running the game's own
 // completion work, the solutions kept in a folder of the test's.
 struct Play {
@@ -48,9 +40,7 @@ struct Play {
         loadLevel(session, host);
         host.take();
     }
-    void press(const std::string& moves) {
-        for (const char m : moves) onDirection(session, host, command(m));
-    }
+    void press(const std::string& moves) { pressMoves(session, host, moves); }
     // A fresh run on the same folder, with level data `drawings`.
     void relaunch(const std::vector<std::string>& drawings) {
         levels = std::make_unique<LevelDataFixture>(LevelDataFixture::fromDrawings(drawings));

@@ -16,6 +16,13 @@
 
 namespace {
 
+// Whether items `first` and `second` are enabled, as the Game menu shows them when it opens.
+std::pair<bool, bool> enabledItems(MainWindow& w, std::uint16_t first, std::uint16_t second) {
+    for (QAction* a : w.menuBar()->actions())
+        if (a->data().toInt() == CMD_GAME_MENU) emit a->menu()->aboutToShow();
+    return {w.menuAction(first)->isEnabled(), w.menuAction(second)->isEnabled()};
+}
+
 // In the running game the Undo Move and Redo Move items follow the history: a move, its undo and
 // its redo, and a restart that forgets them.
 TEST(GameMenuAdditions, UndoAndRedoItemsFollowTheHistoryOfTheRun) {
@@ -24,14 +31,7 @@ TEST(GameMenuAdditions, UndoAndRedoItemsFollowTheHistoryOfTheRun) {
     const int result = f.run([](MainWindow& w) {
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        QMenu* game = nullptr;
-        for (QAction* a : w.menuBar()->actions())
-            if (a->data().toInt() == CMD_GAME_MENU) game = a->menu();
-        ASSERT_NE(game, nullptr);
-        auto items = [&] {
-            emit game->aboutToShow();
-            return std::pair{w.menuAction(CMD_UNDO)->isEnabled(), w.menuAction(CMD_REDO)->isEnabled()};
-        };
+        auto items = [&w] { return enabledItems(w, CMD_UNDO, CMD_REDO); };
         EXPECT_EQ(items(), (std::pair{false, false}));
         QTest::keyClick(&w, Qt::Key_Down);
         EXPECT_EQ(items(), (std::pair{true, false}));
@@ -62,14 +62,7 @@ TEST(GameMenuAdditions, ACompletedLevelsSolutionIsCopiedAndReplayed) {
     const int result = f.run([&f](MainWindow& w) {
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-        QMenu* game = nullptr;
-        for (QAction* a : w.menuBar()->actions())
-            if (a->data().toInt() == CMD_GAME_MENU) game = a->menu();
-        ASSERT_NE(game, nullptr);
-        auto items = [&] {
-            emit game->aboutToShow();
-            return std::pair{w.menuAction(CMD_REPLAY_BEST)->isEnabled(), w.menuAction(CMD_COPY_SOLUTION)->isEnabled()};
-        };
+        auto items = [&w] { return enabledItems(w, CMD_REPLAY_BEST, CMD_COPY_SOLUTION); };
         auto closeDialogSoon = [] {
             QTimer::singleShot(0, [] {
                 if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
