@@ -9,6 +9,7 @@
 #include "formats/RecordFile.h"
 #include "formats/ScoreFile.h"
 #include "formats/Settings.h"
+#include "formats/SolutionFile.h"
 #include "formats/Tune.h"
 
 #include <array>
@@ -43,6 +44,7 @@ struct GameSession {
     std::FILE* levelDataFile = nullptr;  // the level data file, read only
     ScoreFile scoreFile;
     RecordFile records;  // best scores of levels from files
+    SolutionFile solutions;  // the moves of each level's best completion
     std::uint32_t randomState = 0;
 
     // Largest cell array any loader or copy may allocate; lowered by tests to make it fail.

@@ -1,6 +1,7 @@
 #include "core/game/LevelComplete.h"
 
 #include "core/game/EnvironmentalFacts.h"
+#include "core/game/KeptSolutions.h"
 #include "core/game/Random.h"
 #include "core/game/TunePlayer.h"
 
@@ -57,6 +58,8 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
         session.records.store(session.played.recordKey, static_cast<std::uint32_t>(moves), recordName(session.played),
                               &texts.recordError);
     }
+    // Its moves are kept too; losing them loses no record, so the dialog does not speak of it.
+    if (record) keepSolutionInPlay(session, &texts.solutionError);
     if (session.settings.soundOn != 0) playTune(record ? session.tunes.recordTune : session.tunes.noRecordTune, speaker);
     texts.message = verdict(texts.outcome, best, moves);
     return texts;

@@ -35,3 +35,6 @@ constexpr std::uint16_t MENU_SEPARATOR = 65535;
 constexpr std::uint16_t CMD_UNDO = 4800;
 constexpr std::uint16_t CMD_REDO = 4810;
 constexpr std::uint16_t CMD_QUIT = 4900;
+// The kept solution of the level in play: played from the start, or copied as notation.
+constexpr std::uint16_t CMD_REPLAY_BEST = 4850;
+constexpr std::uint16_t CMD_COPY_SOLUTION = 4860;
