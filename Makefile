@@ -1,12 +1,15 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
+# `make run` builds only the game and its folder; `make test` everything, the tests included.
 # `make fuzz` runs the fuzz harnesses for FUZZ_SECONDS each, all at once.
-# Below them `make install` (PREFIX, DESTDIR) and `make package` (a Debian package in PKG_BUILD).
+# Below them `make install` (PREFIX, DESTDIR), `make uninstall` and `make package` (a Debian
+# package in PKG_BUILD).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 PKG_BUILD  ?= build-package
+RELEASE_BUILD ?= build-release
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -16,7 +19,7 @@ PKG_FLAGS   = -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
               -DCMAKE_CXX_FLAGS='-D_FORTIFY_SOURCE=2 -fstack-protector-strong' \
               -DCMAKE_EXE_LINKER_FLAGS='-Wl,-z,relro,-z,now'
 
-.PHONY: deps build run test bench fuzz install package clean
+.PHONY: deps build run test bench fuzz install uninstall package clean
 
 deps:
 	@tools/install-deps.sh
@@ -25,7 +28,9 @@ build: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target game
 	@cd $(BUILD)/game && ./scrubbix
 
 test: deps
@@ -33,6 +38,9 @@ test: deps
 	@cmake --build $(BUILD) -j $(JOBS)
 	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DSCRUBBIX_WERROR=ON -DSCRUBBIX_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@# What install and package build, with their flags, once with warnings as errors.
+	@cmake -S . -B $(RELEASE_BUILD) $(PKG_FLAGS) -DSCRUBBIX_WERROR=ON >/dev/null
+	@cmake --build $(RELEASE_BUILD) -j $(JOBS)
 	@tools/test-services.sh sh -c 'ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) && \
 	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)'
@@ -54,6 +62,10 @@ install: deps
 	@cmake --build $(PKG_BUILD) -j $(JOBS)
 	@cmake --install $(PKG_BUILD)
 
+# Removes what the last `make install` put in place (its manifest in PKG_BUILD); same DESTDIR.
+uninstall:
+	@cmake --build $(PKG_BUILD) --target uninstall
+
 package: deps
 	@tools/install-deps.sh package
 	@cmake -S . -B $(PKG_BUILD) $(PKG_FLAGS) -DSCRUBBIX_INSTALL_BINDIR=games >/dev/null
@@ -62,4 +74,4 @@ package: deps
 	@ls -1 $(PKG_BUILD)/scrubbix_*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(PKG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(PKG_BUILD) $(RELEASE_BUILD)

@@ -1,4 +1,10 @@
-file(GLOB_RECURSE sources ${ROOT}/core/*.h ${ROOT}/core/*.cpp ${ROOT}/data/*.h ${ROOT}/data/*.cpp)
+# Every room but the shell is plain C++.
+set(plain_rooms core formats files solver tools)
+set(sources "")
+foreach(room IN LISTS plain_rooms)
+  file(GLOB_RECURSE found ${ROOT}/${room}/*.h ${ROOT}/${room}/*.cpp)
+  list(APPEND sources ${found})
+endforeach()
 set(offenders "")
 foreach(f IN LISTS sources)
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt)")

@@ -10,8 +10,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev fonts-dejavu-core
   libpulse-dev pulseaudio pulseaudio-utils
-  xvfb xauth xdotool libxcb1-dev
-  desktop-file-utils appstream shared-mime-info
+  xvfb xauth xdotool xclip libxcb1-dev
+  desktop-file-utils appstream shared-mime-info gtk-update-icon-cache
 )
 # `make package` also needs the Debian package tools and the package checker.
 if [ "${1:-}" = package ]; then packages+=(dpkg-dev file lintian); fi

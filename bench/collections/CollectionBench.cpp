@@ -1,6 +1,6 @@
 // Opening a collection of 1,000 levels of 20 x 20 squares: reading it alone, and reading it and
 // showing its list until the list has painted; the memory the levels take against the file.
-#include "core/CollectionFile.h"
+#include "formats/CollectionFile.h"
 #include "shell/textlevel/CollectionListDialog.h"
 
 #include <QApplication>

@@ -4,17 +4,17 @@
 // are in TileBench.cpp; those for a screen of scale factor 2 run in a child on such a screen.
 #include "bench/shell/BoardLevel.h"
 #include "bench/shell/TileBench.h"
-#include "core/GameSession.h"
-#include "core/LevelDataFile.h"
-#include "tests/shell/app/AppFakes.h"
-#include "tests/support/FakeHost.h"
-#include "tests/support/LevelFixture.h"
-#include "data/SettingsCodec.h"
+#include "core/game/GameSession.h"
+#include "core/game/LevelLoading.h"
+#include "formats/SettingsCodec.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/profile/QtProfileStore.h"
 #include "shell/sound/PulseSpeaker.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/ColorTable.h"
+#include "tests/shell/app/AppFakes.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/LevelFixture.h"
 
 
 #include <QApplication>

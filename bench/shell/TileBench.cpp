@@ -1,10 +1,10 @@
 // The board's tiles: what a refit to the same size costs, and a full repaint against the same
 // tiles drawn alone, with the tiles as they were drawn before (one pixel per logical pixel, scaled
 // at every draw on a high-density screen) beside them.
-#include "bench/shell/BoardLevel.h"
 #include "bench/shell/TileBench.h"
-#include "core/GameSession.h"
-#include "core/LevelDataFile.h"
+#include "bench/shell/BoardLevel.h"
+#include "core/game/GameSession.h"
+#include "core/game/LevelLoading.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/ColorTable.h"
 #include "shell/view/Tiles.h"

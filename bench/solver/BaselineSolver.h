@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/solver/Puzzle.h"
-#include "tools/solver/Solver.h"
+#include "solver/Puzzle.h"
+#include "solver/Solver.h"
 
 #include <cstdint>
 

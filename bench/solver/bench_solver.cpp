@@ -10,9 +10,9 @@
 // Every optimum of old and new must agree, or the run says so. Sets are generated once per run
 // from fixed seeds, so every run sees the same levels.
 #include "bench/solver/BaselineSolver.h"
-#include "tools/levelfile/LevelDataWriter.h"
+#include "formats/LevelDataWriter.h"
+#include "solver/Solver.h"
 #include "tools/levelgen/RoomGenerator.h"
-#include "tools/solver/Solver.h"
 
 #include <benchmark/benchmark.h>
 

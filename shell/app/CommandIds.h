@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/Moves.h"
+#include "core/game/Moves.h"
 
 #include <cstdint>
 
 // Command ids of the menu bar, the accelerator table and the dispatcher (the four direction ids
-// are the rules' own, in core/Moves.h).
+// are the rules' own, in core/game/Moves.h).
 constexpr std::uint16_t CMD_LOAD_TEXT_LEVEL = 1200;
 constexpr std::uint16_t CMD_SIZE_MENU = 3000;
 constexpr std::uint16_t CMD_SIZE_VGA = 3100;
@@ -35,3 +35,6 @@ constexpr std::uint16_t MENU_SEPARATOR = 65535;
 constexpr std::uint16_t CMD_UNDO = 4800;
 constexpr std::uint16_t CMD_REDO = 4810;
 constexpr std::uint16_t CMD_QUIT = 4900;
+// The kept solution of the level in play: played from the start, or copied as notation.
+constexpr std::uint16_t CMD_REPLAY_BEST = 4850;
+constexpr std::uint16_t CMD_COPY_SOLUTION = 4860;

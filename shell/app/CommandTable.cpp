@@ -1,14 +1,18 @@
 #include "shell/app/CommandTable.h"
 
-#include "core/GameSession.h"
-#include "core/Moves.h"
-#include "core/Navigation.h"
-#include "core/TextLevelFile.h"
+#include "core/game/GameSession.h"
+#include "core/game/KeptSolutions.h"
+#include "core/game/LevelLoading.h"
+#include "core/game/Moves.h"
+#include "core/game/Navigation.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/help/HelpManager.h"
 #include "shell/view/BoardView.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace {
 
@@ -45,6 +49,8 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_REDO, .run = [](CommandContext& c) { onRedo(c.session, c.host); }},
     // Ends the run as closing the window does: the same close, the same shutdown.
     {.id = CMD_QUIT, .run = [](CommandContext& c) { c.window.close(); }},
+    {.id = CMD_REPLAY_BEST, .run = [](CommandContext& c) { replayKeptSolution(c.session, c.host, c.playback); }},
+    {.id = CMD_COPY_SOLUTION, .run = copySolution},
 };
 
 }  // namespace
@@ -88,3 +94,9 @@ void toggleSound(CommandContext& context) {
 }
 
 void setSoundCheck(CommandContext& context) { context.window.setSoundCheck(context.session.settings.soundOn != 0); }
+
+void copySolution(CommandContext& context) {
+    const auto moves = keptSolution(context.session);
+    if (!moves) return;
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(QString::fromStdString(*moves));
+}

@@ -8,6 +8,7 @@ class TextLevelHost;
 class HelpManager;
 class MainWindow;
 class Speaker;
+class MovePlayback;
 
 // Everything a command may act on.
 struct CommandContext {
@@ -17,6 +18,7 @@ struct CommandContext {
     HelpManager& help;
     MainWindow& window;  // owner of the dialogs (through its client) and of the Sound check mark
     Speaker& speaker;
+    MovePlayback& playback;  // moves played on a timer, as Replay My Best starts them
 };
 
 // Carries out command `id`: its row of the command table, or for any other id the direction
@@ -34,3 +36,5 @@ void showProductInfo(CommandContext& context);
 void toggleSound(CommandContext& context);
 // The check mark from the setting, the setting unchanged.
 void setSoundCheck(CommandContext& context);
+// The kept solution of the level in play onto the clipboard as notation; nothing when none is kept.
+void copySolution(CommandContext& context);

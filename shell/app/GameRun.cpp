@@ -1,20 +1,24 @@
 #include "shell/app/GameRun.h"
 
-#include "core/GameSession.h"
-#include "core/LevelDataFile.h"
-#include "core/Random.h"
-#include "core/Strings.h"
-#include "data/FileSearch.h"
-#include "data/RegularFile.h"
-#include "data/ScoreFile.h"
-#include "data/ScoreLocation.h"
-#include "data/SettingsCodec.h"
-#include "data/TuneFile.h"
+#include "core/game/GameSession.h"
+#include "core/game/KeptSolutions.h"
+#include "core/game/MovePlayback.h"
+#include "core/game/LevelLoading.h"
+#include "core/game/Random.h"
+#include "core/game/ScoreLocation.h"
+#include "core/game/Strings.h"
+#include "files/FileSearch.h"
+#include "files/RegularFile.h"
+#include "formats/ScoreFile.h"
+#include "formats/SettingsCodec.h"
+#include "formats/TuneFile.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/CommandTable.h"
 #include "shell/app/MainWindow.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/app/MouseWalk.h"
+#include "shell/app/PlaybackStopper.h"
+#include "shell/app/QtPlaybackClock.h"
 #include "shell/app/ShellHost.h"
 #include "shell/app/StartFile.h"
 #include "shell/help/HelpManager.h"
@@ -117,7 +121,10 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
     }
 
     // Best scores of levels from files live with the user, not in the game folder.
-    if (!services.folders.user.empty()) session.records.setPath(services.folders.user / RecordFile::kFileName);
+    if (!services.folders.user.empty()) {
+        session.records.setPath(services.folders.user / RecordFile::kFileName);
+        session.solutions.setPath(services.folders.user / SolutionFile::kFileName);
+    }
 
     if (!readSettings(services.profile, session.level, session.settings)) {
         // A first run: tiles that suit the screen rather than the smallest size.
@@ -151,18 +158,26 @@ int runGame(RunServices& services) {
     MainWindow& window = *exit.frameWindow;
     messages.setWindows(&window, window.client());
     ShellHost host(session, window, services.speaker, messages, help, strings->untitledText);
+    QtPlaybackClock playbackClock;
+    MovePlayback playback(session, host, playbackClock);
+    // Any key or click stops a playback; so does every command below.
+    PlaybackStopper stopper(playback);
+    QCoreApplication::instance()->installEventFilter(&stopper);
     CommandContext commands{.session = session, .host = host, .textHost = host, .help = help,
-                            .window = window, .speaker = services.speaker};
+                            .window = window, .speaker = services.speaker, .playback = playback};
     // A walk's steps are commands like the keys'; any other command stops the walk first.
     MouseWalk walk(session, *window.client(), [&commands](std::uint16_t id) { dispatchCommand(commands, id); });
-    window.setCommandHandler([&commands, &walk](std::uint16_t id) {
+    window.setCommandHandler([&commands, &walk, &playback](std::uint16_t id) {
         walk.stop();
+        playback.stop();
         dispatchCommand(commands, id);
     });
     window.setHelpAvailability([&help] { return help.helpEnabled(); });
     window.setCommandAvailability([&session](std::uint16_t id) {
         if (id == CMD_UNDO) return session.history.canUndo();
         if (id == CMD_REDO) return session.history.canRedo();
+        if (id == CMD_REPLAY_BEST) return canReplayKeptSolution(session);
+        if (id == CMD_COPY_SOLUTION) return keptSolution(session).has_value();
         return true;
     });
     // The first paint finds no board and loads the level the settings name.

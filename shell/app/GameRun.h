@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/FileSearch.h"
+#include "files/FileSearch.h"
 
 #include <cstdint>
 #include <filesystem>

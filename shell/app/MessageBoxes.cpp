@@ -1,7 +1,7 @@
 #include "shell/app/MessageBoxes.h"
 
-#include "core/Strings.h"
-#include "data/Speaker.h"
+#include "core/game/Speaker.h"
+#include "core/game/Strings.h"
 
 #include "shell/placement/WindowPlacement.h"
 

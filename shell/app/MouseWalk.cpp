@@ -1,7 +1,7 @@
 #include "shell/app/MouseWalk.h"
 
-#include "core/GameSession.h"
-#include "core/Walk.h"
+#include "core/game/GameSession.h"
+#include "core/game/Walk.h"
 #include "shell/view/BoardView.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "shell/app/ShellHost.h"
 
-#include "core/GameSession.h"
-#include "core/LevelComplete.h"
-#include "core/StatusText.h"
-#include "core/Strings.h"
+#include "core/game/GameSession.h"
+#include "core/game/LevelComplete.h"
+#include "core/game/StatusText.h"
+#include "core/game/Strings.h"
 #include "shell/app/MainWindow.h"
 #include "shell/app/MessageBoxes.h"
 #include "shell/dialogs/Dialogs.h"

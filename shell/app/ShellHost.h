@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/GameHost.h"
-#include "core/TextLevelFile.h"
+#include "core/game/GameHost.h"
+#include "core/game/TextLevelHost.h"
 
 #include <QString>
 

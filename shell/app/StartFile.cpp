@@ -1,6 +1,6 @@
 #include "shell/app/StartFile.h"
 
-#include "core/CollectionPlay.h"
+#include "core/game/LevelLoading.h"
 #include "shell/app/CommandTable.h"
 
 #include <system_error>

@@ -1,6 +1,6 @@
 #include "shell/dialogs/Dialogs.h"
 
-#include "data/Settings.h"
+#include "formats/Settings.h"
 #include "shell/dialogs/SliderValue.h"
 #include "shell/dialogs/TemplateDialog.h"
 

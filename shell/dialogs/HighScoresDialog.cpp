@@ -1,7 +1,7 @@
 #include "shell/dialogs/Dialogs.h"
 
-#include "core/GameSession.h"
-#include "data/ScoreFile.h"
+#include "core/game/GameSession.h"
+#include "formats/ScoreFile.h"
 #include "shell/dialogs/TemplateDialog.h"
 
 #include <QFontDatabase>

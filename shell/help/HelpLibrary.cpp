@@ -1,6 +1,6 @@
 #include "shell/help/HelpLibrary.h"
 
-#include "data/RegularFile.h"
+#include "files/RegularFile.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "shell/help/HelpManager.h"
 
-#include "core/Strings.h"
+#include "core/game/Strings.h"
 #include "shell/help/HelpKeyFilter.h"
 #include "shell/help/HelpLibrary.h"
 #include "shell/help/HelpTables.h"
@@ -28,23 +28,24 @@ struct HelpManager::State {
     std::unique_ptr<HelpWindow> window;  // made on first use
     std::unique_ptr<HelpKeyFilter> keyFilter;
 
-    // Shows `panel` in the help window, making the window on first use. False when there is a
-    // help instance and the library lacks the panel; without an instance nothing happens.
-    bool display(std::optional<int> panel) {
+    // Shows `panel` in the help window, asked for from `from` (null: the game window), making the
+    // window on first use. False when there is a help instance and the library lacks the panel;
+    // without an instance nothing happens.
+    bool display(std::optional<int> panel, QWidget* from = nullptr) {
         if (!library) return true;
         if (!panel || !library->find(*panel)) return false;
         if (!window) {
             window = std::make_unique<HelpWindow>(*library, title);
             window->setAnchor(frame);
         }
-        return window->showPanel(*panel);
+        return window->showPanelFor(*panel, from);
     }
 
     // What the help key does for `target`. Inside the help window it explains help itself.
     bool onHelpKey(QWidget* target) {
         if (!enabled || !library) return false;
         if (window && (target == window.get() || window->isAncestorOf(target))) {
-            if (!display(library->usingHelpPanel)) messages.showMessage(MessageOwner::client, MSG_NO_HELP_PANEL, false);
+            if (!display(library->usingHelpPanel, target)) messages.showMessage(MessageOwner::client, MSG_NO_HELP_PANEL, false);
             return true;
         }
         const auto panel = panelForHelpKey(target, frame);
@@ -53,7 +54,7 @@ struct HelpManager::State {
         for (int guard = 0; guard < 16 && QApplication::activePopupWidget(); ++guard) QApplication::activePopupWidget()->close();
         // A window that names its panel itself (the open-file dialog) asks as its Help button does.
         const bool ownPanel = target->window()->property(kHelpPanelProperty).isValid();
-        if (!display(panel)) {
+        if (!display(panel, target)) {
             if (ownPanel) messages.showMessage(MessageOwner::frame, MSG_NO_HELP_PANEL, true);
             else messages.showMessage(MessageOwner::client, MSG_NO_HELP_PANEL, false);
         }
@@ -132,7 +133,8 @@ void HelpManager::showHelpIndex() {
 void HelpManager::showHelpPanel(int panel) {
     State& s = *state_;
     if (!s.enabled) return;
-    if (!s.display(panel)) s.messages.showMessage(MessageOwner::frame, MSG_NO_HELP_PANEL, true);
+    // Asked for by a dialog's Help button: beside that dialog.
+    if (!s.display(panel, QApplication::activeModalWidget())) s.messages.showMessage(MessageOwner::frame, MSG_NO_HELP_PANEL, true);
 }
 
 HelpWindow* HelpManager::window() const { return state_->window.get(); }

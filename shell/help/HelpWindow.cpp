@@ -4,6 +4,7 @@
 #include "shell/placement/WindowPlacement.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -60,6 +61,37 @@ bool HelpWindow::showPanel(int number) {
     return true;
 }
 
+bool HelpWindow::showPanelFor(int number, QWidget* window) {
+    if (!library_.find(number)) return false;
+    QWidget* from = window ? window->window() : nullptr;
+    // An open menu or list stands for the window it drops from.
+    while (from && from->windowType() == Qt::Popup && from->parentWidget()) from = from->parentWidget()->window();
+    if (from != this) {
+        if (anchor_ && from == anchor_->window()) from = nullptr;
+        // Asked for from another window than last time: it moves beside that one, unless the
+        // player has put it somewhere.
+        const bool elsewhere = from != dialog_.data();
+        dialog_ = from;
+        if (elsewhere && isVisible() && !placedByPlayer_) place();
+    }
+    return showPanel(number);
+}
+
+QWidget* HelpWindow::besideWhom() const {
+    if (dialog_ && dialog_->isVisible()) return dialog_;
+    return anchor_ ? anchor_->window() : nullptr;
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QWidget* back = besideWhom();
+    close();
+    if (back) back->activateWindow();
+}
+
 void HelpWindow::setAnchor(QWidget* gameWindow) {
     if (anchor_) anchor_->removeEventFilter(this);
     anchor_ = gameWindow;
@@ -67,7 +99,7 @@ void HelpWindow::setAnchor(QWidget* gameWindow) {
 }
 
 void HelpWindow::place() {
-    QWidget* over = anchor_ ? anchor_->window() : nullptr;
+    QWidget* over = besideWhom();
     const QRect available = availableArea(over);
     // At first never larger than the screen offers, decorations included.
     const QSize inside = placedAt_ ? size() : kDefaultSize.boundedTo(available.size() - frameSizeFor(QSize(), over));

@@ -17,8 +17,9 @@ class QUrl;
 // through the panels seen, and the index. Not modal; the game goes on beside it. A window of its
 // own, owned by nobody, so that a dialog modal to the main window leaves it usable, and it does
 // not keep the program running once the main window has closed. It opens beside the game window
-// (over it when the screen has no room) and keeps there as the game window moves, until the
-// player moves or resizes it: from then on it stays as the player left it.
+// (over it when the screen has no room), or beside the dialog it was asked for from, and keeps
+// there as the game window moves, until the player moves or resizes it: from then on it stays as
+// the player left it. Escape closes it and gives the keyboard back to where help was asked for.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,9 @@ public:
 
     // Shows panel `number` and brings the window to the front; false when the library lacks it.
     bool showPanel(int number);
+    // The same, asked for from `window`: a dialog it then opens beside, the game window or null
+    // the game window, the help window itself where it is.
+    bool showPanelFor(int number, QWidget* window);
     int currentPanel() const;  // 0 before the first panel
     QTextBrowser* browser() const { return browser_; }
 
@@ -42,6 +46,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -49,6 +54,7 @@ private:
     static constexpr int kIndexIndent = 24;  // pixels before each line of the index
 
     void place();
+    QWidget* besideWhom() const;
     void display(int number);
     void appendIndex();
     void followLink(const QUrl& url);
@@ -62,6 +68,7 @@ private:
     std::vector<int> history_;  // panels seen, oldest first
     std::size_t position_ = 0;  // index of the panel shown in history_
     QPointer<QWidget> anchor_;
+    QPointer<QWidget> dialog_;        // the dialog it was last asked for from, if any
     std::optional<QPoint> placedAt_;  // where place() last put it
     QSize placedSize_;                // and at which size
     bool placedByPlayer_ = false;

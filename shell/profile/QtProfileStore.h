@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ProfileStore.h"
+#include "formats/ProfileStore.h"
 
 #include <QSettings>
 #include <QString>

@@ -99,9 +99,9 @@ const PulseApi* loadPulse() {
 namespace {
 
 constexpr std::uint32_t kBytesPerFrame = 2;
-// Small buffer: a call returns once its tone is handed over, so the buffer is how far ahead of the
-// ear a call may return; small enough not to matter, large enough not to run dry on a busy desktop.
-constexpr std::uint32_t kTargetLatencyMs = 30;
+// The buffer and the slack are sized for a busy desktop, where a thread can wait tens of
+// milliseconds for a core: a smaller buffer ran dry inside tones and left gaps between them.
+constexpr std::uint32_t kTargetLatencyMs = PulseSpeaker::kTargetLatencyMs;
 constexpr std::uint32_t kRequestMs = 5;
 constexpr auto kConnectWait = std::chrono::milliseconds(1000);
 constexpr auto kRetryInterval = std::chrono::milliseconds(1000);
@@ -356,7 +356,7 @@ void PulseSpeaker::onStreamState(pa_stream* stream, void* userdata) {
         const pa_buffer_attr* attr = pa->pa_stream_get_buffer_attr(stream);
         const std::uint64_t request = attr != nullptr ? attr->minreq / kBytesPerFrame : framesFor(kRequestMs);
         // One server request plus room for a busy desktop to wake the caller for the next step.
-        self->leadFrames = request + framesFor(10);
+        self->leadFrames = request + framesFor(PulseSpeaker::kCallerSlackMs);
         self->written = 0;
         self->queuedEnd = 0;
         self->idleFrames = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Speaker.h"
+#include "core/game/Speaker.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -36,6 +36,11 @@ public:
 
     static constexpr std::uint32_t kSampleRate = 48000;  // Hz, mono s16
     static constexpr std::int16_t kAmplitude = 6000;     // about -15 dBFS: audible, not loud
+    // How far the server's buffer runs ahead of the ear, and how much earlier than its tone's end
+    // a call may return so that the next call joins without a gap (ms): together they bound how
+    // long before a melody's end the last call returns.
+    static constexpr std::uint32_t kTargetLatencyMs = 80;
+    static constexpr std::uint32_t kCallerSlackMs = 25;
 
 private:
     using Clock = std::chrono::steady_clock;

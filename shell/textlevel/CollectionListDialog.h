@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CollectionFile.h"
+#include "formats/CollectionFile.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TextLevelFile.h"
+#include "core/game/TextLevelHost.h"
 
 class QWidget;
 class HelpManager;

@@ -1,6 +1,6 @@
 #include "shell/view/BoardView.h"
 
-#include "core/GameSession.h"
+#include "core/game/GameSession.h"
 #include "shell/view/ColorTable.h"
 
 #include <QMouseEvent>

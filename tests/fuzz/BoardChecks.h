@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/BoardInPlay.h"
-#include "core/Facing.h"
-#include "core/GameHost.h"
-#include "core/GameSession.h"
-#include "core/LevelDataFile.h"
-#include "core/Moves.h"
+#include "core/game/BoardInPlay.h"
+#include "core/game/GameHost.h"
+#include "core/game/GameSession.h"
+#include "core/game/Moves.h"
+#include "core/rules/CellWords.h"
+#include "core/rules/Facing.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <algorithm>

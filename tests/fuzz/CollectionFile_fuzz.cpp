@@ -1,8 +1,9 @@
 // The reader of level files in the players' plain format: every level it accepts, checked, then
 // put in play and walked about. Input: the file itself.
-#include "core/CollectionFile.h"
-#include "core/CollectionPlay.h"
-#include "core/StatusText.h"
+#include "core/game/CollectionPlay.h"
+#include "core/game/StatusText.h"
+#include "core/rules/CellWords.h"
+#include "formats/CollectionFile.h"
 #include "tests/fuzz/BoardChecks.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 // The record file of levels from files: read, one record stored, the file read again.
 // Input: 64-bit key, 32-bit move count, name length byte and name, then the file itself.
-#include "data/RecordFile.h"
+#include "formats/RecordFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <charconv>

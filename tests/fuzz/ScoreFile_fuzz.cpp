@@ -1,6 +1,6 @@
 // The score file: every best read, one written, the file read again after reopening.
 // Input: flags byte (bit 0: no file yet), level byte, 32-bit move count, then the file itself.
-#include "data/ScoreFile.h"
+#include "formats/ScoreFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The settings kept in the profile: items of any length and value, read, written and read again.
 // Input: records of key byte, length byte and that many data bytes; a key byte picks one of the
 // four items, another application's item of the same name, or a name the game does not use.
-#include "data/SettingsCodec.h"
+#include "formats/SettingsCodec.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <algorithm>

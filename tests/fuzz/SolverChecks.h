@@ -1,8 +1,8 @@
 #pragma once
 
+#include "solver/Puzzle.h"
+#include "solver/Solver.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "tools/solver/Puzzle.h"
-#include "tools/solver/Solver.h"
 
 #include <algorithm>
 #include <cctype>

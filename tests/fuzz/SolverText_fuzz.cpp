@@ -1,8 +1,8 @@
 // The solver's text inputs: a text level file in any of the three forms it reads, and the
 // drawings it measures for the level table. Input: format byte, then the text itself.
+#include "formats/LevelDrawing.h"
+#include "solver/LevelRules.h"
 #include "tests/fuzz/SolverChecks.h"
-#include "tools/levelfile/LevelDrawing.h"
-#include "tools/solver/LevelRules.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The text level file: opened through the file dialog, then played by a string of commands.
 // Input: command count byte, one byte per command, then the file itself.
-#include "core/StatusText.h"
-#include "core/TextLevelFile.h"
+#include "core/game/LevelLoading.h"
+#include "core/game/StatusText.h"
+#include "core/game/TextLevelHost.h"
 #include "tests/fuzz/BoardChecks.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // The tune file: every section the game loads, and one more key the input picks.
 // Input: that key byte, then the file itself.
-#include "data/TuneFile.h"
-#include "data/TuneTables.h"
+#include "core/game/TunePlayer.h"
+#include "formats/TuneFile.h"
+#include "formats/TuneTables.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <algorithm>

@@ -129,6 +129,15 @@ def main(build, out):
     put("RecordFile", "new-name-with-line-end", record(0x77, 30, b"odd\nname", records))
     put("RecordFile", "no-file-yet", record(1, 1, b"", b""))
 
+    solutions = (b"# Scrubbix kept solutions: [level/]content key, the moves of the best completion.\n"
+                 b"00000000000000ab rRRl\n1/0123456789abcdef uuLLd\n50/fedcba9876543210 D\n")
+    def kept(level, key, moves, text):
+        return bytes([level]) + struct.pack("<Q", key) + bytes([len(moves)]) + moves + text
+    put("SolutionFile", "shorter", kept(1, 0x0123456789ABCDEF, b"uLL", solutions))
+    put("SolutionFile", "longer-wrapped", kept(0, 0xAB, b"rr\nRRl", solutions))
+    put("SolutionFile", "line-end-in-moves", kept(7, 5, b"r\n0000000000000001 l", solutions))
+    put("SolutionFile", "no-file-yet", kept(3, 1, b"dD", b""))
+
     put("HelpLibrary", "shipped", read(os.path.join(RES, "help/Scrubbix.HLP")))
     put("HelpLibrary", "example", b"@panel 2950 Keys\n@role index\nThe keys of the game:\n\n"
         b"Arrow keys :: move the figure one square\nF2 :: restart the level\n  and more\n\n"

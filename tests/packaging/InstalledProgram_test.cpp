@@ -13,6 +13,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +82,11 @@ TEST_F(Staged, TheDesktopFilesPassTheDesktopsValidators) {
     const Ran desktop = run("desktop-file-validate", {QString::fromStdString(entry.string())});
     EXPECT_EQ(desktop.exitCode, 0) << desktop.out << desktop.err;
     EXPECT_EQ(desktop.out + desktop.err, "") << "not even a hint";
+    // In the system's prefix the program is found on the PATH, wherever a package puts it.
+    EXPECT_NE(bytesOf(entry).find("\nExec=scrubbix %f\nTryExec=scrubbix\n"), std::string::npos) << bytesOf(entry);
+    EXPECT_FALSE(fs::exists(share() / "mime" / "mime.cache")) << "a staged install leaves the caches to the package";
+    EXPECT_FALSE(fs::exists(share() / "applications" / "mimeinfo.cache"));
+    EXPECT_FALSE(fs::exists(share() / "icons" / "hicolor" / "icon-theme.cache"));
 
     const Ran appstream = run("appstreamcli", {"validate", "--no-net", "--pedantic", QString::fromStdString(metainfo.string())});
     EXPECT_EQ(appstream.exitCode, 0) << appstream.out << appstream.err;
@@ -174,6 +181,53 @@ TEST_F(Staged, PlaysFromAnywhereAndKeepsWhatItWritesInTheUsersFolders) {
 
     EXPECT_TRUE(fs::is_empty(player.path() / "elsewhere")) << "nothing lands in the working directory";
     EXPECT_EQ(snapshot(stage()), before) << "the installed files stay as installed";
+}
+
+// A player's own installation under a prefix of theirs (a space in it), without DESTDIR: the
+// desktop finds the program by its path and opens level files with it at once; uninstalling
+// removes exactly what was installed and leaves the other files of the prefix alone.
+TEST(UserInstall, NamesTheProgramByItsPathRefreshesTheCachesAndUninstallsExactly) {
+    TempDir home;
+    const fs::path prefix = home.path() / "my games";
+    const fs::path share = prefix / "share";
+    fs::create_directories(share / "applications");
+    const fs::path other = TempDir::writeAt(share / "applications" / "other.desktop", "[Desktop Entry]\nName=Other\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DESTDIR");
+    const Ran install = run(SCRUBBIX_CMAKE, {"--install", SCRUBBIX_BUILD_DIR, "--prefix", QString::fromStdString(prefix.string())}, env);
+    ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
+
+    const std::string program = (prefix / "bin" / "scrubbix").string();
+    const fs::path entry = share / "applications" / (std::string(SCRUBBIX_APP_ID) + ".desktop");
+    EXPECT_NE(bytesOf(entry).find("\nExec=\"" + program + "\" %f\nTryExec=" + program + "\n"), std::string::npos) << bytesOf(entry);
+    const Ran valid = run("desktop-file-validate", {QString::fromStdString(entry.string())});
+    EXPECT_EQ(valid.exitCode, 0) << valid.out << valid.err;
+    EXPECT_EQ(valid.out + valid.err, "");
+
+    const std::string app = std::string(SCRUBBIX_APP_ID) + ".desktop;";
+    EXPECT_NE(bytesOf(share / "mime" / "globs2").find(":application/x-scrubbix-level:*.sbx\n"), std::string::npos);
+    const std::string index = bytesOf(share / "applications" / "mimeinfo.cache");
+    for (const char* type : {"application/x-scrubbix-level=", "application/x-scrubbix-collection="})
+        EXPECT_NE(index.find(type + app), std::string::npos) << index;
+    EXPECT_TRUE(fs::is_regular_file(share / "icons" / "hicolor" / "icon-theme.cache"));
+
+    const Ran uninstall = run(SCRUBBIX_CMAKE, {"-DMANIFEST=" SCRUBBIX_BUILD_DIR "/install_manifest.txt", "-DAPP_ID=" SCRUBBIX_APP_ID,
+                                               "-P", SCRUBBIX_UNINSTALL}, env);
+    ASSERT_EQ(uninstall.exitCode, 0) << uninstall.out << uninstall.err;
+    // What is left: the other program's entry and the caches, which no longer know the game.
+    std::vector<std::string> left;
+    for (const auto& file : fs::recursive_directory_iterator(prefix)) {
+        if (!file.is_directory()) left.push_back(fs::relative(file.path(), prefix).string());
+    }
+    for (const std::string& file : left) {
+        const bool cache = file.starts_with("share/mime/") || file == "share/applications/mimeinfo.cache" ||
+                           file == "share/icons/hicolor/icon-theme.cache";
+        EXPECT_TRUE(cache || file == "share/applications/other.desktop") << file << " is left";
+    }
+    EXPECT_EQ(bytesOf(other), "[Desktop Entry]\nName=Other\n");
+    EXPECT_EQ(bytesOf(share / "mime" / "globs2").find("scrubbix"), std::string::npos);
+    EXPECT_EQ(bytesOf(share / "applications" / "mimeinfo.cache").find(app), std::string::npos);
+    EXPECT_FALSE(fs::exists(share / "scrubbix")) << "the game's own folder goes with its files";
 }
 
 }  // namespace

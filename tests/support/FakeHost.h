@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/GameHost.h"
-#include "core/GameSession.h"
-#include "core/StatusText.h"
+#include "core/game/GameHost.h"
+#include "core/game/GameSession.h"
+#include "core/game/StatusText.h"
 
 #include <functional>
 #include <utility>

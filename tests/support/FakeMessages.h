@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MessageSink.h"
+#include "core/game/MessageSink.h"
 
 #include <string>
 #include <utility>

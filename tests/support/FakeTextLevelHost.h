@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TextLevelFile.h"
+#include "core/game/TextLevelHost.h"
 #include "tests/support/FakeMessages.h"
 
 #include <functional>

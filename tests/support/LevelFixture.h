@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/GameSession.h"
-#include "core/LevelDataFile.h"
-#include "tools/levelfile/LevelDataWriter.h"
+#include "core/game/GameSession.h"
+#include "core/rules/CellWords.h"
+#include "formats/LevelDataWriter.h"
 
 #include <cstdio>
 #include <string>

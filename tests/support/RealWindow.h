@@ -45,7 +45,9 @@ inline void pressKey(const QString& display, xcb_window_t window, const QString&
 }
 
 // What a window manager sends when the player closes a window: WM_DELETE_WINDOW. False when the
-// display cannot be reached.
+// display cannot be reached or the server refuses the event (no such window). The request is
+// checked, so the server has acted on it before this connection goes: a client that disconnects
+// straight after a flush can have its last requests thrown away unread.
 inline bool requestClose(const QString& display, xcb_window_t window) {
     xcb_connection_t* c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
     if (xcb_connection_has_error(c) != 0) {
@@ -66,18 +68,15 @@ inline bool requestClose(const QString& display, xcb_window_t window) {
     event.type = atom("WM_PROTOCOLS");
     event.data.data32[0] = atom("WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    xcb_generic_error_t* error = xcb_request_check(
+        c, xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event)));
+    const bool delivered = error == nullptr && xcb_connection_has_error(c) == 0;
+    std::free(error);
     xcb_disconnect(c);
-    return true;
+    return delivered;
 }
 
-// Closes `game`'s window as a player would; the toolkit now and then drops a close request sent
-// from outside when no window manager runs, and the player would simply close again.
+// Closes `game`'s window once, as a player would, and waits for the game to end.
 inline bool closeAndWait(const QString& display, xcb_window_t window, QProcess& game) {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        if (!requestClose(display, window)) return false;
-        if (game.waitForFinished(2000)) return true;
-    }
-    return false;
+    return requestClose(display, window) && game.waitForFinished(20000);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Speaker.h"
+#include "core/game/Speaker.h"
 
 #include <functional>
 #include <string>

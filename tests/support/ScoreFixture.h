@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ScoreFile.h"
+#include "formats/ScoreFile.h"
 
 #include <cstdint>
 #include <cstdio>

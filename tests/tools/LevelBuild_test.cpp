@@ -1,5 +1,5 @@
+#include "formats/LevelDataWriter.h"
 #include "tests/support/TempDir.h"
-#include "tools/levelfile/LevelDataWriter.h"
 
 #include <gtest/gtest.h>
 

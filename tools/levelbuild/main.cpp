@@ -1,7 +1,7 @@
 // levelbuild: turns levels drawn in text into a level data file, and prints one back as text.
 //   levelbuild build SOURCE... -o FILE.dat   levels of the sources in order (at most 50)
 //   levelbuild print FILE.dat                 every level as a drawing, levels 1..50
-#include "tools/levelfile/LevelDataWriter.h"
+#include "formats/LevelDataWriter.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/levelfile/LevelDrawing.h"
+#include "formats/LevelDrawing.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,9 +5,9 @@
 //   levelgen --set N [--pulls K] [shape flags as above]
 //            prints N levels unsolved, the same for the same seed: one per room, the deepest of its
 //            backward play, or K random pulls from the solved position
+#include "solver/LevelRules.h"
+#include "solver/Solver.h"
 #include "tools/levelgen/RoomGenerator.h"
-#include "tools/solver/LevelRules.h"
-#include "tools/solver/Solver.h"
 
 #include <algorithm>
 #include <cstdio>

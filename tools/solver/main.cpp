@@ -3,12 +3,13 @@
 //                                                       genre's # $ . * @ + format, or one of our drawings
 //   solver [OPTION...] --dat FILE.dat N                 level N (1..50) of a level data file
 //   solver --table SOURCE... -o TABLE                   solves every level of the drawings
-// Options: --any, --level N, --max-nodes N, --max-seconds S, --max-memory MB (see usage()).
+// Options: --any, --level N, --max-nodes N, --max-seconds S, --max-memory MB (see usage());
+// --help prints the usage on standard output and exits with 0.
 // Exit code: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level, 3 gave up at a limit.
-#include "tools/levelfile/LevelDataWriter.h"
-#include "tools/solver/LevelInput.h"
-#include "tools/solver/LevelTable.h"
-#include "tools/solver/Solver.h"
+#include "formats/LevelDataWriter.h"
+#include "solver/LevelInput.h"
+#include "solver/LevelTable.h"
+#include "solver/Solver.h"
 
 #include <cerrno>
 #include <chrono>
@@ -22,11 +23,14 @@ namespace {
 
 constexpr int kSolved = 0, kUnsolvable = 1, kBadInput = 2, kGaveUp = 3;
 
-int usage() {
+// The usage text: on standard output when asked for with --help, else on standard error after a
+// mistake, with the exit status of bad arguments.
+int usage(std::FILE* to = stderr) {
     std::fputs("usage: solver [OPTION...] [--sbx|--plain|--drawing] FILE\n"
                "       solver [OPTION...] --dat FILE.dat N\n"
                "       solver --table SOURCE... -o TABLE\n"
                "options:\n"
+               "  --help           print this help and exit\n"
                "  --any            find some solution fast, not necessarily the shortest\n"
                "  --level N        level N of a # $ . * @ + collection (default 1)\n"
                "  --max-nodes N    give up after keeping N positions (default 100000000)\n"
@@ -34,8 +38,8 @@ int usage() {
                "  --max-memory MB  give up before the search holds more than MB megabytes (default 2048)\n"
                "exit status: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level,\n"
                "             3 gave up at a limit, undecided\n",
-               stderr);
-    return kBadInput;
+               to);
+    return to == stderr ? kBadInput : EXIT_SUCCESS;
 }
 
 struct Options {
@@ -163,7 +167,9 @@ int main(int argc, char** argv) {
         const std::string flag = argv[i];
         double value = 0;
         const bool limit = flag == "--max-nodes" || flag == "--max-seconds" || flag == "--max-memory" || flag == "--level";
-        if (flag == "--any") {
+        if (flag == "--help" || flag == "-h") {
+            return usage(stdout);
+        } else if (flag == "--any") {
             options.any = true;
         } else if (limit) {
             if (i + 1 >= argc || !parseNumber(argv[i + 1], value)) {

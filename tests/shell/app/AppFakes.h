@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/ProfileStore.h"
-#include "data/Speaker.h"
+#include "core/game/Speaker.h"
+#include "formats/LevelDataWriter.h"
+#include "formats/ProfileStore.h"
 #include "shell/app/GameRun.h"
 #include "shell/app/MainWindow.h"
 #include "shell/app/MessageBoxes.h"
 #include "tests/support/TempDir.h"
-#include "tools/levelfile/LevelDataWriter.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -33,6 +33,20 @@ TEST(CommandLine, TakesCommandIdsAndLeavesQtOptions) {
     }
 }
 
+TEST(CommandLine, EveryIdFromZeroTo65535IsTaken) {
+    for (const char* id : {"0", "1", "65534", "65535"}) {
+        char a0[] = "scrubbix", a1[] = "--command";
+        std::string value = id, joined = std::string("--command=") + id;
+        char* argv[] = {a0, a1, value.data(), joined.data(), nullptr};
+        int argc = 4;
+        const CommandLine line = parseCommandLine(argc, argv);
+        EXPECT_EQ(line.error, "") << id;
+        const auto expected = static_cast<std::uint16_t>(std::stoul(id));
+        EXPECT_EQ(line.commands, (std::vector<std::uint16_t>{expected, expected})) << id;
+        EXPECT_EQ(argc, 1) << id;
+    }
+}
+
 TEST(CommandLine, VersionHelpAndOneFileAfterQtsOptions) {
     char a0[] = "scrubbix", a1[] = "--version", a2[] = "--help", a3[] = "level.sbx", a4[] = "--", a5[] = "-odd.sbx";
     char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};

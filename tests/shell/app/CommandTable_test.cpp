@@ -1,12 +1,14 @@
+#include "core/game/LevelLoading.h"
 #include "shell/app/CommandTable.h"
 
-#include "core/GameSession.h"
-#include "core/LevelDataFile.h"
-#include "core/Navigation.h"
+#include "core/game/GameSession.h"
+#include "core/game/Navigation.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"
 #include "shell/help/HelpManager.h"
 #include "shell/help/HelpWindow.h"
+#include "core/game/MovePlayback.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeTextLevelHost.h"
 #include "tests/support/LevelFixture.h"
@@ -54,8 +56,10 @@ struct Commands {
     HelpManager help{messages};
     MainWindow window{session};
     RecordingSpeaker speaker;
+    FakeClock clock;
+    MovePlayback playback{session, host, clock};
     CommandContext context{.session = session, .host = host, .textHost = textHost, .help = help,
-                           .window = window, .speaker = speaker};
+                           .window = window, .speaker = speaker, .playback = playback};
 
     explicit Commands(std::uint16_t level = 1) {
         session.levelDataFile = file.file();

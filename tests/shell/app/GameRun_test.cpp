@@ -1,6 +1,6 @@
 #include "tests/shell/app/AppFakes.h"
 
-#include "data/TuneFile.h"
+#include "formats/TuneFile.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/ShellHost.h"
 #include "shell/view/BoardView.h"

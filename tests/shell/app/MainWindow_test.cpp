@@ -1,16 +1,17 @@
-#include "core/GameSession.h"
-#include "core/LevelDataFile.h"
-#include "tests/support/WalledRoom.h"
-#include "tests/support/FakeHost.h"
-#include "tests/support/LevelFixture.h"
+#include "core/game/GameSession.h"
+#include "core/game/LevelLoading.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"
 #include "shell/view/BoardView.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/LevelFixture.h"
+#include "tests/support/WalledRoom.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -107,6 +108,32 @@ TEST(Accelerators, AltAloneReachesTheMenuBarAndItsArrowsLeaveTheFigureAlone) {
     EXPECT_EQ(f.sent, std::vector<std::uint16_t>{CMD_LEFT});
 }
 
+TEST(Accelerators, AfterAltAndEscapeTheKeysAreTheGamesAndALetterOpensNoMenu) {
+    // Whether the window held the focus before Alt or nothing did: the bar then keeps it itself.
+    for (bool focused : {true, false}) {
+        SCOPED_TRACE(focused ? "the window had the focus" : "nothing had the focus");
+        WindowFixture f;
+        QMenuBar* bar = f.window.menuBar();
+        if (!focused) f.window.clearFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focused ? &f.window : nullptr);
+        // Through the window, as the desktop delivers keys: each goes to whoever has the focus then.
+        QWindow* window = f.window.windowHandle();
+        ASSERT_NE(window, nullptr);
+        tapAlt(&f.window);
+        ASSERT_NE(bar->activeAction(), nullptr);
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        for (Qt::Key letter : {Qt::Key_G, Qt::Key_O, Qt::Key_H}) {
+            QTest::keyClick(window, letter);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << QKeySequence(letter).toString().toStdString();
+            EXPECT_EQ(bar->activeAction(), nullptr) << QKeySequence(letter).toString().toStdString();
+        }
+        QTest::keyClick(window, Qt::Key_Right);
+        QTest::keyClick(window, Qt::Key_Up);
+        EXPECT_EQ(f.sent, (std::vector<std::uint16_t>{CMD_RIGHT, CMD_UP}));
+    }
+}
+
 TEST(Accelerators, TheAddedKeysSendUndoRedoOpenAndQuit) {
     struct Case {
         Qt::Key key;
@@ -172,6 +199,9 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         {"&Game/Open Level File...\tCtrl+O", 1200},
         {"&Game/-", -1},
         {"&Game/Quit\tCtrl+Q", 4900},
+        {"&Game/-", -1},
+        {"&Game/Replay My Best", 4850},
+        {"&Game/Copy Solution", 4860},
         {"&Options", 5000},
         {"&Options/&Size", 3000},
         {"&Options/&Size/VGA  (18x18)", 3100},
@@ -323,6 +353,24 @@ TEST(FitWindowToBoard, ABoardLargerThanTheScreenScrollsInAWindowThatFits) {
     EXPECT_TRUE(port.contains(shown(3, 4)));
     f.window.keepSquareInSight(1999, 1999);
     EXPECT_TRUE(port.contains(shown(1999, 1999)));
+}
+
+TEST(FitWindowToBoard, ATallNarrowBoardGetsRoomForItsScrollBarBesideEveryColumn) {
+    WindowFixture f;
+    constexpr int kCols = 30, kPitch = 19;
+    const QRect available = f.window.screen()->availableGeometry();
+    const int rows = available.height() / kPitch + 40;  // taller than the screen, well within its width
+    f.load(walledRoom(rows, kCols, rows / 2, kCols / 2), 18);
+    ASSERT_GT(kCols * kPitch, f.window.menuBar()->sizeHint().width()) << "the board, not the menu bar, sets the width";
+    ASSERT_LT(kCols * kPitch + 100, available.width());
+    const QWidget* port = f.window.client()->parentWidget();
+    EXPECT_LT(port->height(), rows * kPitch) << "it scrolls down";
+    EXPECT_GE(port->width(), kCols * kPitch) << "no column hides behind the vertical scroll bar";
+    for (const QScrollBar* across : f.window.findChildren<QScrollBar*>()) {
+        if (across->orientation() == Qt::Horizontal) {
+            EXPECT_FALSE(across->isVisible()) << "nothing to scroll across";
+        }
+    }
 }
 
 TEST(FitWindowToBoard, TwentyBySixteenAtEighteen) {

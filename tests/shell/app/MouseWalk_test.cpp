@@ -1,9 +1,9 @@
+#include "core/game/LevelLoading.h"
 #include "shell/app/MouseWalk.h"
 
-#include "core/GameSession.h"
-#include "core/LevelDataFile.h"
-#include "core/Moves.h"
-#include "core/Walk.h"
+#include "core/game/GameSession.h"
+#include "core/game/Moves.h"
+#include "core/game/Walk.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"
 #include "shell/view/BoardView.h"

@@ -1,8 +1,8 @@
-#include "data/SettingsCodec.h"
+#include "formats/LevelDataWriter.h"
+#include "formats/SettingsCodec.h"
 #include "shell/profile/QtProfileStore.h"
 #include "tests/support/RealWindow.h"
 #include "tests/support/TempDir.h"
-#include "tools/levelfile/LevelDataWriter.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -243,11 +243,11 @@ TEST(RealProgram, PlaysLevelOneWithTheMouseUndoesAndRedoesOpensALevelFileAndQuit
     clickSquare(display, main, kRows, 2, 4);  // the piece next to the figure: pushed
     ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=3"));
     clickSquare(display, main, kRows, 2, 5);  // and again: one push before the end
-    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=4"));
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=4")) << windowTitle(display, main).toStdString();
     pressKey(display, main, "ctrl+z");
     ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=3"));
     pressKey(display, main, "ctrl+y");
-    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=4"));
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=4")) << windowTitle(display, main).toStdString();
     clickSquare(display, main, kRows, 2, 6);  // onto the can
     const xcb_window_t done = waitForWindow(display, "^You Did It!$");
     ASSERT_NE(done, 0u);
@@ -326,6 +326,65 @@ TEST(RealProgram, PlaysACollectionGivenOnTheCommandLineFromItsList) {
     std::ifstream scores(dir.file("Scrubbix.SCO"), std::ios::binary);
     const std::vector<char> bytes{std::istreambuf_iterator<char>(scores), std::istreambuf_iterator<char>()};
     EXPECT_EQ(bytes, std::vector<char>(100, 0));
+}
+
+// The clipboard's text on the test display, as another program there reads it; empty when none.
+QString clipboardText(const QString& display) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    tool.setProcessEnvironment(env);
+    tool.start("xclip", {"-o", "-selection", "clipboard"});
+    tool.waitForFinished(20000);
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+// A level completed with the keys, then its kept solution copied from the Game menu (the last
+// item, reached with Alt and the arrows) and read from the clipboard by another program.
+TEST(RealProgram, CopySolutionPutsTheBestMovesOnTheClipboard) {
+    if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    ASSERT_EQ(QProcess::execute("sh", {"-c", "command -v xclip >/dev/null"}), 0)
+        << "xclip is missing: tools/install-deps.sh installs it";
+    const QString display = QString::fromLocal8Bit(testDisplay());
+    TempDir dir;
+    writeLevels(dir.file("scrubbix.dat"), {"XXXXXXX\nXM T CX\nXXXXXXX\n"});
+    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
+    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.file("home/.local/share")));
+    std::unique_ptr<QProcess> game(startGame(dir, "xcb", display));
+    if (previousDataHome.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", previousDataHome);
+    ASSERT_TRUE(game->waitForStarted(20000));
+    const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
+    ASSERT_NE(main, 0u) << QString::fromLocal8Bit(game->readAllStandardError()).toStdString();
+
+    for (const char* key : {"Right", "Left", "Right", "Right"}) pressKey(display, main, key);
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1, Moves=4")) << windowTitle(display, main).toStdString();
+    pressKey(display, main, "Right");
+    const xcb_window_t done = waitForWindow(display, "^You Did It!$");
+    ASSERT_NE(done, 0u);
+    pressKey(display, done, "Escape");
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Level 1"));
+
+    pressKey(display, main, "alt");
+    pressKey(display, main, "Down");  // the Game menu opens on its first item
+    pressKey(display, main, "Up");    // and wraps round to its last
+    pressKey(display, main, "Return");
+    QString text;
+    for (int i = 0; i < 50 && text.isEmpty(); ++i) {
+        text = clipboardText(display);
+        if (text.isEmpty()) QThread::msleep(100);
+    }
+    EXPECT_EQ(text.toStdString(), "rlrRR");
+    std::ifstream kept(dir.file("home/.local/share/scrubbix/level-solutions"));
+    std::string heading, line;
+    std::getline(kept, heading);
+    std::getline(kept, line);
+    EXPECT_TRUE(line.starts_with("1/") && line.ends_with(" rlrRR")) << line;
+
+    ASSERT_TRUE(closeAndWait(display, main, *game));
+    EXPECT_EQ(game->exitCode(), 0);
 }
 
 }  // namespace

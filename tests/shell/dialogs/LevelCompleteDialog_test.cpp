@@ -1,8 +1,8 @@
 #include "ModalDriver.h"
 
-#include "core/EnvironmentalFacts.h"
-#include "core/GameSession.h"
-#include "core/LevelComplete.h"
+#include "core/game/EnvironmentalFacts.h"
+#include "core/game/GameSession.h"
+#include "core/game/LevelComplete.h"
 #include "shell/dialogs/Dialogs.h"
 #include "tests/support/RecordingSpeaker.h"
 #include "tests/support/ScoreFixture.h"

@@ -1,9 +1,9 @@
 #include "shell/help/HelpManager.h"
 
-#include "core/GameSession.h"
-#include "core/LevelComplete.h"
-#include "core/Strings.h"
-#include "data/Settings.h"
+#include "core/game/GameSession.h"
+#include "core/game/LevelComplete.h"
+#include "core/game/Strings.h"
+#include "formats/Settings.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/help/HelpWindow.h"
 #include "tests/support/FakeMessages.h"

@@ -1,6 +1,6 @@
 #include "shell/profile/QtProfileStore.h"
 
-#include "data/SettingsCodec.h"
+#include "formats/SettingsCodec.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "SoundServerTest.h"
-#include "data/TuneFile.h"
+#include "core/game/TunePlayer.h"
 
 #include <chrono>
 #include <optional>
@@ -67,8 +67,8 @@ TEST_F(PulseSpeakerTest, TonesOfATuneFollowEachOtherWithoutSilence) {
     for (std::uint32_t frequency : {523u, 659u, 784u, 659u}) tune.steps.push_back({frequency, 120, 0});
     const auto start = Clock::now();
     playTune(tune, *speaker);
-    // Each call blocks for its tone; the last may hand over a few milliseconds early.
-    EXPECT_GE(elapsedMs(start), 480.0 - 30.0);
+    // Each call blocks for its tone; the last may hand over early by what the buffer holds.
+    EXPECT_GE(elapsedMs(start), 480.0 - PulseSpeaker::kTargetLatencyMs - PulseSpeaker::kCallerSlackMs - 5.0);
     const auto samples = recorder->finish();
 
     const auto spans = soundSpans(samples, kThreshold, kJoin);

@@ -1,5 +1,6 @@
 #include "SoundServerTest.h"
-#include "data/TuneFile.h"
+#include "core/game/TunePlayer.h"
+#include "formats/TuneFile.h"
 
 #include <string>
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -78,6 +79,41 @@ TEST(ScaledPicture, EveryArtPixelCoversTheSameShareAtEverySize) {
     const QImage trash = tilePicture(Tile::trash);
     const QImage scaled = scaledPicture(trash, 26);
     for (Channel channel : {Channel{qRed}, Channel{qGreen}, Channel{qBlue}}) EXPECT_NEAR(mean(scaled, channel), mean(trash, channel), 1.0);
+}
+
+TEST(ScaledPicture, MixedPixelsAreTheRoundedAverageOfTheAreaTheyCover) {
+    // Two colours in a pattern that puts both under most result pixels.
+    const QRgb dark = qRgb(10, 60, 200), light = qRgb(250, 141, 31);
+    QImage picture(kTilePictureSize, kTilePictureSize, QImage::Format_RGB32);
+    for (int y = 0; y < kTilePictureSize; ++y)
+        for (int x = 0; x < kTilePictureSize; ++x) picture.setPixel(x, y, (x * 7 + y * 3) % 5 < 2 ? light : dark);
+
+    // Result pixel i spans [i, i + 1) · 18 / size picture pixels; counted in 1/size of a picture pixel.
+    auto overlap = [](int i, int j, int size) {
+        const int lo = std::max(i * kTilePictureSize, j * size);
+        const int hi = std::min((i + 1) * kTilePictureSize, (j + 1) * size);
+        return std::max(hi - lo, 0);
+    };
+    using Channel = int (*)(QRgb);
+    for (int size : {19, 25, 26, 35, 40, 47, 53}) {
+        const QImage scaled = scaledPicture(picture, size);
+        ASSERT_EQ(scaled.size(), QSize(size, size));
+        int mixed = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb got = scaled.pixel(x, y);
+                mixed += got != dark && got != light;
+                for (Channel channel : {Channel{qRed}, Channel{qGreen}, Channel{qBlue}}) {
+                    double sum = 0;
+                    for (int j = 0; j < kTilePictureSize; ++j)
+                        for (int i = 0; i < kTilePictureSize; ++i)
+                            sum += overlap(y, j, size) * overlap(x, i, size) * channel(picture.pixel(i, j));
+                    const long expected = std::lround(sum / (kTilePictureSize * kTilePictureSize));
+                    ASSERT_EQ(channel(got), expected) << "size " << size << " at " << x << "," << y;
+                }
+            }
+        EXPECT_GT(mixed, size * size / 4) << "size " << size;
+    }
 }
 
 TEST(TileCache, PreparesEachTileOncePerSizeAndRatio) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/GameSession.h"
-#include "core/LevelDataFile.h"
+#include "core/game/GameSession.h"
+#include "core/game/LevelLoading.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/ColorTable.h"
+#include "tests/shell/view/TileChecks.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"
-#include "tests/shell/view/TileChecks.h"
 
 #include <QImage>
 

@@ -1,0 +1,7 @@
+#include "core/game/BoardInPlay.h"
+
+void boardReplaced(GameSession& session) {
+    session.history.clear();
+    session.looseTrash = countLooseTrash(session.board);
+    ++session.boardGeneration;
+}

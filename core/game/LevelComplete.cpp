@@ -1,0 +1,66 @@
+#include "core/game/LevelComplete.h"
+
+#include "core/game/EnvironmentalFacts.h"
+#include "core/game/KeptSolutions.h"
+#include "core/game/Random.h"
+#include "core/game/TunePlayer.h"
+
+#include <cstdint>
+
+namespace {
+
+bool isRecord(ScoreOutcome outcome) {
+    return outcome == ScoreOutcome::firstCompletion || outcome == ScoreOutcome::newBest;
+}
+
+std::string verdict(ScoreOutcome outcome, std::uint32_t best, std::int32_t moves) {
+    switch (outcome) {
+    case ScoreOutcome::firstCompletion: return "First time to complete this level!";
+    case ScoreOutcome::newBest: return "New Best Score!";
+    case ScoreOutcome::tie: return "You tied your previous best score!";
+    case ScoreOutcome::worse: {
+        // The whole difference: cutting the count to 16 bits first would go negative beyond 65535.
+        const std::uint32_t more = static_cast<std::uint32_t>(moves) - best;
+        return "Sorry, previous best was " + std::to_string(more) + " moves less!";
+    }
+    }
+    return {};
+}
+
+// What the record file notes beside a record, for the reader's eyes.
+std::string recordName(const PlayedLevel& played) {
+    if (!played.inCollection()) return played.fileName;
+    std::string name = played.fileName + " " + std::to_string(played.index + 1);
+    const std::string& title = played.collection->levels[played.index].title;
+    if (!title.empty()) name += ": " + title;
+    return name;
+}
+
+}  // namespace
+
+LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
+    LevelCompleteTexts texts;
+    texts.factIndex = nextRandom(session) % kFactCount;
+    texts.fact = std::string(environmentalFacts[texts.factIndex]);
+    // A level from a file has its own record: the built-in level's score is never touched by it.
+    // That record counts the moves made on the level, not those the game before it carried in.
+    const bool builtIn = session.played.source == LevelSource::builtIn;
+    const std::int32_t moves = builtIn ? session.moves : session.played.movesOnLevel(session.moves);
+    texts.moves = std::to_string(static_cast<long>(moves));
+    const std::uint32_t best =
+        builtIn ? readBestScore(session.scoreFile, session.level) : session.records.best(session.played.recordKey);
+    texts.best = best != 0 ? std::to_string(best) : "***";
+    texts.outcome = judgeScore(best, moves);
+
+    const bool record = isRecord(texts.outcome);
+    if (record && builtIn) texts.storeError = writeBestScore(session.scoreFile, session.level, moves);
+    if (record && !builtIn) {
+        session.records.store(session.played.recordKey, static_cast<std::uint32_t>(moves), recordName(session.played),
+                              &texts.recordError);
+    }
+    // Its moves are kept too; losing them loses no record, so the dialog does not speak of it.
+    if (record) keepSolutionInPlay(session, &texts.solutionError);
+    if (session.settings.soundOn != 0) playTune(record ? session.tunes.recordTune : session.tunes.noRecordTune, speaker);
+    texts.message = verdict(texts.outcome, best, moves);
+    return texts;
+}

@@ -1,0 +1,116 @@
+#include "files/WholeFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string reasonFor(std::string_view what, const char* doing, int error) {
+    return std::string(what) + " " + doing + ": " + std::strerror(error);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { close(); }
+    // The close result matters after a write: some file systems report errors only here.
+    bool close() {
+        if (fd_ < 0) return true;
+        const bool ok = ::close(fd_) == 0;
+        fd_ = -1;
+        return ok;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+WholeFileRead readWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string_view what) {
+    WholeFileRead result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return result;
+        result.outcome = WholeFileRead::Outcome::failed;
+        result.reason = reasonFor(what, "cannot be opened", errno);
+        return result;
+    }
+    Descriptor file(fd);
+    result.outcome = WholeFileRead::Outcome::failed;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.reason = std::string(what) + " is not a regular file";
+        return result;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        result.reason = std::string(what) + " is larger than " + std::to_string(maxBytes >> 20) + " MB";
+        return result;
+    }
+    result.text.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t have = 0;
+    while (have < result.text.size()) {
+        const ssize_t got = ::read(fd, result.text.data() + have, result.text.size() - have);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            result.reason = reasonFor(what, "cannot be read", errno);
+            return result;
+        }
+        if (got == 0) break;
+        have += static_cast<std::size_t>(got);
+    }
+    result.text.resize(have);
+    result.outcome = WholeFileRead::Outcome::read;
+    return result;
+}
+
+bool replaceWholeFile(const std::filesystem::path& path, std::string_view text, std::string_view what,
+                      std::string* error, std::size_t interruptAfterBytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::string temp = path.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        if (error) *error = reasonFor(what, "cannot be written", errno);
+        return false;
+    }
+    Descriptor file(fd);
+    auto fail = [&](const char* doing, int code) {
+        file.close();
+        ::unlink(temp.c_str());
+        if (error) *error = reasonFor(what, doing, code);
+        return false;
+    };
+    const std::size_t toWrite = std::min(text.size(), interruptAfterBytes);
+    std::size_t done = 0;
+    while (done < toWrite) {
+        const ssize_t put = ::write(fd, text.data() + done, toWrite - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) return fail("cannot be written", errno);
+        done += static_cast<std::size_t>(put);
+    }
+    if (toWrite < text.size()) {
+        // What a crash here leaves: a partial new file, and the old one untouched.
+        if (error) *error = std::string(what) + " write was interrupted";
+        return false;
+    }
+    if (::fsync(fd) != 0) return fail("cannot be written", errno);
+    if (!file.close()) return fail("cannot be written", errno);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot be replaced", errno);
+    // The rename itself reaches the disk only with its folder.
+    const int dir = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}

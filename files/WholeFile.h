@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <string_view>
+
+// A small per-user file read and replaced whole, so that a crash at any moment leaves either the
+// old file or the new one, never a mix. `what` names the file in the reasons, e.g. "the solution file".
+
+struct WholeFileRead {
+    enum class Outcome { read, missing, failed } outcome = Outcome::missing;
+    std::string text;
+    std::string reason;  // why it failed
+};
+// Not through a link and never waiting on a FIFO: only a regular file at most `maxBytes` long.
+WholeFileRead readWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string_view what);
+
+// Makes `text` the file's content: a fresh file beside it, written, synced, renamed over the old
+// one, then the folder synced (the folders are made first). False with the reason in `error`.
+// `interruptAfterBytes` stops the write there as if the program had died: the old file stays.
+bool replaceWholeFile(const std::filesystem::path& path, std::string_view text, std::string_view what,
+                      std::string* error,
+                      std::size_t interruptAfterBytes = std::numeric_limits<std::size_t>::max());

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+// The per-user best scores of levels that come from files (text levels and collections), keyed by
+// the level's content, so that the same level under any name or in any file shares one record.
+//
+// FORMAT of the record file, plain text in UTF-8, one line per level:
+//     KEY MOVES NAME
+// KEY is the content key as 16 lower-case hex digits, MOVES the best move count in decimal (at
+// least 1), NAME where the level was last completed, for the reader's eyes only. Lines starting
+// with '#' and lines that do not parse are ignored. A rewrite keeps the lines sorted by key.
+//
+// Every store re-reads the file and writes all records anew: into a fresh file beside it,
+// flushed and synced, then renamed over the old one, so an interrupted write leaves the old file
+// whole and two runs of the game do not undo each other's records.
+class RecordFile {
+public:
+    static constexpr const char* kFileName = "level-records";
+    // A record file larger than this is not read, and so never overwritten.
+    static constexpr std::uintmax_t kMaxBytes = 16u * 1024u * 1024u;
+
+    // Where the file lives; empty keeps the records in memory only.
+    void setPath(std::filesystem::path path) { path_ = std::move(path); }
+    const std::filesystem::path& path() const { return path_; }
+
+    // The best move count of the level with content key `key`, 0 when it has none.
+    std::uint32_t best(std::uint64_t key);
+    // Makes `moves` the level's record unless a lower one is stored. False, with the reason in
+    // `error`, when the file could not be read or written; the record is then kept in memory.
+    bool store(std::uint64_t key, std::uint32_t moves, std::string_view name, std::string* error = nullptr);
+
+    // Writes stop after this many bytes, as if the program had died there; lowered by tests.
+    std::size_t interruptAfterBytes = std::numeric_limits<std::size_t>::max();
+    // Makes the new file's bytes durable before it is renamed in; tests put a watcher here.
+    int (*syncFile)(int fd) = &::fsync;
+
+private:
+    struct Record {
+        std::uint32_t moves = 0;
+        std::string name;
+    };
+    using Records = std::map<std::uint64_t, Record>;
+
+    // Merges the file's records into memory. False when a file is there but cannot be read.
+    bool reload(std::string* error);
+    bool write(std::string* error);
+
+    std::filesystem::path path_;
+    Records records_;
+};

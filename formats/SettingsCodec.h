@@ -1,0 +1,15 @@
+#pragma once
+
+#include "formats/ProfileStore.h"
+#include "formats/Settings.h"
+
+#include <cstdint>
+
+constexpr std::string_view kProfileApp = "Scrubbix";
+
+// Reads the four items "Current Level", "Bitmap Size", "Background Color" and "Sound"; a missing
+// item, or one outside the range the program gives it, takes its default (0, 18, 8, 1). True when
+// the tile size came from the store; a first run may then pick one that suits the screen.
+bool readSettings(ProfileStore& store, std::uint16_t& level, Settings& settings);
+// Writes the four items as 4-byte little-endian integers.
+void writeSettings(ProfileStore& store, std::uint16_t level, const Settings& settings);

@@ -1,0 +1,129 @@
+#include "formats/SolutionFile.h"
+
+#include "core/rules/MoveNotation.h"
+#include "files/WholeFile.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr std::string_view kHeading =
+    "# Scrubbix kept solutions: [level/]content key, the moves of the best completion.\n";
+constexpr std::string_view kWhat = "the solution file";
+constexpr std::uint16_t kLastBuiltIn = 50;
+
+bool isMoveLetter(char c) {
+    switch (c) {
+    case 'u': case 'd': case 'l': case 'r': case 'U': case 'D': case 'L': case 'R': return true;
+    default: return false;
+    }
+}
+
+// Letters only, as the file writes them: whitespace inside would split the line's fields.
+bool isWrittenMoves(std::string_view moves) {
+    if (moves.empty()) return false;
+    for (const char c : moves) {
+        if (!isMoveLetter(c)) return false;
+    }
+    return true;
+}
+
+std::optional<SolutionKey> parseKey(std::string_view text) {
+    SolutionKey key;
+    const std::size_t slash = text.find('/');
+    if (slash != std::string_view::npos) {
+        const std::string_view level = text.substr(0, slash);
+        if (level.empty() || level.size() > 2 || level.front() == '0') return std::nullopt;
+        auto [end, error] = std::from_chars(level.data(), level.data() + level.size(), key.builtInLevel);
+        if (error != std::errc() || end != level.data() + level.size() || key.builtInLevel > kLastBuiltIn)
+            return std::nullopt;
+        text.remove_prefix(slash + 1);
+    }
+    if (text.size() != 16) return std::nullopt;
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+    }
+    std::from_chars(text.data(), text.data() + 16, key.content, 16);
+    return key;
+}
+
+std::string keyText(SolutionKey key) {
+    char digits[16] = {};
+    auto [end, ec] = std::to_chars(digits, digits + 16, key.content, 16);
+    (void)ec;
+    const std::size_t length = static_cast<std::size_t>(end - digits);
+    std::string text = key.builtInLevel != 0 ? std::to_string(key.builtInLevel) + "/" : std::string{};
+    return text + std::string(16 - length, '0') + std::string(digits, length);
+}
+
+// The shorter solution stays: a best only ever gets better.
+void merge(SolutionFile::Solutions& into, SolutionKey key, std::string_view moves) {
+    std::string& kept = into[key];
+    if (kept.empty() || moves.size() < kept.size()) kept = std::string(moves);
+}
+
+}  // namespace
+
+void parseSolutions(std::string_view text, SolutionFile::Solutions& into) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+        const std::size_t blank = line.find(' ');
+        if (blank == std::string_view::npos) continue;
+        const auto key = parseKey(line.substr(0, blank));
+        const std::string_view moves = line.substr(blank + 1);
+        if (key && isWrittenMoves(moves)) merge(into, *key, moves);
+    }
+}
+
+std::string formatSolutions(const SolutionFile::Solutions& solutions) {
+    std::string text(kHeading);
+    for (const auto& [key, moves] : solutions) {
+        if (moves.empty()) continue;
+        text += keyText(key);
+        text += ' ';
+        text += moves;
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<std::string> SolutionFile::find(SolutionKey key) {
+    reload(nullptr);
+    const auto it = solutions_.find(key);
+    if (it == solutions_.end() || it->second.empty()) return std::nullopt;
+    return it->second;
+}
+
+bool SolutionFile::keep(SolutionKey key, std::string_view moves, std::string* error) {
+    // Kept as the file writes it: letters only, so a solution wrapped over lines still keeps.
+    std::string letters;
+    const auto parsed = parseNotation(moves);
+    if (parsed) {
+        for (const NotedMove move : *parsed) letters += moveLetter(move);
+    }
+    if (letters.empty() || (key.builtInLevel > kLastBuiltIn)) {
+        if (error) *error = "no solution to keep";
+        return false;
+    }
+    // Read first: a file that is there but unreadable must not be replaced by what memory holds.
+    const bool readable = reload(error);
+    merge(solutions_, key, letters);
+    if (!readable) return false;
+    if (path_.empty()) return true;
+    return replaceWholeFile(path_, formatSolutions(solutions_), kWhat, error, interruptAfterBytes);
+}
+
+bool SolutionFile::reload(std::string* error) {
+    if (path_.empty()) return true;
+    const WholeFileRead read = readWholeFile(path_, kMaxBytes, kWhat);
+    if (read.outcome == WholeFileRead::Outcome::failed) {
+        if (error) *error = read.reason;
+        return false;
+    }
+    parseSolutions(read.text, solutions_);
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Which level a kept solution belongs to: always its content as loaded, so that a level changed
+// since never replays a solution of the old one; a built-in level by its number as well, as its
+// score is kept.
+struct SolutionKey {
+    std::uint16_t builtInLevel = 0;  // 1..50 for a built-in level, 0 for a level from a file
+    std::uint64_t content = 0;       // the level's content key
+
+    auto operator<=>(const SolutionKey&) const = default;
+};
+
+// The per-user solutions of the best completions, one per level.
+//
+// FORMAT of the solution file, plain ASCII, one line per level:
+//     KEY MOVES
+// KEY is the content key as 16 lower-case hex digits, for a built-in level after its number
+// (1..50) and a '/'; MOVES the solution in the common notation, `u d l r` a step and `U D L R` a
+// push, at least one move. Lines starting with '#' and lines that do not parse are ignored. A
+// rewrite keeps the lines sorted by key, built-in levels after levels from files.
+//
+// Every keep re-reads the file and writes it anew, as the record file does, so an interrupted
+// write leaves the old file whole and two runs of the game keep each other's solutions.
+class SolutionFile {
+public:
+    static constexpr const char* kFileName = "level-solutions";
+    // A larger file is not read, and so never overwritten.
+    static constexpr std::uintmax_t kMaxBytes = 16u * 1024u * 1024u;
+
+    using Solutions = std::map<SolutionKey, std::string>;
+
+    // Where the file lives; empty keeps the solutions in memory only.
+    void setPath(std::filesystem::path path) { path_ = std::move(path); }
+    const std::filesystem::path& path() const { return path_; }
+
+    // The kept solution of the level, or nothing.
+    std::optional<std::string> find(SolutionKey key);
+    // Keeps `moves` as the level's solution unless one of fewer moves is kept. False, with the
+    // reason in `error`, for moves that are no notation, or when the file could not be read or
+    // written; the solution is then kept in memory.
+    bool keep(SolutionKey key, std::string_view moves, std::string* error = nullptr);
+
+    // Writes stop after this many bytes, as if the program had died there; lowered by tests.
+    std::size_t interruptAfterBytes = std::numeric_limits<std::size_t>::max();
+
+private:
+    bool reload(std::string* error);
+
+    std::filesystem::path path_;
+    Solutions solutions_;
+};
+
+// The file's lines merged into `into`, the shorter solution where a key is there already.
+void parseSolutions(std::string_view text, SolutionFile::Solutions& into);
+// The whole file, heading included.
+std::string formatSolutions(const SolutionFile::Solutions& solutions);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "solver/Puzzle.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// The most bytes of a text level file the solver reads: far more than the largest board it takes
+// needs, comments and all.
+constexpr std::size_t kMaxTextLevelBytes = std::size_t{16} << 20;
+
+// The bytes of a text level file; refused unless it is a regular file (checked on the opened
+// file, so a FIFO cannot hang the open or the read) of at most kMaxTextLevelBytes.
+std::optional<std::string> readTextLevelFile(const std::string& path, std::string* error = nullptr);
+
+// Level `number` (1..50) of a level data file. Reads the one offset of the table and that one
+// record; its counts are checked against the file's size and the solver's board limit before
+// anything is allocated. Counts are read as the game reads them (the low 16 bits, 1..32767).
+std::optional<Puzzle> puzzleFromLevelDataFile(const std::string& path, int number, std::string* error = nullptr);

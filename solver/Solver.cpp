@@ -1,0 +1,276 @@
+#include "solver/Solver.h"
+
+#include "solver/OpenList.h"
+#include "solver/SearchBase.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <vector>
+
+namespace {
+
+using search::kCheckEvery;
+using search::kHopeless;
+using search::kPushScale;
+using search::SearchBase;
+
+// Move-optimal A*. Open positions wait in buckets of equal estimate, taken last in first out, so
+// among equal estimates the deepest goes first and reaches a solution sooner.
+class OptimalSearch : SearchBase {
+public:
+    OptimalSearch(const Puzzle& p, SolveLimits limits) : SearchBase(p, limits, kPayload) {}
+    SolveResult run();
+
+private:
+    // Payload: cost (moves · kPushScale + pushes), parent id, bound in pushes.
+    static constexpr std::size_t kPayload = 16;
+    static std::uint64_t costOf(const unsigned char* n) { return loadField<std::uint64_t>(n); }
+    static std::uint32_t parentOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 8); }
+    static std::uint32_t boundOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 12); }
+    // Most positions found are never expanded, so a new one first gets a cheap bound, marked by
+    // kLazy: its parent's pushes less one (a push lowers them by one at most), and the direction
+    // of the push that made it. The freeze test and the matching wait until the position comes
+    // first in the open list; it goes back in when its bound moves it later. Either bound keeps
+    // the search move-optimal, and bounds are capped at kValueMask, which keeps them bounds.
+    static constexpr std::uint32_t kLazy = 0x80000000, kValueMask = 0x1FFFFFFF;
+    static bool lazy(std::uint32_t b) { return b != kHopeless && (b & kLazy) != 0; }
+    static std::uint32_t lazyBound(std::uint32_t pushes, int dir) {
+        return kLazy | static_cast<std::uint32_t>(dir) << 29 | std::min(pushes, kValueMask);
+    }
+    static std::uint64_t estimate(std::uint32_t b) { return std::uint64_t{b & kValueMask} * (kPushScale + 1); }
+    static std::uint32_t capped(std::uint32_t b) { return b == kHopeless ? kHopeless : std::min(b, kValueMask); }
+
+    std::uint64_t openBytes() const { return open_.bytes(); }
+    void add(std::uint64_t f, std::uint32_t id) { open_.add(f, id); }
+
+    OpenList open_;
+    std::vector<std::uint64_t> childKeys_, childHash_, childCost_;
+    std::vector<std::uint8_t> childDir_;
+    std::vector<int> standSteps_;  // the player's steps to each of stands_
+};
+
+SolveResult OptimalSearch::run() {
+    SolveResult result;
+    if (p_.trashStuckOffCan || distances_.canCount() < static_cast<int>(pieces_)) return result;
+    std::copy(p_.trash.begin(), p_.trash.end(), trash_.begin());
+    const std::uint32_t startBound = capped(bound(trash_.data()));
+    if (startBound == kHopeless) return result;
+    codec_.encode(trash_.data(), p_.player, key_.data());
+    bool added = false;
+    if (table_.find(key_.data(), added) == PositionTable::kFull) {
+        stopAt(result, limits_.maxNodes == 0 ? SolveLimit::nodes : SolveLimit::memory);
+        return result;
+    }
+    unsigned char* start = table_.payload(0);
+    storeField<std::uint64_t>(start, 0);
+    storeField<std::uint32_t>(start + 8, 0);
+    storeField<std::uint32_t>(start + 12, startBound);
+    add(estimate(startBound), 0);
+
+    std::uint64_t taken = 0;
+    while (!open_.empty()) {
+        const std::uint64_t f = open_.lowest();
+        const std::uint32_t id = open_.pop();
+        // Counted by positions taken, as working out a bound can take as long as an expansion.
+        if (++taken % kCheckEvery == 1 && overLimits(result, openBytes())) break;
+        unsigned char* node = table_.payload(id);
+        const std::uint64_t cost = costOf(node);
+        if (cost + estimate(boundOf(node)) != f) continue;  // reached more cheaply since
+        const int player = codec_.decode(table_.key(id), trash_.data());
+        if (complete(trash_.data())) {
+            result.status = SolveStatus::solved;
+            result.moves = static_cast<int>(cost / kPushScale);
+            result.pushes = static_cast<int>(cost % kPushScale);
+            result.solution = pathTo(id, parentOf);
+            finish(result, openBytes());
+            return result;
+        }
+        if (lazy(boundOf(node))) {
+            // The piece the last push moved lies beyond the player.
+            const int pushedTo = player + directionOffset(p_, static_cast<int>(boundOf(node) >> 29 & 3));
+            mark(trash_.data(), 1);
+            const bool dead = deadlock_.deadlocked(occupied_, pushedTo);
+            mark(trash_.data(), 0);
+            const std::uint32_t full = dead ? kHopeless : capped(bound(trash_.data()));
+            storeField<std::uint32_t>(node + 12, full);
+            if (full == kHopeless) continue;
+            if (cost + estimate(full) != f) {
+                add(cost + estimate(full), id);
+                continue;
+            }
+        }
+        const std::uint32_t pushesLeft = boundOf(node);
+        ++result.expanded;
+        mark(trash_.data(), 1);
+        candidatePushes();
+        walk_.stepsTo(player, trash_.data(), pieces_, stands_, standSteps_);
+        // All children first, their slots asked for, then looked up: the lookups overlap.
+        const std::size_t words = codec_.words();
+        std::size_t children = 0;
+        for (std::size_t c = 0; c < pushes_.size(); ++c) {
+            const Push push = pushes_[c];
+            if (standSteps_[c] == PlayerWalk::kOutOfReach) continue;
+            pushed(push);
+            if (childHash_.size() <= children) {
+                childKeys_.resize((children + 1) * words);
+                childHash_.resize(children + 1);
+                childCost_.resize(children + 1);
+                childDir_.resize(children + 1);
+            }
+            childDir_[children] = push.dir;
+            std::uint64_t* key = &childKeys_[children * words];
+            codec_.encode(next_.data(), trash_[push.piece], key);
+            childHash_[children] = table_.hash(key);
+            table_.prefetch(childHash_[children]);
+            childCost_[children] = cost + static_cast<std::uint64_t>(standSteps_[c] + 1) * kPushScale + 1;
+            ++children;
+        }
+        mark(trash_.data(), 0);
+        for (std::size_t c = 0; c < children; ++c) {
+            const std::uint64_t nextCost = childCost_[c];
+            const std::uint32_t child = table_.find(&childKeys_[c * words], childHash_[c], added);
+            if (child == PositionTable::kFull) {
+                stopAt(result, table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory);
+                break;
+            }
+            ++result.generated;
+            unsigned char* n = table_.payload(child);
+            if (added) {
+                storeField<std::uint32_t>(n + 12, lazyBound(pushesLeft - 1, childDir_[c]));
+            } else if (boundOf(n) == kHopeless || costOf(n) <= nextCost) {
+                continue;
+            }
+            storeField<std::uint64_t>(n, nextCost);
+            storeField<std::uint32_t>(n + 8, id);
+            if (boundOf(n) != kHopeless) add(nextCost + estimate(boundOf(n)), child);
+        }
+        if (stopsAfterExpansion(result)) break;
+    }
+    finish(result, openBytes());
+    return result;
+}
+
+// Greedy best-first over positions that keep the player's area, not its square: the position
+// that seems nearest a solution goes first. Positions are stored with the player's exact square
+// (for the replay) and marked done by area, so an area is expanded once.
+class AnySearch : SearchBase {
+public:
+    AnySearch(const Puzzle& p, SolveLimits limits)
+        : SearchBase(p, limits, kPayload), done_(codec_.words(), 0, limits.maxMemoryBytes) {}
+    SolveResult run();
+
+private:
+    // Payload: parent id, pushes made, bound in pushes.
+    static constexpr std::size_t kPayload = 12;
+    static std::uint32_t parentOf(const unsigned char* n) { return loadField<std::uint32_t>(n); }
+    static std::uint32_t pushesOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 4); }
+
+    std::uint64_t otherBytes() const { return done_.bytes() + openBytes_ + open_.size() * 64; }
+    void add(std::uint64_t priority, std::uint32_t id) {
+        auto& bucket = open_[priority];
+        if (bucket.size() == bucket.capacity()) openBytes_ += std::max<std::size_t>(bucket.capacity(), 4) * 4;
+        bucket.push_back(id);
+    }
+
+    PositionTable done_;
+    std::map<std::uint64_t, std::vector<std::uint32_t>> open_;
+    std::uint64_t openBytes_ = 0;
+};
+
+SolveResult AnySearch::run() {
+    SolveResult result;
+    result.optimal = false;
+    if (p_.trashStuckOffCan || distances_.canCount() < static_cast<int>(pieces_)) return result;
+    std::copy(p_.trash.begin(), p_.trash.end(), trash_.begin());
+    const std::uint32_t startBound = bound(trash_.data());
+    if (startBound == kHopeless) return result;
+    codec_.encode(trash_.data(), p_.player, key_.data());
+    bool added = false;
+    if (table_.find(key_.data(), added) == PositionTable::kFull) {
+        stopAt(result, limits_.maxNodes == 0 ? SolveLimit::nodes : SolveLimit::memory);
+        return result;
+    }
+    storeField<std::uint32_t>(table_.payload(0), 0);
+    storeField<std::uint32_t>(table_.payload(0) + 4, 0);
+    storeField<std::uint32_t>(table_.payload(0) + 8, startBound);
+    add(startBound, 0);
+    // The walk to the stands must see the whole area to name it, so nothing is wanted.
+    const std::vector<std::uint16_t> everything;
+
+    while (!open_.empty()) {
+        auto bucket = open_.begin();
+        const std::uint32_t id = bucket->second.back();
+        bucket->second.pop_back();
+        if (bucket->second.empty()) {
+            openBytes_ -= bucket->second.capacity() * 4;
+            open_.erase(bucket);
+        }
+        const int player = codec_.decode(table_.key(id), trash_.data());
+        if (complete(trash_.data())) {
+            result.status = SolveStatus::solved;
+            result.solution = pathTo(id, parentOf);
+            result.moves = static_cast<int>(result.solution.size());
+            result.pushes = static_cast<int>(std::count_if(result.solution.begin(), result.solution.end(),
+                                                           [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
+            finish(result, otherBytes());
+            return result;
+        }
+        mark(trash_.data(), 1);
+        walk_.walk(player, trash_.data(), pieces_, everything);
+        codec_.encode(trash_.data(), walk_.lowest(), key_.data());
+        const std::uint32_t area = done_.find(key_.data(), added);
+        if (area == PositionTable::kFull) {
+            mark(trash_.data(), 0);
+            stopAt(result, SolveLimit::memory);
+            break;
+        }
+        if (!added) {
+            mark(trash_.data(), 0);
+            continue;
+        }
+        ++result.expanded;
+        if (overLimits(result, otherBytes())) {
+            mark(trash_.data(), 0);
+            break;
+        }
+        candidatePushes();
+        const std::uint32_t pushes = pushesOf(table_.payload(id)) + 1;
+        for (std::size_t c = 0; c < pushes_.size(); ++c) {
+            const Push push = pushes_[c];
+            if (!walk_.reached(stands_[c]) || deadAfter(push)) continue;
+            pushed(push);
+            codec_.encode(next_.data(), trash_[push.piece], key_.data());
+            const std::uint32_t child = table_.find(key_.data(), added);
+            if (child == PositionTable::kFull) {
+                stopAt(result, table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory);
+                break;
+            }
+            ++result.generated;
+            if (!added) continue;
+            const std::uint32_t b = bound(next_.data());
+            unsigned char* n = table_.payload(child);
+            storeField<std::uint32_t>(n, id);
+            storeField<std::uint32_t>(n + 4, pushes);
+            storeField<std::uint32_t>(n + 8, b);
+            // Nearest first; among equals the one with fewer pushes behind it.
+            if (b != kHopeless) add((std::uint64_t{b} << 32) | pushes, child);
+        }
+        mark(trash_.data(), 0);
+        if (stopsAfterExpansion(result)) break;
+    }
+    finish(result, otherBytes());
+    return result;
+}
+
+}  // namespace
+
+SolveResult solve(const Puzzle& puzzle, SolveLimits limits) {
+    OptimalSearch search(puzzle, limits);
+    return search.run();
+}
+
+SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
+    AnySearch search(puzzle, limits);
+    return search.run();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "solver/Puzzle.h"
+
+#include <cstdint>
+#include <string>
+
+enum class SolveStatus { solved, unsolvable, limitReached };
+
+// What ends a search undecided. The defaults keep a run on a big level within reach of an
+// ordinary machine; every bound stays finite.
+struct SolveLimits {
+    std::uint64_t maxNodes = 100'000'000;        // positions kept
+    double maxSeconds = 600;                     // wall-clock time
+    std::uint64_t maxMemoryBytes = 2048ull << 20;  // position table, node data and open list
+};
+
+enum class SolveLimit { none, nodes, seconds, memory };
+
+struct SolveResult {
+    SolveStatus status = SolveStatus::unsolvable;
+    SolveLimit limit = SolveLimit::none;  // which bound ended the search when limitReached
+    bool optimal = true;        // false from solveAny: a solution, not the shortest
+    int moves = 0;              // steps and pushes, each one move
+    int pushes = 0;             // the fewest pushes among all solutions of `moves` moves (optimal only)
+    std::string solution;       // u d l r per step, capitals where the step pushes
+    std::uint64_t expanded = 0; // positions taken from the open list and expanded
+    std::uint64_t generated = 0;
+    std::uint64_t stored = 0;           // positions kept in the table
+    std::uint64_t bytesPerPosition = 0; // the table's record of one position, its slots aside
+    std::uint64_t peakBytes = 0;        // the most the search held, as it counts it
+};
+
+// The shortest solution in moves (ties broken by fewest pushes): A* over positions that hold the
+// player's exact square, each push costing the walk to it plus one.
+SolveResult solve(const Puzzle& puzzle, SolveLimits limits = {});
+
+// Some solution, found fast by a greedy search over positions where the player's area counts,
+// not its square. Not the shortest in general; `optimal` is false.
+SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits = {});

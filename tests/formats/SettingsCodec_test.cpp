@@ -1,0 +1,139 @@
+#include "formats/SettingsCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A profile in memory that remembers the order in which keys were asked for and written.
+class MemoryProfile : public ProfileStore {
+public:
+    std::map<std::pair<std::string, std::string>, Bytes> items;
+    std::vector<std::string> queried, written;
+
+    bool queryProfileData(std::string_view app, std::string_view key, std::uint8_t* buffer,
+                          std::uint32_t& length) override {
+        queried.emplace_back(key);
+        const auto it = items.find({std::string(app), std::string(key)});
+        if (it == items.end()) return false;
+        std::copy_n(it->second.begin(), std::min<std::size_t>(length, it->second.size()), buffer);
+        length = static_cast<std::uint32_t>(it->second.size());
+        return true;
+    }
+    void writeProfileData(std::string_view app, std::string_view key, const std::uint8_t* data,
+                          std::uint32_t length) override {
+        written.emplace_back(key);
+        items[{std::string(app), std::string(key)}] = Bytes(data, data + length);
+    }
+    void set(const std::string& key, Bytes value) { items[{"Scrubbix", key}] = std::move(value); }
+};
+
+const std::vector<std::string> kKeys = {"Current Level", "Bitmap Size", "Background Color", "Sound"};
+
+struct Read {
+    std::uint16_t level = 77;
+    Settings settings{.tileSize = 99, .backgroundColor = 99, .soundOn = 99};
+    bool sizeStored = false;  // the reader's word that the tile size came from the profile
+};
+
+Read readFrom(MemoryProfile& profile) {
+    Read r;
+    r.sizeStored = readSettings(profile, r.level, r.settings);
+    return r;
+}
+
+TEST(SettingsCodec, LevelSevenAtSize26Colour3SoundOffIsStoredAndReadBack) {
+    MemoryProfile profile;
+    writeSettings(profile, 6, Settings{.tileSize = 26, .backgroundColor = 3, .soundOn = 0});
+    EXPECT_EQ(profile.written, kKeys);
+    EXPECT_EQ(profile.items, (std::map<std::pair<std::string, std::string>, Bytes>{
+                                 {{"Scrubbix", "Current Level"}, {6, 0, 0, 0}},
+                                 {{"Scrubbix", "Bitmap Size"}, {26, 0, 0, 0}},
+                                 {{"Scrubbix", "Background Color"}, {3, 0, 0, 0}},
+                                 {{"Scrubbix", "Sound"}, {0, 0, 0, 0}},
+                             }));
+    const Read r = readFrom(profile);
+    EXPECT_EQ(profile.queried, kKeys);
+    EXPECT_EQ(r.level, 6);
+    EXPECT_EQ(r.settings.tileSize, 26);
+    EXPECT_TRUE(r.sizeStored);
+    EXPECT_EQ(r.settings.backgroundColor, 3);
+    EXPECT_EQ(r.settings.soundOn, 0);
+}
+
+TEST(SettingsCodec, WidensTheTileSizeWithItsSignAndKeepsTheSoundValue) {
+    MemoryProfile profile;
+    writeSettings(profile, 65535, Settings{.tileSize = -2, .backgroundColor = 65535, .soundOn = -5});
+    EXPECT_EQ(profile.items.at({"Scrubbix", "Current Level"}), (Bytes{0xFF, 0xFF, 0, 0}));
+    EXPECT_EQ(profile.items.at({"Scrubbix", "Bitmap Size"}), (Bytes{0xFE, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(profile.items.at({"Scrubbix", "Background Color"}), (Bytes{0xFF, 0xFF, 0, 0}));
+    EXPECT_EQ(profile.items.at({"Scrubbix", "Sound"}), (Bytes{0xFB, 0xFF, 0xFF, 0xFF}));
+}
+
+TEST(SettingsCodec, MissingItemsTakeTheirDefaults) {
+    MemoryProfile profile;
+    Read r = readFrom(profile);
+    EXPECT_EQ(r.level, 0);
+    EXPECT_EQ(r.settings.tileSize, 18);
+    EXPECT_FALSE(r.sizeStored);
+    EXPECT_EQ(r.settings.backgroundColor, 8);
+    EXPECT_EQ(r.settings.soundOn, 1);
+
+    // Items of another application are not ours.
+    profile.items[{"Other", "Current Level"}] = {5, 0, 0, 0};
+    EXPECT_EQ(readFrom(profile).level, 0);
+}
+
+TEST(SettingsCodec, AnyNonZeroSoundIsOn) {
+    MemoryProfile profile;
+    profile.set("Sound", {5, 0, 0, 0});
+    EXPECT_EQ(readFrom(profile).settings.soundOn, 5);
+    profile.set("Sound", {0, 0, 0, 0x80});
+    EXPECT_EQ(readFrom(profile).settings.soundOn, INT32_MIN);
+}
+
+TEST(SettingsCodec, TheLow16BitsAreTheValue) {
+    MemoryProfile profile;
+    profile.set("Current Level", {49, 0, 1, 0});
+    profile.set("Bitmap Size", {47, 0, 0xFF, 0xFF});
+    profile.set("Background Color", {15, 0, 0, 7});
+    const Read r = readFrom(profile);
+    EXPECT_EQ(r.level, 49);
+    EXPECT_EQ(r.settings.tileSize, 47);
+    EXPECT_EQ(r.settings.backgroundColor, 15);
+}
+
+// Values the game cannot use, or items of the wrong size, count as missing.
+TEST(SettingsCodec, UnusableItemsTakeTheirDefaults) {
+    struct Case {
+        const char* key;
+        Bytes value;
+    };
+    const Case cases[] = {
+        {"Current Level", {50, 0, 0, 0}},  {"Current Level", {0xFF, 0xFF, 0, 0}},
+        {"Current Level", {3, 0}},         {"Current Level", {3, 0, 0, 0, 0}},
+        {"Bitmap Size", {17, 0, 0, 0}},    {"Bitmap Size", {48, 0, 0, 0}},
+        {"Bitmap Size", {0xEE, 0xFF, 0xFF, 0xFF}},  // -18
+        {"Bitmap Size", {}},
+        {"Background Color", {16, 0, 0, 0}},
+        {"Sound", {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        MemoryProfile profile;
+        profile.set(c.key, c.value);
+        const Read r = readFrom(profile);
+        EXPECT_EQ(r.level, 0) << c.key;
+        EXPECT_EQ(r.settings.tileSize, 18) << c.key;
+        EXPECT_FALSE(r.sizeStored) << c.key;
+        EXPECT_EQ(r.settings.backgroundColor, 8) << c.key;
+        EXPECT_EQ(r.settings.soundOn, 1) << c.key;
+    }
+}
+
+}  // namespace

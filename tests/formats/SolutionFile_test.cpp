@@ -1,0 +1,139 @@
+#include "formats/SolutionFile.h"
+
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Solutions {
+    TempDir dir;
+    std::filesystem::path path = dir.path() / "data" / "scrubbix" / SolutionFile::kFileName;
+    SolutionFile open() const {
+        SolutionFile file;
+        file.setPath(path);
+        return file;
+    }
+};
+
+constexpr SolutionKey kFromFile{.builtInLevel = 0, .content = 0xabc};
+constexpr SolutionKey kLevel7{.builtInLevel = 7, .content = 0x123456789abcdef0};
+
+TEST(SolutionFile, KeepsTheShortestSolutionPerKeyInItsTextFormat) {
+    Solutions s;
+    SolutionFile file = s.open();
+    EXPECT_EQ(file.find(kFromFile), std::nullopt);  // no file yet
+    EXPECT_TRUE(file.keep(kLevel7, "rRRl"));         // the folders are made
+    EXPECT_TRUE(file.keep(kFromFile, "uuL"));
+    EXPECT_TRUE(file.keep(kLevel7, "rrRRRl"));  // never a longer one over a shorter
+    EXPECT_EQ(file.find(kLevel7), "rRRl");
+    EXPECT_TRUE(file.keep(kLevel7, "r\nR R"));   // kept as letters only
+    EXPECT_EQ(contents(s.path),
+              "# Scrubbix kept solutions: [level/]content key, the moves of the best completion.\n"
+              "0000000000000abc uuL\n"
+              "7/123456789abcdef0 rRR\n");
+    // A fresh run reads what the last one wrote; the same content under another number is another key.
+    SolutionFile again = s.open();
+    EXPECT_EQ(again.find(kLevel7), "rRR");
+    EXPECT_EQ(again.find(kFromFile), "uuL");
+    EXPECT_EQ(again.find({.builtInLevel = 8, .content = kLevel7.content}), std::nullopt);
+    EXPECT_EQ(again.find({.builtInLevel = 0, .content = kLevel7.content}), std::nullopt);
+}
+
+TEST(SolutionFile, RefusesWhatIsNoSolution) {
+    Solutions s;
+    SolutionFile file = s.open();
+    for (const char* moves : {"", "  \n", "rx", "3r"}) {
+        std::string error;
+        EXPECT_FALSE(file.keep(kFromFile, moves, &error)) << moves;
+        EXPECT_EQ(error, "no solution to keep");
+    }
+    EXPECT_FALSE(file.keep({.builtInLevel = 51, .content = 1}, "r"));
+    EXPECT_FALSE(std::filesystem::exists(s.path));
+}
+
+TEST(SolutionFile, TwoRunsAtOnceKeepEachOthersSolutions) {
+    Solutions s;
+    SolutionFile first = s.open(), second = s.open();
+    EXPECT_EQ(first.find(kFromFile), std::nullopt);
+    EXPECT_EQ(second.find(kLevel7), std::nullopt);
+    EXPECT_TRUE(first.keep(kFromFile, "ll"));
+    EXPECT_TRUE(second.keep(kLevel7, "rr"));
+    EXPECT_TRUE(second.keep(kFromFile, "lllll"));
+    SolutionFile later = s.open();
+    EXPECT_EQ(later.find(kFromFile), "ll");
+    EXPECT_EQ(later.find(kLevel7), "rr");
+}
+
+TEST(SolutionFile, AnInterruptedWriteLeavesTheOldFileWhole) {
+    Solutions s;
+    ASSERT_TRUE(s.open().keep(kFromFile, "uuL"));
+    ASSERT_TRUE(s.open().keep(kLevel7, "rRR"));
+    const std::string before = contents(s.path);
+    for (std::size_t cut : {0u, 1u, 40u, 100u}) {
+        SolutionFile dying = s.open();
+        dying.interruptAfterBytes = cut;
+        std::string error;
+        EXPECT_FALSE(dying.keep({.builtInLevel = 3, .content = 3}, "dD", &error));
+        EXPECT_EQ(error, "the solution file write was interrupted");
+        EXPECT_EQ(contents(s.path), before) << "cut after " << cut;
+    }
+    SolutionFile next = s.open();
+    EXPECT_EQ(next.find(kFromFile), "uuL");
+    EXPECT_EQ(next.find(kLevel7), "rRR");
+    EXPECT_EQ(next.find({.builtInLevel = 3, .content = 3}), std::nullopt);
+    EXPECT_TRUE(next.keep({.builtInLevel = 3, .content = 3}, "dD"));
+    EXPECT_EQ(s.open().find({.builtInLevel = 3, .content = 3}), "dD");
+}
+
+TEST(SolutionFile, LinesThatDoNotParseAreSkipped) {
+    SolutionFile::Solutions solutions;
+    parseSolutions("# a remark\n"
+                   "00000000000000ff rRl\n"
+                   "00000000000000fe\n"              // no moves
+                   "00000000000000fd r r\n"          // a blank inside
+                   "00000000000000fc rx\n"
+                   "0000000000000fb rr\n"            // 15 digits
+                   "00000000000000FA rr\n"           // upper case
+                   "0/00000000000000f9 rr\n"         // no level 0
+                   "07/00000000000000f8 rr\n"        // no leading zero
+                   "51/00000000000000f7 rr\n"        // past the last level
+                   "/00000000000000f6 rr\n"
+                   "50/00000000000000f5 uD\r\n"      // a line end from elsewhere
+                   "00000000000000ff rR\n"           // shorter: kept
+                   "00000000000000ff rRlll\n"        // longer: not
+                   "\n",
+                   solutions);
+    const SolutionFile::Solutions expected{
+        {{.builtInLevel = 0, .content = 0xff}, "rR"},
+        {{.builtInLevel = 50, .content = 0xf5}, "uD"},
+    };
+    EXPECT_EQ(solutions, expected);
+    SolutionFile::Solutions back;
+    parseSolutions(formatSolutions(solutions), back);
+    EXPECT_EQ(back, expected);
+}
+
+// A file that is there but cannot be read is never replaced by what memory holds.
+TEST(SolutionFile, AnUnreadableFileIsLeftAlone) {
+    Solutions s;
+    std::filesystem::create_directories(s.path);  // a folder where the file should be
+    SolutionFile file = s.open();
+    std::string error;
+    EXPECT_FALSE(file.keep(kFromFile, "r", &error));
+    EXPECT_EQ(error, "the solution file is not a regular file");
+    EXPECT_TRUE(std::filesystem::is_directory(s.path));
+    EXPECT_EQ(file.find(kFromFile), "r") << "kept in memory for the run";
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "solver/PositionTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+namespace {
+
+// An open room of `rows` × `columns` floor squares with `pieces` pieces in it.
+Puzzle room(int rows, int columns, int pieces) {
+    std::vector<std::uint16_t> words(static_cast<std::size_t>(rows * columns), 0);
+    words[0] = 0x10;
+    for (int k = 1; k <= pieces; ++k) words[static_cast<std::size_t>(k)] = 0x0C;
+    return *puzzleFromWords(rows, columns, words);
+}
+
+TEST(PositionTable, KeysGiveBackEveryPositionAcrossWordEdges) {
+    // 9 bits a square: the pieces straddle the 64-bit word edges.
+    const Puzzle p = room(20, 20, 13);
+    const PositionCodec codec(p);
+    ASSERT_EQ(codec.words(), 2u);
+    std::mt19937 random(5);
+    std::vector<int> open;
+    for (int sq = 0; sq < p.size(); ++sq)
+        if (!p.wall[static_cast<std::size_t>(sq)]) open.push_back(sq);
+    for (int round = 0; round < 200; ++round) {
+        std::shuffle(open.begin(), open.end(), random);
+        std::vector<std::uint16_t> trash(open.begin(), open.begin() + 13), back(13);
+        std::sort(trash.begin(), trash.end());
+        std::vector<std::uint64_t> key(codec.words());
+        codec.encode(trash.data(), open[13], key.data());
+        EXPECT_EQ(codec.decode(key.data(), back.data()), open[13]);
+        EXPECT_EQ(back, trash);
+    }
+}
+
+TEST(PositionTable, FindsWhatItKeptAndStopsAtItsBudget) {
+    PositionTable table(1, 4, 64 << 20);
+    std::set<std::uint32_t> ids;
+    bool added = false;
+    for (std::uint64_t k = 0; k < 200'000; ++k) {
+        const std::uint64_t key = k * 0x9E3779B97F4A7C15ull;
+        const std::uint32_t id = table.find(&key, added);
+        ASSERT_TRUE(added);
+        storeField<std::uint32_t>(table.payload(id), static_cast<std::uint32_t>(k));
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids.size(), 200'000u);
+    for (std::uint64_t k = 0; k < 200'000; k += 997) {
+        const std::uint64_t key = k * 0x9E3779B97F4A7C15ull;
+        const std::uint32_t id = table.find(&key, added);
+        EXPECT_FALSE(added);
+        EXPECT_EQ(loadField<std::uint32_t>(table.payload(id)), k);
+    }
+    // A budget of 4 MB holds some, then refuses new keys yet still finds the old ones.
+    PositionTable small(1, 4, 4 << 20);
+    std::uint64_t key = 0;
+    while (small.find(&key, added) != PositionTable::kFull) ++key;
+    EXPECT_GT(key, 10'000u);
+    EXPECT_LE(small.bytes(), 4u << 20);
+    const std::uint64_t first = 0;
+    EXPECT_EQ(small.find(&first, added), 0u);
+}
+
+TEST(PositionTable, KeysGiveBackEveryPositionWhenTheyFillWholeWords) {
+    // 144 open squares take 8 bits each: seven pieces and the player fill one word exactly,
+    // eight pieces fill it and put the player alone in the next.
+    struct Case {
+        int pieces;
+        std::size_t words;
+    };
+    for (const Case c : {Case{7, 1}, Case{8, 2}, Case{15, 2}}) {
+        SCOPED_TRACE(c.pieces);
+        const Puzzle p = room(12, 12, c.pieces);
+        const PositionCodec codec(p);
+        ASSERT_EQ(codec.words(), c.words);
+        const auto pieces = static_cast<std::size_t>(c.pieces);
+        std::vector<int> open;
+        for (int sq = 0; sq < p.size(); ++sq)
+            if (!p.wall[static_cast<std::size_t>(sq)]) open.push_back(sq);
+        // The highest squares first: every bit of every field set.
+        std::vector<int> order(open.rbegin(), open.rend());
+        std::mt19937 random(7);
+        for (int round = 0; round < 100; ++round) {
+            if (round > 0) std::shuffle(order.begin(), order.end(), random);
+            std::vector<std::uint16_t> trash(order.begin(), order.begin() + c.pieces), back(pieces);
+            std::sort(trash.begin(), trash.end());
+            // One word more than the key, set, so a field that spills past its words shows.
+            std::vector<std::uint64_t> key(codec.words() + 1, ~std::uint64_t{0});
+            codec.encode(trash.data(), order[pieces], key.data());
+            ASSERT_EQ(key.back(), ~std::uint64_t{0}) << "nothing written past the key";
+            EXPECT_EQ(codec.decode(key.data(), back.data()), order[pieces]);
+            EXPECT_EQ(back, trash);
+        }
+    }
+}
+
+}  // namespace
