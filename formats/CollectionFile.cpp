@@ -1,13 +1,18 @@
 #include "formats/CollectionFile.h"
 
 #include "core/rules/CellWords.h"
+#include "files/RegularFile.h"
 #include "formats/LevelRows.h"
 #include "formats/StoredSolution.h"
+#include "formats/XmlCollection.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -307,20 +312,20 @@ CollectionRead readCollectionFile(const std::string& path) {
         read.reason = error ? "its size cannot be read" : "it is larger than 64 MB";
         return read;
     }
-    std::ifstream in(path, std::ios::binary);
+    // Opened as a regular file only: a FIFO put there since the look above would hold the game.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(openRegularFile(path.c_str(), "rb"), &std::fclose);
     if (!in) {
-        read.reason = "it cannot be read";
+        read.reason = std::string("it cannot be read (") + std::strerror(errno) + ")";
         return read;
     }
     // Read no more than the limit, even if the file grew after its size was looked at.
     std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        read.reason = "it cannot be read";
+    text.resize(std::fread(text.data(), 1, text.size(), in.get()));
+    if (std::ferror(in.get())) {
+        read.reason = std::string("it cannot be read (") + std::strerror(errno) + ")";
         return read;
     }
-    return parseCollection(text);
+    return looksLikeXml(text) ? parseXmlCollection(text) : parseCollection(text);
 }
 
 std::string collectionRefusal(const std::string& path, const std::string& reason) {
@@ -329,7 +334,7 @@ std::string collectionRefusal(const std::string& path, const std::string& reason
 }
 
 bool isCollectionFileName(std::string_view name) {
-    for (std::string_view ending : {".xsb", ".sok", ".txt"}) {
+    for (std::string_view ending : {".xsb", ".sok", ".txt", ".slc"}) {
         if (name.size() > ending.size() && startsWithIgnoringCase(name.substr(name.size() - ending.size()), ending))
             return true;
     }

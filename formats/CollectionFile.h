@@ -71,14 +71,14 @@ struct CollectionRead {
 // and lines of moves) is replayed, and kept only when it solves the level.
 CollectionRead parseCollection(std::string_view text);
 
-// Reads the file at `path`: refused without reading when it is not a regular file or is larger
-// than kMaxCollectionFileBytes.
+// Reads the file at `path`, in the XML format when it starts with markup, else in the plain one:
+// refused without reading when it is not a regular file or is larger than kMaxCollectionFileBytes.
 CollectionRead readCollectionFile(const std::string& path);
 
 // "Cannot open level file NAME: REASON." with the last part of `path` as NAME.
 std::string collectionRefusal(const std::string& path, const std::string& reason);
 
-// True for names ending in .xsb, .sok or .txt, in any case.
+// True for names ending in .xsb, .sok, .txt or .slc, in any case.
 bool isCollectionFileName(std::string_view name);
 
 // A fresh cell array holding the level's squares, or null when it cannot be allocated.
