@@ -127,7 +127,7 @@ void openLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost
     std::size_t index = 0;
     if (collection->levels.size() > 1) {
         const std::optional<std::size_t> chosen = textHost.runCollectionDialog(*collection, fileName);
-        if (!chosen || *chosen >= collection->levels.size()) return;
+        if (!chosen || *chosen >= collection->levels.size() || !collection->levels[*chosen].playable()) return;
         index = *chosen;
     }
     loadCollectionLevel(session, host, std::move(collection), fileName, index);
