@@ -122,16 +122,20 @@ bool openLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost
         textHost.showText(MessageOwner::client, collectionRefusal(path, read.reason), true);
         return true;
     }
-    auto collection = std::make_shared<const LevelCollection>(std::move(*read.collection));
-    const std::string fileName = std::filesystem::path(path).filename().string();
+    playCollection(session, host, textHost, std::move(*read.collection), std::filesystem::path(path).filename().string());
+    return true;
+}
+
+void playCollection(GameSession& session, GameHost& host, TextLevelHost& textHost, LevelCollection read,
+                    const std::string& fileName) {
+    auto collection = std::make_shared<const LevelCollection>(std::move(read));
     std::size_t index = 0;
     if (collection->levels.size() > 1) {
         const std::optional<std::size_t> chosen = textHost.runCollectionDialog(*collection, fileName);
-        if (!chosen || *chosen >= collection->levels.size() || !collection->levels[*chosen].playable()) return true;
+        if (!chosen || *chosen >= collection->levels.size() || !collection->levels[*chosen].playable()) return;
         index = *chosen;
     }
     loadCollectionLevel(session, host, std::move(collection), fileName, index);
-    return true;
 }
 
 void openNamedLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {

@@ -35,3 +35,5 @@ constexpr std::uint16_t MENU_SEPARATOR = 65535;
 constexpr std::uint16_t CMD_UNDO = 4800;
 constexpr std::uint16_t CMD_REDO = 4810;
 constexpr std::uint16_t CMD_QUIT = 4900;
+constexpr std::uint16_t CMD_PASTE_LEVEL = 4860;
+constexpr std::uint16_t CMD_COPY_LEVEL = 4870;

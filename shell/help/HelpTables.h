@@ -41,6 +41,8 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 4800, .panel = 2250},  // Undo Move
     {.itemId = 4810, .panel = 2250},  // Redo Move
     {.itemId = 4900, .panel = 2300},  // Quit, described with the Game menu
+    {.itemId = 4860, .panel = 2245},  // Paste Level
+    {.itemId = 4870, .panel = 2245},  // Copy Level as It Stands
 };
 
 // Help subtable 3000, the product-information dialog.

@@ -120,6 +120,8 @@ TEST(Accelerators, TheAddedKeysSendUndoRedoOpenAndQuit) {
         {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, CMD_REDO},
         {Qt::Key_O, Qt::ControlModifier, CMD_LOAD_TEXT_LEVEL},
         {Qt::Key_Q, Qt::ControlModifier, CMD_QUIT},
+        {Qt::Key_V, Qt::ControlModifier, CMD_PASTE_LEVEL},
+        {Qt::Key_C, Qt::ControlModifier, CMD_COPY_LEVEL},
     };
     WindowFixture f;
     for (const Case& c : cases) {
@@ -128,7 +130,7 @@ TEST(Accelerators, TheAddedKeysSendUndoRedoOpenAndQuit) {
         EXPECT_EQ(f.sent, std::vector<std::uint16_t>{c.id}) << QKeySequence(c.key | c.modifiers).toString().toStdString();
     }
     // None of them takes a key of its own without the modifier.
-    for (Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_O, Qt::Key_Q}) {
+    for (Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_O, Qt::Key_Q, Qt::Key_V, Qt::Key_C}) {
         f.sent.clear();
         QTest::keyClick(&f.window, key);
         EXPECT_TRUE(f.sent.empty()) << QKeySequence(key).toString().toStdString();
@@ -170,6 +172,8 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         {"&Game/Redo Move\tCtrl+Y", 4810},
         {"&Game/-", -1},
         {"&Game/Open Level File...\tCtrl+O", 1200},
+        {"&Game/Paste Level\tCtrl+V", 4860},
+        {"&Game/Copy Level as It Stands\tCtrl+C", 4870},
         {"&Game/-", -1},
         {"&Game/Quit\tCtrl+Q", 4900},
         {"&Options", 5000},
