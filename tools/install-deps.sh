@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev fonts-dejavu-core libexpat1-dev
   libpulse-dev pulseaudio pulseaudio-utils
-  xvfb xauth xdotool libxcb1-dev
+  xvfb xauth xdotool xclip libxcb1-dev
   desktop-file-utils appstream shared-mime-info gtk-update-icon-cache
 )
 # `make package` also needs the Debian package tools and the package checker.

@@ -328,4 +328,79 @@ TEST(RealProgram, PlaysACollectionGivenOnTheCommandLineFromItsList) {
     EXPECT_EQ(bytes, std::vector<char>(100, 0));
 }
 
+// The test display's clipboard through xclip: what it holds, and text put there for one paste.
+QString clipboardText(const QString& display) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    tool.setProcessEnvironment(env);
+    tool.start("xclip", {"-selection", "clipboard", "-o"});
+    tool.waitForFinished(20000);
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+void setClipboardText(const QString& display, const QByteArray& text) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    tool.setProcessEnvironment(env);
+    // It stays behind to serve the text, once, and then ends.
+    tool.start("xclip", {"-selection", "clipboard", "-i", "-loops", "1"});
+    tool.write(text);
+    tool.closeWriteChannel();
+    tool.waitForFinished(20000);
+}
+
+TEST(RealProgram, PastesALevelFromTheClipboardAndCopiesItBackAsItStands) {
+    if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    const QString display = QString::fromLocal8Bit(testDisplay());
+    TempDir dir;
+    writeLevels(dir.file("scrubbix.dat"), {"XXXXX\nXMTCX\nXXXXX\n"});
+    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
+    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+    std::unique_ptr<QProcess> game(startGame(dir, "xcb", display));
+    ASSERT_TRUE(game->waitForStarted(20000));
+    const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
+    ASSERT_NE(main, 0u);
+
+    setClipboardText(display, "Title: Mine\n#######\n#@ $ .#\n#######\n");
+    pressKey(display, main, "ctrl+v");
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Pasted, Level 1: Mine"));
+    pressKey(display, main, "Right");
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Pasted, Level 1: Mine, Moves=1"));
+    pressKey(display, main, "ctrl+c");
+    QString copied;
+    for (int i = 0; i < 50 && (copied = clipboardText(display)).isEmpty(); ++i) QThread::msleep(100);
+    EXPECT_EQ(copied.toStdString(), "Title: Mine\n#######\n# @$ .#\n#######\n");
+
+    ASSERT_TRUE(closeAndWait(display, main, *game));
+    EXPECT_EQ(game->exitCode(), 0);
+}
+
+// The box stands on the real display before the game goes on (its text is checked where the
+// presenter is a fake: StartUp.ALevelFileNamedOnTheCommandLineOpensOnceTheWindowIsUp).
+TEST(RealProgram, ACommandLineFileThatCannotBeReadGetsABox) {
+    if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    const QString display = QString::fromLocal8Bit(testDisplay());
+    TempDir dir;
+    writeLevels(dir.file("scrubbix.dat"), {"XXXXX\nXMTCX\nXXXXX\n"});
+    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
+    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+    std::filesystem::create_directory(dir.path() / "folder.slc");
+    for (const char* file : {"missing.xsb", "folder.slc"}) {
+        std::unique_ptr<QProcess> game(startGame(dir, "xcb", display, {file}));
+        ASSERT_TRUE(game->waitForStarted(20000));
+        const xcb_window_t box = waitForWindow(display, "^Scrubbix$");
+        ASSERT_NE(box, 0u) << file;
+        pressKey(display, box, "Return");
+        for (int i = 0; i < 50 && xdotool(display, {"search", "--onlyvisible", "--name", "^Scrubbix$"}).contains(QString::number(box)); ++i)
+            QThread::msleep(100);
+        EXPECT_FALSE(xdotool(display, {"search", "--onlyvisible", "--name", "^Scrubbix$"}).contains(QString::number(box))) << file;
+        const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
+        ASSERT_NE(main, 0u) << file;
+        ASSERT_TRUE(closeAndWait(display, main, *game));
+        EXPECT_EQ(game->exitCode(), 0);
+    }
+}
+
 }  // namespace
