@@ -23,8 +23,9 @@ private:
 };
 
 constexpr std::size_t kMinReadBudget = 64u * 1024u * 1024u;
-// Room charged to each level record beyond its own strings: the vector may double.
-constexpr std::size_t kLevelRecordBytes = 2 * sizeof(CollectionLevel);
+// Room charged to each level record beyond its own strings: while the vector grows, the old and
+// the new array stand side by side, up to three times its records.
+constexpr std::size_t kLevelRecordBytes = 3 * sizeof(CollectionLevel);
 
 // True for the letters that draw a square of a row (walls, pieces, goals, players in both the
 // usual and the lettered spelling); floor, tabs and counts draw nothing themselves.
