@@ -52,6 +52,8 @@ std::size_t walkRow(std::string_view row, Square square, std::size_t* fault) {
         const std::size_t times = counted ? count : 1;
         count = 0;
         counted = false;
+        // A count of 0 draws nothing, and a row never goes back to a column it has passed.
+        if (times == 0) continue;
         const std::size_t end = c == '\t' ? (column / kTabStop + times) * kTabStop : column + times;
         if (end > kMaxBoardExtent) return kTooWide;
         if constexpr (kPlace) {

@@ -1,6 +1,6 @@
 #include "formats/CollectionFile.h"
 
-#include "formats/LevelDrawing.h"
+#include "tests/formats/LevelPicture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +10,6 @@
 
 namespace {
 
-// The level drawn back in the game's letters (B background, P player on a can), rows joined by '\n'.
-std::string draw(const CollectionLevel& level) {
-    std::string out;
-    for (int r = 0; r < level.rows; ++r) {
-        if (r > 0) out += '\n';
-        for (int c = 0; c < level.columns; ++c) out += letterFromWord(level.word(r, c));
-    }
-    return out;
-}
 
 const CollectionLevel& onlyLevel(const CollectionRead& read) {
     EXPECT_EQ(read.reason, "");
@@ -55,6 +46,7 @@ TEST(CollectionFile, SquaresBecomeTheGamesSquares) {
         {"lettered figure on a goal: P", "#####\n#Pb #\n#####\n", "XXXXX\nXPT X\nXXXXX", 1},
         {"a count before a letter repeats it", "6#\n#@$2.#\n#-$2-#\n6#\n", "XXXXXX\nXMTCCX\nX T  X\nXXXXXX", 2},
         {"counts of two digits", "13#\n#@$8 .#\n13#\n", "XXXXXXXXXXXXX\nXMT        CX\nXXXXXXXXXXXXX", 1},
+        {"a count of 0 draws nothing, before a tab too", "####00\t#\n#@$0#.#\n#####\n", "XXXXX\nXMTCX\nXXXXX", 1},
         {"'|' ends a row inside a line", "#####|#@$.#|#####\n", "XXXXX\nXMTCX\nXXXXX", 1},
         {"'|' with counts, and a last '|' ends the last row", "5#|#@$.#|5#|\n", "XXXXX\nXMTCX\nXXXXX", 1},
         {"CR alone ends a line", "#####\r#@$.#\r#####\r", "XXXXX\nXMTCX\nXXXXX", 1},

@@ -1,20 +1,12 @@
 #include "formats/XmlCollection.h"
 
-#include "formats/LevelDrawing.h"
+#include "tests/formats/LevelPicture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-std::string draw(const CollectionLevel& level) {
-    std::string out;
-    for (int r = 0; r < level.rows; ++r) {
-        if (r > 0) out += '\n';
-        for (int c = 0; c < level.columns; ++c) out += letterFromWord(level.word(r, c));
-    }
-    return out;
-}
 
 // A document as players' tools write it, around `levels`.
 std::string document(const std::string& levels) {

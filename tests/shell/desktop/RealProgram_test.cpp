@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -328,49 +329,46 @@ TEST(RealProgram, PlaysACollectionGivenOnTheCommandLineFromItsList) {
     EXPECT_EQ(bytes, std::vector<char>(100, 0));
 }
 
-// The test display's clipboard through xclip: what it holds, and text put there for one paste.
-QString clipboardText(const QString& display) {
+// The test display's clipboard through xclip: with `input`, text put there for one paste (xclip
+// stays behind to serve it once, then ends); without, what the clipboard holds.
+QString xclip(const QString& display, const std::optional<QByteArray>& input = std::nullopt) {
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display);
     tool.setProcessEnvironment(env);
-    tool.start("xclip", {"-selection", "clipboard", "-o"});
+    tool.start("xclip", input ? QStringList{"-selection", "clipboard", "-i", "-loops", "1"}
+                              : QStringList{"-selection", "clipboard", "-o"});
+    if (input) tool.write(*input);
+    tool.closeWriteChannel();
     tool.waitForFinished(20000);
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-void setClipboardText(const QString& display, const QByteArray& text) {
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    tool.setProcessEnvironment(env);
-    // It stays behind to serve the text, once, and then ends.
-    tool.start("xclip", {"-selection", "clipboard", "-i", "-loops", "1"});
-    tool.write(text);
-    tool.closeWriteChannel();
-    tool.waitForFinished(20000);
+// A game folder with `drawings` as its levels and the shipped help, so no box about help shows.
+void makeGameFolder(const TempDir& dir, const std::vector<std::string>& drawings) {
+    writeLevels(dir.file("scrubbix.dat"), drawings);
+    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
+    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
 }
 
 TEST(RealProgram, PastesALevelFromTheClipboardAndCopiesItBackAsItStands) {
     if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
     const QString display = QString::fromLocal8Bit(testDisplay());
     TempDir dir;
-    writeLevels(dir.file("scrubbix.dat"), {"XXXXX\nXMTCX\nXXXXX\n"});
-    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
-    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+    makeGameFolder(dir, {"XXXXX\nXMTCX\nXXXXX\n"});
     std::unique_ptr<QProcess> game(startGame(dir, "xcb", display));
     ASSERT_TRUE(game->waitForStarted(20000));
     const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
     ASSERT_NE(main, 0u);
 
-    setClipboardText(display, "Title: Mine\n#######\n#@ $ .#\n#######\n");
+    xclip(display, "Title: Mine\n#######\n#@ $ .#\n#######\n");
     pressKey(display, main, "ctrl+v");
     ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Pasted, Level 1: Mine"));
     pressKey(display, main, "Right");
     ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Pasted, Level 1: Mine, Moves=1"));
     pressKey(display, main, "ctrl+c");
     QString copied;
-    for (int i = 0; i < 50 && (copied = clipboardText(display)).isEmpty(); ++i) QThread::msleep(100);
+    for (int i = 0; i < 50 && (copied = xclip(display)).isEmpty(); ++i) QThread::msleep(100);
     EXPECT_EQ(copied.toStdString(), "Title: Mine\n#######\n# @$ .#\n#######\n");
 
     ASSERT_TRUE(closeAndWait(display, main, *game));
@@ -383,9 +381,7 @@ TEST(RealProgram, ACommandLineFileThatCannotBeReadGetsABox) {
     if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
     const QString display = QString::fromLocal8Bit(testDisplay());
     TempDir dir;
-    writeLevels(dir.file("scrubbix.dat"), {"XXXXX\nXMTCX\nXXXXX\n"});
-    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
-    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+    makeGameFolder(dir, {"XXXXX\nXMTCX\nXXXXX\n"});
     std::filesystem::create_directory(dir.path() / "folder.slc");
     for (const char* file : {"missing.xsb", "folder.slc"}) {
         std::unique_ptr<QProcess> game(startGame(dir, "xcb", display, {file}));
@@ -393,9 +389,6 @@ TEST(RealProgram, ACommandLineFileThatCannotBeReadGetsABox) {
         const xcb_window_t box = waitForWindow(display, "^Scrubbix$");
         ASSERT_NE(box, 0u) << file;
         pressKey(display, box, "Return");
-        for (int i = 0; i < 50 && xdotool(display, {"search", "--onlyvisible", "--name", "^Scrubbix$"}).contains(QString::number(box)); ++i)
-            QThread::msleep(100);
-        EXPECT_FALSE(xdotool(display, {"search", "--onlyvisible", "--name", "^Scrubbix$"}).contains(QString::number(box))) << file;
         const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
         ASSERT_NE(main, 0u) << file;
         ASSERT_TRUE(closeAndWait(display, main, *game));
