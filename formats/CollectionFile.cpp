@@ -54,16 +54,20 @@ bool drawsRows(std::string_view line) {
 }
 
 // A row that draws, with a character in it that draws nothing: a control character among squares,
-// or anything between walls at both ends. It stays with its level, whose reason then names it.
+// or a stray byte or two between walls at both ends ("### Level 1 ###" is words). It stays with
+// its level, whose reason then names it.
 bool isFaultyRow(std::string_view line) {
-    const std::string_view t = trimmed(line);
-    if (t.size() >= 2 && t.front() == '#' && t.back() == '#') return true;
+    constexpr std::size_t kStrayBytes = 2;
     bool square = false, control = false;
+    std::size_t stray = 0;
     for (char c : line) {
         square = square || isSquareLetter(c);
         control = control || (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f;
+        stray += !isSquareLetter(c) && !isFloorLetter(c) && !isDigit(c) && c != '|';
     }
-    return square && control;
+    const std::string_view t = trimmed(line);
+    const bool walled = t.size() >= 2 && t.front() == '#' && t.back() == '#';
+    return square && (control || (walled && stray <= kStrayBytes));
 }
 
 // "Author:", "Comment:" and other single-word keys.

@@ -137,6 +137,7 @@ TEST(CollectionFile, BareTitleLines) {
         {"text after a level names no level", room + "Afterwords\n\n" + room, {"", ""}},
         {"a byte-order mark before Title:", "\xEF\xBB\xBFTitle: Marked\n" + room, {"Marked"}},
         {"numbers and dots are words, not rows", "1.5\n" + room, {"1.5"}},
+        {"a heading between walls is words, not a row", "### Level 1 ###\n" + room, {"### Level 1 ###"}},
         {"moves and solution headings are no titles", room + "\nSolution:\nrl\n\n" + room, {"", ""}},
         {"a long title is cut at a character boundary",
          "Title: " + std::string(199, 'a') + "\xC3\xA9zzz\n" + room, {std::string(199, 'a')}},
