@@ -1,26 +1,25 @@
 #include "formats/CollectionFile.h"
 
 #include "core/rules/CellWords.h"
+#include "files/RegularFile.h"
+#include "formats/LevelRows.h"
+#include "formats/StoredSolution.h"
+#include "formats/XmlCollection.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <system_error>
 
 namespace {
 
-enum class LineKind { blank, board, comment, title, other };
+enum class LineKind { blank, board, title, comment, heading, moves, bare, other };
 
-struct Line {
-    std::string_view text;  // without its line end
-    LineKind kind = LineKind::other;
-};
-
-bool isFloorLetter(char c) { return c == ' ' || c == '-' || c == '_'; }
-bool isSquareLetter(char c) {
-    return c == '#' || c == '$' || c == '.' || c == '*' || c == '@' || c == '+';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -37,282 +36,267 @@ bool startsWithIgnoringCase(std::string_view s, std::string_view prefix) {
 }
 
 constexpr std::string_view kTitleKey = "title:";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Squares, floor, counts before a letter and row ends, drawing at least one square.
+bool drawsRows(std::string_view line) {
+    bool draws = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (isSquareLetter(c)) draws = true;
+        else if (isDigit(c)) {
+            // A count repeats the letter after it; "1.5" or "Level 2" are words.
+            if (i + 1 == line.size() || !(isDigit(line[i + 1]) || isSquareLetter(line[i + 1]) || isFloorLetter(line[i + 1])))
+                return false;
+        } else if (!isFloorLetter(c) && c != '|') return false;
+    }
+    return draws;
+}
+
+// A row that draws, with a character in it that draws nothing: a control character among squares,
+// or a stray byte or two between walls at both ends ("### Level 1 ###" is words). It stays with
+// its level, whose reason then names it.
+bool isFaultyRow(std::string_view line) {
+    constexpr std::size_t kStrayBytes = 2;
+    bool square = false, control = false;
+    std::size_t stray = 0;
+    for (char c : line) {
+        square = square || isSquareLetter(c);
+        control = control || (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f;
+        stray += !isSquareLetter(c) && !isFloorLetter(c) && !isDigit(c) && c != '|';
+    }
+    const std::string_view t = trimmed(line);
+    const bool walled = t.size() >= 2 && t.front() == '#' && t.back() == '#';
+    return square && (control || (walled && stray <= kStrayBytes));
+}
+
+// "Author:", "Comment:" and other single-word keys.
+bool isKeyed(std::string_view t) {
+    if (t.empty() || !std::isalpha(static_cast<unsigned char>(t.front()))) return false;
+    for (char c : t) {
+        if (c == ':') return true;
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+    }
+    return false;
+}
 
 LineKind classify(std::string_view line) {
-    bool drawsSomething = false;
-    bool onlySquares = true;
-    for (char c : line) {
-        if (isSquareLetter(c)) drawsSomething = true;
-        else if (!isFloorLetter(c)) {
-            onlySquares = false;
-            break;
-        }
-    }
-    if (onlySquares && drawsSomething) return LineKind::board;
+    if (drawsRows(line) || isFaultyRow(line)) return LineKind::board;
     const std::string_view t = trimmed(line);
     if (t.empty()) return LineKind::blank;
     if (t.front() == ';') return LineKind::comment;
     if (startsWithIgnoringCase(t, kTitleKey)) return LineKind::title;
-    return LineKind::other;
+    if (startsWithIgnoringCase(t, "solution")) return LineKind::heading;
+    if (isMovesLine(t)) return LineKind::moves;
+    if (isKeyed(t)) return LineKind::other;
+    const bool word = std::any_of(t.begin(), t.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+    });
+    return word ? LineKind::bare : LineKind::other;
 }
 
-std::vector<Line> splitLines(std::string_view text) {
-    std::vector<Line> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        // Trailing blanks and a DOS line end draw nothing: padding is floor anyway.
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-            line.remove_suffix(1);
-        lines.push_back({line, classify(line)});
+// The next line of `text` without its end (LF, CR LF or CR) or trailing blanks, which draw nothing.
+bool nextLine(std::string_view& text, std::string_view& line) {
+    if (text.empty()) return false;
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
+        line = text;
+        text = {};
+    } else {
+        line = text.substr(0, end);
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crlf ? 2 : 1));
     }
-    return lines;
-}
-
-// A run of lines without a blank line inside: the rows of one level, or lines that name levels.
-struct Segment {
-    std::size_t first = 0;  // index into the lines
-    std::size_t count = 0;
-    bool board = false;
-    bool blankBefore = true;  // a blank line (or the start of the file) lies before it
-    bool blankAfter = true;
-};
-
-std::vector<Segment> segmentsOf(const std::vector<Line>& lines) {
-    std::vector<Segment> segments;
-    bool blankSeen = true;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LineKind kind = lines[i].kind;
-        if (kind == LineKind::blank) {
-            if (!segments.empty()) segments.back().blankAfter = true;
-            blankSeen = true;
-            continue;
-        }
-        const bool board = kind == LineKind::board;
-        if (!blankSeen && !segments.empty() && segments.back().board == board) {
-            ++segments.back().count;
-            continue;
-        }
-        if (!segments.empty() && !blankSeen) segments.back().blankAfter = false;
-        segments.push_back({.first = i, .count = 1, .board = board, .blankBefore = blankSeen, .blankAfter = true});
-        blankSeen = false;
-    }
-    return segments;
-}
-
-// What names a level: its "Title:" line, else its first comment.
-struct Naming {
-    std::string_view title;
-    std::string_view comment;
-    bool hasTitle = false;
-    bool hasComment = false;
-};
-
-Naming namingOf(const std::vector<Line>& lines, const Segment& s) {
-    Naming n;
-    for (std::size_t i = s.first; i < s.first + s.count; ++i) {
-        const std::string_view t = trimmed(lines[i].text);
-        if (lines[i].kind == LineKind::title && !n.hasTitle) {
-            n.title = trimmed(t.substr(kTitleKey.size()));
-            n.hasTitle = !n.title.empty();
-        } else if (lines[i].kind == LineKind::comment && !n.hasComment) {
-            const std::string_view comment = trimmed(t.substr(1));
-            if (comment.empty()) continue;
-            n.comment = comment;
-            n.hasComment = true;
-        }
-    }
-    return n;
-}
-
-std::string levelReason(std::size_t number, const std::string& what) {
-    return "level " + std::to_string(number) + " " + what;
-}
-
-// Builds, checks and maps one level from its rows. `budget` is what all levels may still take.
-bool buildLevel(const std::vector<Line>& lines, const Segment& rowsOf, std::size_t number, std::size_t& budget,
-                std::vector<std::uint32_t>& stack, CollectionLevel& level, std::string& reason) {
-    const std::size_t rows = rowsOf.count;
-    std::size_t columns = 0;
-    for (std::size_t i = rowsOf.first; i < rowsOf.first + rows; ++i) columns = std::max(columns, lines[i].text.size());
-    // Every size is checked before anything of that size is allocated.
-    if (rows > kMaxBoardExtent) {
-        reason = levelReason(number, "has more rows than the board's limit of " + std::to_string(kMaxBoardExtent));
-        return false;
-    }
-    if (columns > kMaxBoardExtent) {
-        reason = levelReason(number, "has more columns than the board's limit of " + std::to_string(kMaxBoardExtent));
-        return false;
-    }
-    const std::size_t area = rows * columns;
-    if (area > kMaxCells || area > budget) {
-        reason = levelReason(number, "has more squares than the game can hold");
-        return false;
-    }
-    budget -= area;
-
-    level.rows = static_cast<std::uint16_t>(rows);
-    level.columns = static_cast<std::uint16_t>(columns);
-    level.squares.assign(area, 0);
-    std::size_t players = 0, goals = 0;
-    for (std::size_t r = 0; r < rows; ++r) {
-        const std::string_view row = lines[rowsOf.first + r].text;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            std::uint8_t& w = level.squares[r * columns + c];
-            switch (row[c]) {
-                case '#': w = CELL_WALL; break;
-                case '$': w = CELL_TRASH; break;
-                case '.': w = CELL_CAN; break;
-                case '*': w = CELL_TRASH | CELL_CAN; break;
-                case '@': w = CELL_PLAYER; break;
-                case '+': w = CELL_PLAYER | CELL_CAN; break;
-                default: break;
-            }
-            if (w & CELL_PLAYER) {
-                ++players;
-                level.playerRow = static_cast<std::uint16_t>(r);
-                level.playerCol = static_cast<std::uint16_t>(c);
-            }
-            if (w & CELL_TRASH) ++level.pieces;
-            if (w & CELL_CAN) ++goals;
-        }
-    }
-    if (players == 0) {
-        reason = levelReason(number, "has no player");
-        return false;
-    }
-    if (players > 1) {
-        reason = levelReason(number, "has " + std::to_string(players) + " players");
-        return false;
-    }
-    std::size_t loose = 0;
-    for (std::uint8_t w : level.squares) loose += (w & CELL_TRASH) != 0 && (w & CELL_CAN) == 0;
-    // Nothing to push: the first key would end it.
-    if (loose == 0) {
-        reason = levelReason(number, "is solved from the start");
-        return false;
-    }
-    if (level.pieces > goals) {
-        reason = levelReason(number, "has more pieces (" + std::to_string(level.pieces) + ") than goals (" +
-                                         std::to_string(goals) + ")");
-        return false;
-    }
-
-    // Two fills over the squares that are not walls: from the player, which must never reach the
-    // drawing's edge, then from the edge, which turns the plain floor it reaches into background.
-    constexpr std::uint8_t kSeen = 0x80;
-    auto isEdge = [&](std::size_t at) {
-        const std::size_t r = at / columns, c = at % columns;
-        return r == 0 || c == 0 || r + 1 == rows || c + 1 == columns;
-    };
-    auto push = [&](std::size_t at) {
-        std::uint8_t& w = level.squares[at];
-        if ((w & (CELL_WALL | kSeen)) != 0) return;
-        w |= kSeen;
-        stack.push_back(static_cast<std::uint32_t>(at));
-    };
-    auto fill = [&](bool fromPlayer) {
-        while (!stack.empty()) {
-            const std::size_t at = stack.back();
-            stack.pop_back();
-            if (fromPlayer && isEdge(at)) return false;
-            if (!fromPlayer && level.squares[at] == kSeen) level.squares[at] |= CELL_BACKGROUND;
-            const std::size_t r = at / columns, c = at % columns;
-            if (r > 0) push(at - columns);
-            if (r + 1 < rows) push(at + columns);
-            if (c > 0) push(at - 1);
-            if (c + 1 < columns) push(at + 1);
-        }
-        return true;
-    };
-    stack.clear();
-    push(std::size_t{level.playerRow} * columns + level.playerCol);
-    if (!fill(true)) {
-        stack.clear();
-        reason = "the walls of level " + std::to_string(number) + " do not close the player's area";
-        return false;
-    }
-    // A piece off a goal that the figure can never reach leaves the level unsolvable for good.
-    for (const std::uint8_t w : level.squares) {
-        if ((w & (CELL_TRASH | CELL_CAN | kSeen)) == CELL_TRASH) {
-            for (std::uint8_t& v : level.squares) v = static_cast<std::uint8_t>(v & ~kSeen);
-            reason = levelReason(number, "has a piece outside the player's area");
-            return false;
-        }
-    }
-    for (std::size_t c = 0; c < columns; ++c) {
-        push(c);
-        push((rows - 1) * columns + c);
-    }
-    for (std::size_t r = 1; r + 1 < rows; ++r) {
-        push(r * columns);
-        push(r * columns + columns - 1);
-    }
-    fill(false);
-    for (std::uint8_t& w : level.squares) w = static_cast<std::uint8_t>(w & ~kSeen);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
     return true;
 }
+
+// What names a level: its "Title:" line, a bare line of text right above it, its first comment.
+struct Naming {
+    std::optional<std::string_view> title, bare, comment;
+};
+
+// Fields not yet named take the group's: the first group after a level names it.
+void mergeFirst(Naming& into, const Naming& group) {
+    if (!into.title) into.title = group.title;
+    if (!into.comment) into.comment = group.comment;
+}
+
+// The group's fields replace: the nearest group before a level names it.
+void mergeLast(Naming& into, const Naming& group) {
+    if (group.title) into.title = group.title;
+    if (group.bare) into.bare = group.bare;
+    if (group.comment) into.comment = group.comment;
+}
+
+// One pass over the lines, each level built as its rows end, so that nothing is held per line.
+class TextReader {
+public:
+    explicit TextReader(std::string_view text) : budget_(text.size()) {}
+
+    CollectionRead read(std::string_view text) {
+        if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+        std::string_view line;
+        while (refusal_.empty() && nextLine(text, line)) take(line, classify(line));
+        if (!refusal_.empty()) return {std::nullopt, refusal_};
+        endSegment(false);
+        closeSolution();
+        if (!collection_.levels.empty()) nameLevel(collection_.levels.back(), allAbove_, levelBefore_);
+        if (!refusal_.empty()) return {std::nullopt, refusal_};
+        return finishCollection(std::move(collection_));
+    }
+
+private:
+    enum class Segment { none, board, words };
+
+    void take(std::string_view line, LineKind kind) {
+        if (kind == LineKind::blank) {
+            closeSolution();
+            blankSeen_ = true;
+            return;
+        }
+        const bool board = kind == LineKind::board;
+        const bool continues = !blankSeen_ && segment_ == (board ? Segment::board : Segment::words);
+        if (!continues) {
+            const bool touchesAbove = segment_ == Segment::board && !blankSeen_;
+            endSegment(board && !blankSeen_);
+            segment_ = board ? Segment::board : Segment::words;
+            group_ = {};
+            groupTouchesAbove_ = touchesAbove;
+            if (board) startLevel();
+        }
+        blankSeen_ = false;
+        if (board) {
+            closeSolution();
+            addRows(line);
+            return;
+        }
+        wordsLine(line, kind);
+    }
+
+    void wordsLine(std::string_view line, LineKind kind) {
+        const std::string_view t = trimmed(line);
+        switch (kind) {
+            case LineKind::heading:
+                closeSolution();
+                inSolution_ = !collection_.levels.empty();
+                return;
+            case LineKind::moves:
+                if (inSolution_ && moves_.size() <= kMaxStoredMoves) moves_.append(t).push_back(' ');
+                return;
+            case LineKind::title:
+                if (const std::string_view title = trimmed(t.substr(kTitleKey.size())); !title.empty() && !group_.title)
+                    group_.title = title;
+                break;
+            case LineKind::comment:
+                if (const std::string_view comment = trimmed(t.substr(1)); !comment.empty() && !group_.comment)
+                    group_.comment = comment;
+                break;
+            case LineKind::bare: group_.bare = t; break;
+            default: break;
+        }
+        closeSolution();
+    }
+
+    // Ends the segment being read: a level's rows are built, a group of words names a level.
+    void endSegment(bool boardBelow) {
+        if (segment_ == Segment::board) buildRows();
+        if (segment_ != Segment::words) return;
+        const bool above = !collection_.levels.empty();
+        if (above) mergeFirst(allAbove_, group_);
+        if (above && groupTouchesAbove_ && !boardBelow) mergeFirst(above_, group_);
+        else mergeLast(below_, group_);
+    }
+
+    void startLevel() {
+        if (!collection_.levels.empty()) nameLevel(collection_.levels.back(), above_, levelBefore_);
+        levelBefore_ = below_;
+        allAbove_ = above_ = below_ = {};
+        rows_.clear();
+    }
+
+    void addRows(std::string_view line) {
+        while (rows_.size() <= kMaxBoardExtent) {
+            const std::size_t bar = line.find('|');
+            if (bar == std::string_view::npos) {
+                rows_.push_back(line);
+                return;
+            }
+            rows_.push_back(line.substr(0, bar));
+            line.remove_prefix(bar + 1);
+            if (line.empty()) return;
+        }
+    }
+
+    void buildRows() {
+        if (!budget_.take(kLevelRecordBytes)) {
+            refuse();
+            return;
+        }
+        CollectionLevel& level = collection_.levels.emplace_back();
+        buildLevel(rows_, budget_, stack_, level);
+        if (!budget_.take(level.reason.capacity())) refuse();
+    }
+
+    void nameLevel(CollectionLevel& level, const Naming& after, const Naming& before) {
+        const std::optional<std::string_view> title = after.title    ? after.title
+                                                      : before.title ? before.title
+                                                      : before.bare  ? before.bare
+                                                      : after.comment ? after.comment
+                                                                      : before.comment;
+        level.title = cutTitle(title.value_or(std::string_view{}));
+        if (!budget_.take(level.title.capacity())) refuse();
+    }
+
+    // A stored solution is kept for the level above it when it replays to the end.
+    void closeSolution() {
+        if (!inSolution_) return;
+        inSolution_ = false;
+        CollectionLevel& level = collection_.levels.back();
+        const std::size_t area = level.squares.size();
+        if (level.playable() && level.solution.empty() && !moves_.empty() && budget_.take(area)) {
+            if (const std::optional<std::string> moves = expandMoves(moves_)) {
+                if (std::optional<std::string> solved = replaySolution(level, *moves);
+                    solved && budget_.take(solved->capacity())) {
+                    level.solution = std::move(*solved);
+                }
+            }
+            budget_.giveBack(area);
+        }
+        moves_.clear();
+    }
+
+    void refuse() {
+        if (refusal_.empty()) refusal_ = "it holds more than the game can keep in memory";
+    }
+
+    ReadBudget budget_;
+    LevelCollection collection_;
+    std::vector<std::string_view> rows_;
+    std::vector<std::uint32_t> stack_;
+    Segment segment_ = Segment::none;
+    bool blankSeen_ = true;
+    Naming group_;
+    bool groupTouchesAbove_ = false;
+    // Naming since the last level: all of it when no level follows, else split by what it touches.
+    Naming allAbove_, above_, below_, levelBefore_;
+    bool inSolution_ = false;
+    std::string moves_;
+    std::string refusal_;
+};
 
 }  // namespace
 
 Cell CollectionLevel::cell(int row, int col) const { return cellFromWord(word(row, col)); }
 
-CollectionRead parseCollection(std::string_view text) {
-    const std::vector<Line> lines = splitLines(text);
-    const std::vector<Segment> segments = segmentsOf(lines);
+CollectionRead parseCollection(std::string_view text) { return TextReader(text).read(text); }
 
-    // Lines that name a level belong to the level they touch: one right above them when they
-    // stand apart from the level below, else the level below.
-    std::vector<Naming> before(segments.size()), after(segments.size());
-    CollectionRead read;
-    LevelCollection collection;
-    std::size_t budget = kMaxCells + 4 * text.size();
-    std::vector<std::uint32_t> stack;
-    std::vector<std::size_t> levelSegment;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        if (segments[i].board) levelSegment.push_back(i);
+std::size_t playableStep(const LevelCollection& collection, std::size_t index, int step) {
+    for (std::size_t at = index + static_cast<std::size_t>(step); at < collection.levels.size();
+         at += static_cast<std::size_t>(step)) {
+        if (collection.levels[at].playable()) return at;
     }
-    if (levelSegment.empty()) {
-        read.reason = "it holds no level";
-        return read;
-    }
-    collection.levels.resize(levelSegment.size());
-    std::size_t nextLevel = 0;  // index into levelSegment of the first level at or after segment i
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        const Segment& s = segments[i];
-        if (s.board) {
-            ++nextLevel;
-            continue;
-        }
-        const bool touchesAbove = i > 0 && segments[i - 1].board && !s.blankBefore;
-        const bool touchesBelow = i + 1 < segments.size() && segments[i + 1].board && !s.blankAfter;
-        const bool hasBelow = nextLevel < levelSegment.size();
-        const bool toAbove = nextLevel > 0 && ((touchesAbove && !touchesBelow) || !hasBelow);
-        const std::size_t owner = toAbove ? nextLevel - 1 : nextLevel;
-        const Naming n = namingOf(lines, s);
-        // Nearest wins: a later group before the level replaces an earlier one.
-        Naming& slot = toAbove ? after[owner] : before[owner];
-        if (n.hasTitle && (!toAbove || !slot.hasTitle)) {
-            slot.title = n.title;
-            slot.hasTitle = true;
-        }
-        if (n.hasComment && (!toAbove || !slot.hasComment)) {
-            slot.comment = n.comment;
-            slot.hasComment = true;
-        }
-    }
-
-    for (std::size_t k = 0; k < levelSegment.size(); ++k) {
-        CollectionLevel& level = collection.levels[k];
-        if (!buildLevel(lines, segments[levelSegment[k]], k + 1, budget, stack, level, read.reason)) return read;
-        const Naming& a = after[k];
-        const Naming& b = before[k];
-        std::string_view title = a.hasTitle ? a.title : b.hasTitle ? b.title : a.hasComment ? a.comment : b.comment;
-        level.title = std::string(title);
-    }
-    read.collection = std::move(collection);
-    return read;
+    return index;
 }
 
 CollectionRead readCollectionFile(const std::string& path) {
@@ -332,20 +316,20 @@ CollectionRead readCollectionFile(const std::string& path) {
         read.reason = error ? "its size cannot be read" : "it is larger than 64 MB";
         return read;
     }
-    std::ifstream in(path, std::ios::binary);
+    // Opened as a regular file only: a FIFO put there since the look above would hold the game.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(openRegularFile(path.c_str(), "rb"), &std::fclose);
     if (!in) {
-        read.reason = "it cannot be read";
+        read.reason = std::string("it cannot be read (") + std::strerror(errno) + ")";
         return read;
     }
     // Read no more than the limit, even if the file grew after its size was looked at.
     std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        read.reason = "it cannot be read";
+    text.resize(std::fread(text.data(), 1, text.size(), in.get()));
+    if (std::ferror(in.get())) {
+        read.reason = std::string("it cannot be read (") + std::strerror(errno) + ")";
         return read;
     }
-    return parseCollection(text);
+    return looksLikeXml(text) ? parseXmlCollection(text) : parseCollection(text);
 }
 
 std::string collectionRefusal(const std::string& path, const std::string& reason) {
@@ -354,7 +338,7 @@ std::string collectionRefusal(const std::string& path, const std::string& reason
 }
 
 bool isCollectionFileName(std::string_view name) {
-    for (std::string_view ending : {".xsb", ".sok", ".txt"}) {
+    for (std::string_view ending : {".xsb", ".sok", ".txt", ".slc"}) {
         if (name.size() > ending.size() && startsWithIgnoringCase(name.substr(name.size() - ending.size()), ending))
             return true;
     }

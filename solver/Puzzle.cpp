@@ -181,6 +181,11 @@ std::optional<Puzzle> parsePuzzleText(std::string_view text, TextFormat format, 
                 return std::nullopt;
             }
             const CollectionLevel& chosen = levels[level - 1];
+            // The others may be played; this one has no squares to solve.
+            if (!chosen.playable()) {
+                fail(error, "level " + std::to_string(level) + " " + chosen.reason);
+                return std::nullopt;
+            }
             if (!sizeAllowed(chosen.rows, chosen.columns, error)) return std::nullopt;
             const std::vector<std::uint16_t> words(chosen.squares.begin(), chosen.squares.end());
             return puzzleFromWords(chosen.rows, chosen.columns, words, error);

@@ -8,7 +8,7 @@ else
 packages=(
   g++ cmake ninja-build make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev fonts-dejavu-core libexpat1-dev
   libpulse-dev pulseaudio pulseaudio-utils
   xvfb xauth xdotool xclip libxcb1-dev
   desktop-file-utils appstream shared-mime-info gtk-update-icon-cache

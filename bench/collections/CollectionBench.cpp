@@ -39,17 +39,41 @@ std::string level(int k) {
     return text + "\n";
 }
 
+// The same level in the XML form: its title as the Id, one L element per row.
+std::string xmlLevel(int k) {
+    std::string plain = level(k);
+    std::string text = "    <Level Id=\"Room " + std::to_string(k + 1) + "\" Width=\"20\" Height=\"20\">\n";
+    std::size_t at = plain.find('\n') + 1;  // past the title
+    while (at < plain.size() && plain[at] != '\n') {
+        const std::size_t end = plain.find('\n', at);
+        text += "      <L>" + plain.substr(at, end - at) + "</L>\n";
+        at = end + 1;
+    }
+    return text + "    </Level>\n";
+}
+
 struct CollectionFileOnDisk {
-    CollectionFileOnDisk() : path(std::filesystem::temp_directory_path() / "scrubbix-bench-1000.xsb") {
+    CollectionFileOnDisk(const char* name, bool xml) : path(std::filesystem::temp_directory_path() / name) {
         std::ofstream out(path, std::ios::binary);
-        for (int k = 0; k < kLevels; ++k) out << level(k);
+        if (xml) {
+            out << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!DOCTYPE SokobanLevels SYSTEM \"SokobanLev.dtd\">\n"
+                   "<SokobanLevels>\n  <Title>Bench</Title>\n  <Description>1000 rooms</Description>\n"
+                   "  <LevelCollection>\n";
+        }
+        for (int k = 0; k < kLevels; ++k) out << (xml ? xmlLevel(k) : level(k));
+        if (xml) out << "  </LevelCollection>\n</SokobanLevels>\n";
     }
     ~CollectionFileOnDisk() { std::filesystem::remove(path); }
     std::filesystem::path path;
 };
 
 const CollectionFileOnDisk& file() {
-    static const CollectionFileOnDisk onDisk;
+    static const CollectionFileOnDisk onDisk("scrubbix-bench-1000.xsb", false);
+    return onDisk;
+}
+
+const CollectionFileOnDisk& xmlFile() {
+    static const CollectionFileOnDisk onDisk("scrubbix-bench-1000.slc", true);
     return onDisk;
 }
 
@@ -76,6 +100,18 @@ void BM_ReadCollection(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCollection)->Unit(benchmark::kMillisecond);
 
+// The same levels in the XML form: within one and a half times the plain text.
+void BM_ReadXmlCollection(benchmark::State& state) {
+    const std::string path = xmlFile().path.string();
+    for (auto _ : state) {
+        const CollectionRead read = readCollectionFile(path);
+        if (!read.collection || read.collection->levels.size() != kLevels) state.SkipWithError(read.reason.c_str());
+        benchmark::DoNotOptimize(read);
+    }
+    state.counters["file_KB"] = static_cast<double>(std::filesystem::file_size(xmlFile().path)) / 1024;
+}
+BENCHMARK(BM_ReadXmlCollection)->Unit(benchmark::kMillisecond);
+
 // Counts the paints of the list's rows.
 class PaintWatch : public QObject {
 public:
@@ -88,7 +124,7 @@ public:
 
 // From the call to the first paint of the list's rows, the dialog then closed unseen in the time.
 void BM_OpenCollectionAndShowItsList(benchmark::State& state) {
-    const std::string path = file().path.string();
+    const std::string path = (state.range(0) != 0 ? xmlFile() : file()).path.string();
     QWidget owner;
     owner.show();
     for (auto _ : state) {
@@ -118,7 +154,8 @@ void BM_OpenCollectionAndShowItsList(benchmark::State& state) {
         runCollectionListDialog(&owner, *read.collection, "bench.xsb");
     }
 }
-BENCHMARK(BM_OpenCollectionAndShowItsList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+// Argument 0 the plain file, 1 the XML one.
+BENCHMARK(BM_OpenCollectionAndShowItsList)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The offscreen platform's remark on every dialog would bury the results.
 void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {

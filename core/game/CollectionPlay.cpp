@@ -7,7 +7,7 @@
 
 void loadCollectionLevel(GameSession& session, GameHost& host, std::shared_ptr<const LevelCollection> collection,
                          const std::string& fileName, std::size_t index) {
-    if (!collection || index >= collection->levels.size()) return;
+    if (!collection || index >= collection->levels.size() || !collection->levels[index].playable()) return;
     const CollectionLevel& level = collection->levels[index];
     // Made before the old board goes, so a failed allocation leaves the game as it was.
     CellArray cells = cellsOf(level, session.cellLimit);

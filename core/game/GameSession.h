@@ -46,6 +46,9 @@ struct GameSession {
     RecordFile records;  // best scores of levels from files
     SolutionFile solutions;  // the moves of each level's best completion
     std::uint32_t randomState = 0;
+    // Where the open-file dialog starts: the folder of the example collections, then the folder
+    // of the file last chosen. Empty for the working directory.
+    std::string openFolder;
 
     // Largest cell array any loader or copy may allocate; lowered by tests to make it fail.
     std::size_t cellLimit = kMaxCells;

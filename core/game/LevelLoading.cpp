@@ -64,17 +64,19 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
         setup.okText = std::move(*okText);
         setup.initialName = std::move(*initialName);
         setup.helpPanel = HELP_OPEN_TEXT_LEVEL;
+        setup.folder = session.openFolder;
     }
 
     const FileDialogResult chosen = textHost.runOpenFileDialog(setup);
     if (!chosen.shown || !chosen.ok) return;
+    session.openFolder = std::filesystem::path(chosen.path).parent_path().string();
     openLevelFile(session, host, textHost, chosen.path);
 }
 
-void loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {
+bool loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {
     if (!canOpenForReading(path)) {
         textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
-        return;
+        return true;
     }
     // The path goes into the status before the content is looked at; a file refused below
     // leaves it there, but the title is only updated after a successful load.
@@ -83,7 +85,7 @@ void loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
     File file(openRegularFile(path.c_str(), "r"));
     if (!file) {
         textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
-        return;
+        return true;
     }
 
     std::lock_guard lock(session.boardLock);
@@ -96,7 +98,7 @@ void loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
     if (!read) {
         // Nothing else would repaint: the old picture would stay and the arrows do nothing.
         host.invalidateBoard();
-        return;
+        return false;
     }
     file.reset();
     session.playerRow = playerRow;
@@ -110,27 +112,39 @@ void loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
                                  .movesAtLoad = session.moves};
     host.updateTitle();
     host.fitWindowToBoard(session.settings.tileSize);
+    return true;
 }
 
-void openLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {
-    if (!isCollectionFileName(path)) {
-        loadTextLevelFile(session, host, textHost, path);
-        return;
-    }
+bool openLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {
+    if (!isCollectionFileName(path)) return loadTextLevelFile(session, host, textHost, path);
     CollectionRead read = readCollectionFile(path);
     if (!read.collection) {
         textHost.showText(MessageOwner::client, collectionRefusal(path, read.reason), true);
-        return;
+        return true;
     }
-    auto collection = std::make_shared<const LevelCollection>(std::move(*read.collection));
-    const std::string fileName = std::filesystem::path(path).filename().string();
+    playCollection(session, host, textHost, std::move(*read.collection), std::filesystem::path(path).filename().string());
+    return true;
+}
+
+void playCollection(GameSession& session, GameHost& host, TextLevelHost& textHost, LevelCollection read,
+                    const std::string& fileName) {
+    auto collection = std::make_shared<const LevelCollection>(std::move(read));
     std::size_t index = 0;
     if (collection->levels.size() > 1) {
         const std::optional<std::size_t> chosen = textHost.runCollectionDialog(*collection, fileName);
-        if (!chosen || *chosen >= collection->levels.size()) return;
+        if (!chosen || *chosen >= collection->levels.size() || !collection->levels[*chosen].playable()) return;
         index = *chosen;
     }
     loadCollectionLevel(session, host, std::move(collection), fileName, index);
+}
+
+void openNamedLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {
+    if (const std::string why = whyNotReadable(path.c_str()); !why.empty()) {
+        textHost.showText(MessageOwner::client, collectionRefusal(path, why), true);
+        return;
+    }
+    if (!openLevelFile(session, host, textHost, path))
+        textHost.showText(MessageOwner::client, collectionRefusal(path, "it draws no level that the game can play"), true);
 }
 
 void reloadLevelInPlay(GameSession& session, GameHost& host) {

@@ -33,9 +33,9 @@ void selectLevel(GameSession& session, GameHost& host) {
 
 void nextLevel(GameSession& session, GameHost& host) {
     if (session.played.inCollection()) {
-        // Inside a collection the same rule: the last level is played again.
-        const std::size_t last = session.played.collection->levels.size() - 1;
-        session.played.index = std::min(session.played.index + 1, last);
+        // Inside a collection the same rule: the last level is played again. Levels that cannot
+        // be played are passed over.
+        session.played.index = playableStep(*session.played.collection, session.played.index, +1);
         reloadLevelInPlay(session, host);
         return;
     }
@@ -46,7 +46,7 @@ void nextLevel(GameSession& session, GameHost& host) {
 
 void previousLevel(GameSession& session, GameHost& host) {
     if (session.played.inCollection()) {
-        if (session.played.index > 0) --session.played.index;
+        session.played.index = playableStep(*session.played.collection, session.played.index, -1);
         reloadLevelInPlay(session, host);
         return;
     }
@@ -93,7 +93,7 @@ void restorePosition(GameSession& session, GameHost& host) {
 
 void advanceAfterCompletion(GameSession& session) {
     if (session.played.inCollection()) {
-        if (session.played.index + 1 < session.played.collection->levels.size()) ++session.played.index;
+        session.played.index = playableStep(*session.played.collection, session.played.index, +1);
         return;
     }
     if (session.level < kLastLevel) ++session.level;

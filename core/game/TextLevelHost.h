@@ -17,6 +17,7 @@ struct FileDialogSetup {
     std::string okText;       // string 4, "Open"
     std::string initialName;  // string 1, "*.SBX": names ending in .sbx, in any case, are offered
     int helpPanel = 0;        // shown by the dialog's Help button
+    std::string folder;       // the folder it opens in; empty for the working directory
 };
 
 struct FileDialogResult {

@@ -38,3 +38,6 @@ constexpr std::uint16_t CMD_QUIT = 4900;
 // The kept solution of the level in play: played from the start, or copied as notation.
 constexpr std::uint16_t CMD_REPLAY_BEST = 4850;
 constexpr std::uint16_t CMD_COPY_SOLUTION = 4860;
+// A level shared as plain text: played from the clipboard, or put there as it stands.
+constexpr std::uint16_t CMD_PASTE_LEVEL = 4870;
+constexpr std::uint16_t CMD_COPY_LEVEL = 4880;

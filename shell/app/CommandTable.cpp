@@ -3,6 +3,7 @@
 #include "core/game/GameSession.h"
 #include "core/game/KeptSolutions.h"
 #include "core/game/LevelLoading.h"
+#include "core/game/LevelSharing.h"
 #include "core/game/Moves.h"
 #include "core/game/Navigation.h"
 #include "shell/app/CommandIds.h"
@@ -15,6 +16,17 @@
 #include <QGuiApplication>
 
 namespace {
+
+// The clipboard's text as UTF-8; a level copied from a web page arrives as plain text.
+void pasteFromClipboard(CommandContext& c) {
+    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
+    pasteLevel(c.session, c.host, c.textHost, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+void copyToClipboard(CommandContext& c) {
+    const std::string text = copiedLevel(c.session);
+    if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
 
 struct CommandRow {
     std::uint16_t id;
@@ -51,6 +63,8 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_QUIT, .run = [](CommandContext& c) { c.window.close(); }},
     {.id = CMD_REPLAY_BEST, .run = [](CommandContext& c) { replayKeptSolution(c.session, c.host, c.playback); }},
     {.id = CMD_COPY_SOLUTION, .run = copySolution},
+    {.id = CMD_PASTE_LEVEL, .run = pasteFromClipboard},
+    {.id = CMD_COPY_LEVEL, .run = copyToClipboard},
 };
 
 }  // namespace

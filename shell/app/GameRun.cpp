@@ -132,6 +132,7 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
             session.settings.tileSize = tileSizeForScreen(screen->availableGeometry().size());
     }
     seedFromClock(session);
+    session.openFolder = examplesFolder(services.gameDir, services.folders);
     return strings;
 }
 
@@ -208,7 +209,8 @@ int runGame(RunServices& services) {
     help.setupHelp(&window, helpPath ? helpPath->string() : (services.gameDir / helpName).string());
 
     if (!services.startFile.empty()) {
-        QTimer::singleShot(0, &window, [&commands, &services] { openStartFile(commands, services.startFile); });
+        QTimer::singleShot(0, &window,
+                           [&commands, &services] { openStartFile(commands, services.startFile, services.folders); });
     }
     for (std::uint16_t id : services.startCommands) {
         QTimer::singleShot(0, &window, [&commands, id] { dispatchCommand(commands, id); });

@@ -28,6 +28,9 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
     {.parent = CMD_GAME_MENU, .id = CMD_REPLAY_BEST, .text = "Replay My Best", .kind = command},
     {.parent = CMD_GAME_MENU, .id = CMD_COPY_SOLUTION, .text = "Copy Solution", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
+    {.parent = CMD_GAME_MENU, .id = CMD_PASTE_LEVEL, .text = "Paste Level\tCtrl+V", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_COPY_LEVEL, .text = "Copy Level as It Stands\tCtrl+C", .kind = command},
     {.parent = 0, .id = CMD_OPTIONS_MENU, .text = "~Options", .kind = pullDown},
     {.parent = CMD_OPTIONS_MENU, .id = CMD_SIZE_MENU, .text = "~Size", .kind = cascade},
     {.parent = CMD_SIZE_MENU, .id = CMD_SIZE_VGA, .text = "VGA  (18x18)", .kind = command},
@@ -61,6 +64,8 @@ constexpr Accelerator kAccelerators[] = {
     {.key = Qt::Key_Z, .command = CMD_REDO, .modifiers = Qt::ControlModifier | Qt::ShiftModifier},
     {.key = Qt::Key_O, .command = CMD_LOAD_TEXT_LEVEL, .modifiers = Qt::ControlModifier},
     {.key = Qt::Key_Q, .command = CMD_QUIT, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_V, .command = CMD_PASTE_LEVEL, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_C, .command = CMD_COPY_LEVEL, .modifiers = Qt::ControlModifier},
 };
 
 }  // namespace

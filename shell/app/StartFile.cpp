@@ -5,8 +5,24 @@
 
 #include <system_error>
 
-void openStartFile(CommandContext& context, const std::filesystem::path& file) {
+std::filesystem::path startFilePath(const std::filesystem::path& file, const std::filesystem::path& workingDir,
+                                    const DataFolders& folders) {
     std::error_code ec;
-    const std::filesystem::path full = std::filesystem::absolute(file, ec);
-    openLevelFile(context.session, context.host, context.textHost, (ec ? file : full).string());
+    // A bare name missing here may be one of the examples in the data folders.
+    if (!file.has_parent_path() && !std::filesystem::exists(workingDir / file, ec)) {
+        if (auto found = findDataFile(searchOrder(workingDir, folders), file.string())) return *found;
+    }
+    const std::filesystem::path full = std::filesystem::absolute(workingDir / file, ec);
+    return ec ? file : full;
+}
+
+void openStartFile(CommandContext& context, const std::filesystem::path& file, const DataFolders& folders) {
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    openNamedLevelFile(context.session, context.host, context.textHost, startFilePath(file, here, folders).string());
+}
+
+std::string examplesFolder(const std::filesystem::path& workingDir, const DataFolders& folders) {
+    const auto found = findDataFile(searchOrder(workingDir, folders), kExampleCollection);
+    return found ? found->parent_path().string() : std::string();
 }

@@ -43,6 +43,8 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 4900, .panel = 2300},  // Quit, described with the Game menu
     {.itemId = 4850, .panel = 2270},  // Replay My Best
     {.itemId = 4860, .panel = 2270},  // Copy Solution
+    {.itemId = 4870, .panel = 2245},  // Paste Level
+    {.itemId = 4880, .panel = 2245},  // Copy Level as It Stands
 };
 
 // Help subtable 3000, the product-information dialog.

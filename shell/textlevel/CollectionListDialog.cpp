@@ -3,6 +3,7 @@
 #include "shell/help/HelpKeyFilter.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -30,14 +31,23 @@ public:
         const CollectionLevel& level = collection_.levels[static_cast<std::size_t>(index.row())];
         if (role == Qt::TextAlignmentRole && index.column() != Column::title)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        if (role == Qt::ToolTipRole && !level.playable())
+            return QCoreApplication::translate("CollectionList", "Cannot be played: it %1").arg(QString::fromStdString(level.reason));
         if (role != Qt::DisplayRole) return {};
         switch (index.column()) {
             case Column::number: return index.row() + 1;
-            case Column::title: return QString::fromStdString(level.title);
+            case Column::title: return titleText(level);
             case Column::size: return QStringLiteral("%1 x %2").arg(level.columns).arg(level.rows);
             case Column::pieces: return static_cast<qulonglong>(level.pieces);
             default: return {};
         }
+    }
+
+    // A level that cannot be played is shown greyed and cannot be chosen.
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) return Qt::NoItemFlags;
+        if (!collection_.levels[static_cast<std::size_t>(index.row())].playable()) return Qt::ItemNeverHasChildren;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -47,8 +57,24 @@ public:
     }
 
 private:
+    static QString titleText(const CollectionLevel& level) {
+        // Titles come cut from the reader, so no row takes long to lay out.
+        const QString title = QString::fromStdString(level.title);
+        if (level.playable()) return title;
+        const QString reason = QCoreApplication::translate("CollectionList", "(cannot be played: it %1)")
+                                   .arg(QString::fromStdString(level.reason));
+        return title.isEmpty() ? reason : title + QLatin1Char(' ') + reason;
+    }
+
     const LevelCollection& collection_;
 };
+
+std::size_t firstPlayable(const LevelCollection& collection) {
+    for (std::size_t i = 0; i < collection.levels.size(); ++i) {
+        if (collection.levels[i].playable()) return i;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -77,7 +103,7 @@ std::optional<std::size_t> runCollectionListDialog(QWidget* owner, const LevelCo
     list->setColumnWidth(Column::size, digitWidth * 9);
     list->setColumnWidth(Column::pieces, digitWidth * 7);
     list->setMinimumSize(digitWidth * 60, list->fontMetrics().height() * 16);
-    list->setCurrentIndex(model.index(0, 0));
+    list->setCurrentIndex(model.index(static_cast<int>(firstPlayable(collection)), 0));
 
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* play = buttons->addButton(QDialog::tr("&Play"), QDialogButtonBox::AcceptRole);
@@ -87,7 +113,9 @@ std::optional<std::size_t> runCollectionListDialog(QWidget* owner, const LevelCo
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     // Enter reaches the default button; a double click plays the level clicked.
-    QObject::connect(list, &QTreeView::doubleClicked, &dialog, &QDialog::accept);
+    QObject::connect(list, &QTreeView::doubleClicked, &dialog, [&dialog, &collection](const QModelIndex& index) {
+        if (collection.levels[static_cast<std::size_t>(index.row())].playable()) dialog.accept();
+    });
 
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(list);
@@ -96,6 +124,6 @@ std::optional<std::size_t> runCollectionListDialog(QWidget* owner, const LevelCo
 
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QModelIndex chosen = list->currentIndex();
-    if (!chosen.isValid()) return std::nullopt;
+    if (!chosen.isValid() || !collection.levels[static_cast<std::size_t>(chosen.row())].playable()) return std::nullopt;
     return static_cast<std::size_t>(chosen.row());
 }

@@ -13,7 +13,8 @@
 FileDialogResult runOpenLevelDialog(QWidget* owner, const FileDialogSetup& setup, HelpManager& help) {
     // Qt's own dialog rather than the desktop's, so that it looks alike everywhere and has room for
     // a Help button that leaves it open.
-    QFileDialog dialog(owner, QString::fromStdString(setup.title), QDir::currentPath());
+    const QString folder = setup.folder.empty() ? QDir::currentPath() : QFile::decodeName(setup.folder.c_str());
+    QFileDialog dialog(owner, QString::fromStdString(setup.title), folder);
     dialog.setObjectName("openLevelDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -26,7 +27,7 @@ FileDialogResult runOpenLevelDialog(QWidget* owner, const FileDialogSetup& setup
     // The initial name is a pattern; Qt matches it without regard to case, so "*.SBX" also offers
     // level.sbx. Collections in the format players share come first, beside the text levels.
     const QString pattern = QString::fromStdString(setup.initialName);
-    const QString collections = QStringLiteral("*.xsb *.sok *.txt");
+    const QString collections = QStringLiteral("*.xsb *.sok *.txt *.slc");
     dialog.setNameFilters({QFileDialog::tr("Level files (%1 %2)").arg(pattern, collections),
                            QFileDialog::tr("Text levels (%1)").arg(pattern),
                            QFileDialog::tr("Level collections (%1)").arg(collections),

@@ -1,6 +1,6 @@
 #include "formats/CollectionFile.h"
 
-#include "formats/LevelDrawing.h"
+#include "tests/formats/LevelPicture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +10,6 @@
 
 namespace {
 
-// The level drawn back in the game's letters (B background, P player on a can), rows joined by '\n'.
-std::string draw(const CollectionLevel& level) {
-    std::string out;
-    for (int r = 0; r < level.rows; ++r) {
-        if (r > 0) out += '\n';
-        for (int c = 0; c < level.columns; ++c) out += letterFromWord(level.word(r, c));
-    }
-    return out;
-}
 
 const CollectionLevel& onlyLevel(const CollectionRead& read) {
     EXPECT_EQ(read.reason, "");
@@ -50,6 +41,20 @@ TEST(CollectionFile, SquaresBecomeTheGamesSquares) {
          "  #### \n###  ##\n#@$ .#\n######\n", "BBXXXXB\nXXX  XX\nXMT CXB\nXXXXXXB", 1},
         {"DOS line ends and trailing blanks draw nothing", "#####\r\n#@$.#   \r\n#####\r\n", "XXXXX\nXMTCX\nXXXXX", 1},
         {"no line end after the last row", "#####\n#@*$.#\n######", "XXXXXB\nXMFTCX\nXXXXXX", 2},
+        {"lettered figure and pieces: p b and B on a goal", "######\n#pb.B#\n# b.*#\n######\n",
+         "XXXXXX\nXMTCFX\nX TCFX\nXXXXXX", 4},
+        {"lettered figure on a goal: P", "#####\n#Pb #\n#####\n", "XXXXX\nXPT X\nXXXXX", 1},
+        {"a count before a letter repeats it", "6#\n#@$2.#\n#-$2-#\n6#\n", "XXXXXX\nXMTCCX\nX T  X\nXXXXXX", 2},
+        {"counts of two digits", "13#\n#@$8 .#\n13#\n", "XXXXXXXXXXXXX\nXMT        CX\nXXXXXXXXXXXXX", 1},
+        {"a count of 0 draws nothing, before a tab too", "####00\t#\n#@$0#.#\n#####\n", "XXXXX\nXMTCX\nXXXXX", 1},
+        {"'|' ends a row inside a line", "#####|#@$.#|#####\n", "XXXXX\nXMTCX\nXXXXX", 1},
+        {"'|' with counts, and a last '|' ends the last row", "5#|#@$.#|5#|\n", "XXXXX\nXMTCX\nXXXXX", 1},
+        {"CR alone ends a line", "#####\r#@$.#\r#####\r", "XXXXX\nXMTCX\nXXXXX", 1},
+        {"a byte-order mark before the first row", "\xEF\xBB\xBF#####\n#@$.#\n#####\n", "XXXXX\nXMTCX\nXXXXX", 1},
+        {"a tab fills to the next multiple of 8 columns", "#########\n#@$\t#\n#.\t#\n#########\n",
+         "XXXXXXXXX\nXMT     X\nXC      X\nXXXXXXXXX", 1},
+        {"a tab at a stop fills a whole stop", "\t#########\n\t#@$.\t#\n\t#########\n",
+         "BBBBBBBBXXXXXXXXX\nBBBBBBBBXMTC    X\nBBBBBBBBXXXXXXXXX", 1},
     };
     for (const Case& c : cases) {
         const CollectionRead read = parseCollection(c.text);
@@ -133,6 +138,103 @@ TEST(CollectionFile, AnEmptyTitleLeavesTheLevelToItsComment) {
     }
 }
 
+std::vector<std::string> titlesOf(const CollectionRead& read) {
+    std::vector<std::string> titles;
+    if (read.collection) {
+        for (const CollectionLevel& level : read.collection->levels) titles.push_back(level.title);
+    }
+    return titles;
+}
+
+TEST(CollectionFile, BareTitleLines) {
+    const std::string room = "#####\n#@$.#\n#####\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {"a line of text right above a level names it", "Easy Start\n" + room + "\nSecond one\n" + room,
+         {"Easy Start", "Second one"}},
+        {"the last text line before the level, a blank between", "My collection\n\nFirst room\n\n" + room,
+         {"First room"}},
+        {"a Title: line beats a bare line", "Bare\nTitle: Titled\n" + room, {"Titled"}},
+        {"a bare line beats a comment", "; a remark\nBare\n" + room, {"Bare"}},
+        {"keys are no titles", "Author: someone\n" + room, {""}},
+        {"text after a level names no level", room + "Afterwords\n\n" + room, {"", ""}},
+        {"a byte-order mark before Title:", "\xEF\xBB\xBFTitle: Marked\n" + room, {"Marked"}},
+        {"numbers and dots are words, not rows", "1.5\n" + room, {"1.5"}},
+        {"a heading between walls is words, not a row", "### Level 1 ###\n" + room, {"### Level 1 ###"}},
+        {"moves and solution headings are no titles", room + "\nSolution:\nrl\n\n" + room, {"", ""}},
+        {"a long title is cut at a character boundary",
+         "Title: " + std::string(199, 'a') + "\xC3\xA9zzz\n" + room, {std::string(199, 'a')}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(titlesOf(parseCollection(c.text)), c.titles) << c.name;
+}
+
+TEST(CollectionFile, ABadLevelStaysInTheListWithItsReason) {
+    const std::string text =
+        "Title: Good\n#####\n#@$.#\n#####\n\n"
+        "Title: Two figures\n#####\n#@p.#\n#$ .#\n#####\n\n"
+        "Title: Open\n## ##\n#@$.#\n#####\n\n"
+        "Title: Good too\n#####\n#.$@#\n#####\n";
+    const CollectionRead read = parseCollection(text);
+    ASSERT_TRUE(read.collection) << read.reason;
+    const std::vector<CollectionLevel>& levels = read.collection->levels;
+    ASSERT_EQ(levels.size(), 4u);
+    EXPECT_EQ(titlesOf(read), (std::vector<std::string>{"Good", "Two figures", "Open", "Good too"}));
+    EXPECT_EQ(levels[0].reason, "");
+    EXPECT_EQ(levels[1].reason, "has 2 players");
+    EXPECT_EQ(levels[2].reason, "has walls that leave the player's area open");
+    EXPECT_EQ(levels[3].reason, "");
+    // Its size shows in the list; it has no squares to play.
+    EXPECT_EQ(levels[1].rows, 4);
+    EXPECT_EQ(levels[1].columns, 5);
+    EXPECT_TRUE(levels[1].squares.empty());
+    EXPECT_EQ(draw(levels[3]), "XXXXX\nXCTMX\nXXXXX");
+}
+
+TEST(CollectionFile, StoredSolutionsAreKeptOnlyWhenTheyReplay) {
+    const std::string room = "#######\n#@ $ .#\n#######\n";  // solved by r then R R
+    struct Case {
+        const char* name;
+        std::string after;
+        std::string solution;
+    };
+    const Case cases[] = {
+        {"a solution after its heading", "Solution:\nrRR\n", "rRR"},
+        {"case is read from the board", "Solution (3 moves)\nRrr\n", "rRR"},
+        {"counts and split over lines", "Solution\n1r\n2R\n", "rRR"},
+        {"a counted group", "Solution:\n(r)3\n", ""},  // a count goes before its group
+        {"a count before a group", "Solution:\n3(r)\n", "rRR"},
+        {"after a blank line and the level's title", "Title: x\n\nSolution:\nr R R\n", "rRR"},
+        {"too short: ignored", "Solution:\nrR\n", ""},
+        {"moves on past the end: ignored", "Solution:\nrRRl\n", ""},
+        {"into a wall: ignored", "Solution:\nl\n", ""},
+        {"moves without a heading are not a solution", "rRR\n", ""},
+        {"a count past the limit", "Solution:\n99999999999999999999r\n", ""},
+        {"the first solution that replays is kept", "Solution 1:\nrR\nSolution 2:\nrRR\nSolution 3:\nrRRlr\n", "rRR"},
+    };
+    for (const Case& c : cases) {
+        const CollectionRead read = parseCollection(room + c.after + "\n" + room);
+        ASSERT_TRUE(read.collection) << c.name << ": " << read.reason;
+        ASSERT_EQ(read.collection->levels.size(), 2u) << c.name;
+        EXPECT_EQ(read.collection->levels[0].solution, c.solution) << c.name;
+        EXPECT_EQ(read.collection->levels[1].solution, "") << c.name;
+    }
+}
+
+TEST(CollectionFile, MemoryStaysWithinThreeTimesTheText) {
+    // Each "#" is a level of its own with no player; held, they would take a hundred times the text.
+    std::string text;
+    for (int i = 0; i < 2'000'000; ++i) text += "#\nx\n";
+    const CollectionRead read = parseCollection(text);
+    EXPECT_FALSE(read.collection);
+    EXPECT_EQ(read.reason, "it holds more than the game can keep in memory");
+    // Newlines alone hold nothing at all.
+    EXPECT_EQ(parseCollection(std::string(1'000'000, '\n')).reason, "it holds no level");
+}
+
 TEST(CollectionFile, RefusalsNameTheReason) {
     struct Case {
         const char* name;
@@ -144,15 +246,19 @@ TEST(CollectionFile, RefusalsNameTheReason) {
         {"empty text", "", "it holds no level"},
         {"only words", "; a comment\nTitle: nothing\nsome words\n", "it holds no level"},
         {"no player", "####\n#$.#\n####\n", "level 1 has no player"},
-        {"two players in the second level", good + "#####\n#@@.#\n#$ .#\n#####\n", "level 2 has 2 players"},
+        {"two players", "#####\n#@@.#\n#$ .#\n#####\n", "level 1 has 2 players"},
         {"a player on a goal counts", "#####\n#@$+#\n#####\n", "level 1 has 2 players"},
         {"more pieces than goals", "######\n#@$$.#\n######\n", "level 1 has more pieces (2) than goals (1)"},
         {"no piece", "####\n#@.#\n####\n", "level 1 is solved from the start"},
-        {"every piece on a goal", "####\n#@*#\n####\n\n#####\n#@**#\n#####\n", "level 1 is solved from the start"},
-        {"a gap in the wall", "## ##\n#@$.#\n#####\n", "the walls of level 1 do not close the player's area"},
+        {"every piece on a goal", "####\n#@*#\n####\n\n#####\n#@**#\n#####\n", "none of its 2 levels can be played: level 1 is solved from the start; level 2 is solved from the start"},
+        {"no level of five can be played: the first three are named",
+         "####\n#@.#\n####\n\n####\n#$.#\n####\n\n#####\n#@@$.#\n#####\n\n####\n#@.#\n####\n\n####\n#@.#\n####\n",
+         "none of its 5 levels can be played: level 1 is solved from the start; level 2 has no player; level 3 has 2 "
+         "players; and 2 more"},
+        {"a gap in the wall", "## ##\n#@$.#\n#####\n", "level 1 has walls that leave the player's area open"},
         {"a short row leaves an opening", "#####\n#@$.\n#####\n",
-         "the walls of level 1 do not close the player's area"},
-        {"the player on the edge", "@$.#\n####\n", "the walls of level 1 do not close the player's area"},
+         "level 1 has walls that leave the player's area open"},
+        {"the player on the edge", "@$.#\n####\n", "level 1 has walls that leave the player's area open"},
         {"a piece outside the walls", "$######\n #@$..#\n ######\n", "level 1 has a piece outside the player's area"},
         {"a piece walled in off a goal", "#######\n#@$..##\n#####$#\n#######\n", "level 1 has a piece outside the player's area"},
         {"more rows than the board allows", lines(32768, "#@"), "level 1 has more rows than the board's limit of 32767"},
@@ -163,6 +269,15 @@ TEST(CollectionFile, RefusalsNameTheReason) {
          "level 1 has more columns than the board's limit of 32767"},
         {"within both limits but too many squares", lines(5000, "#") + std::string(5000, '#') + "\n",
          "level 1 has more squares than the game can hold"},
+        {"a count past the limit of columns", "#@\n40000#\n", "level 1 has more columns than the board's limit of 32767"},
+        {"tabs past the limit of columns", "#@\n#" + std::string(4096, '\t') + "#\n",
+         "level 1 has more columns than the board's limit of 32767"},
+        {"'|' rows past the limit of rows", "#@|" + lines(32767, "#|"), "level 1 has more rows than the board's limit of 32767"},
+        {"a NUL inside a row", std::string("#####\n#@$\0.#\n#####\n", 18),
+         "level 1 has code 0, which draws no square, in row 2 at character 4"},
+        {"a letter between walls", "#####\n#@$x.#\n#####\n", "level 1 has 'x', which draws no square, in row 2 at character 4"},
+        {"a byte of UTF-8 between walls", "#####\n#@$\xC3\xA9.#\n#####\n",
+         "level 1 has code 195, which draws no square, in row 2 at character 4"},
     };
     for (const Case& c : cases) {
         const CollectionRead read = parseCollection(c.text);

@@ -101,7 +101,8 @@ TEST_F(Staged, TheDesktopFilesPassTheDesktopsValidators) {
     ASSERT_EQ(update.exitCode, 0) << update.err;
     const std::string globs = bytesOf(mime / "globs2");
     EXPECT_NE(globs.find(":application/x-scrubbix-level:*.sbx\n"), std::string::npos) << globs << " (no :cs, so any case)";
-    for (const char* glob : {":application/x-scrubbix-collection:*.xsb\n", ":application/x-scrubbix-collection:*.sok\n"})
+    for (const char* glob : {":application/x-scrubbix-collection:*.xsb\n", ":application/x-scrubbix-collection:*.sok\n",
+                             ":application/x-scrubbix-collection:*.slc\n"})
         EXPECT_NE(globs.find(glob), std::string::npos) << globs;
 
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {

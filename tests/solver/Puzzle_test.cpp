@@ -96,6 +96,11 @@ TEST(Puzzle, APlainCollectionIsReadLevelByLevel) {
     std::string error;
     EXPECT_FALSE(parsePuzzleText(collection, TextFormat::plain, &error, 3));
     EXPECT_EQ(error, "no level 3 (the file holds 2)");
+    // A level that cannot be played beside one that can: refused with its reason, not solved.
+    const char* gap = "#####\n#$ .#\n#####\n\n#####\n#@$.#\n#####\n";
+    EXPECT_FALSE(parsePuzzleText(gap, TextFormat::plain, &error, 1));
+    EXPECT_EQ(error, "level 1 has no player");
+    EXPECT_EQ(drawn(parsePuzzleText(gap, TextFormat::plain, nullptr, 2)), "XXXXX\nXMTCX\nXXXXX\n");
 }
 
 }  // namespace

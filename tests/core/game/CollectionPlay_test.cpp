@@ -152,6 +152,34 @@ TEST(CollectionPlay, NextPreviousAndRestartMoveThroughTheCollection) {
     EXPECT_EQ(statusText(g.session), "Level 10");
 }
 
+// Levels 1, 3 and 5 cannot be played: every way through the collection passes them over.
+TEST(CollectionPlay, LevelsThatCannotBePlayedArePassedOver) {
+    const std::string bad = "#####\n#$ .#\n#####\n\n";
+    const std::string text = bad + "#####\n#@$.#\n#####\n\n" + bad + "######\n#@$ .#\n######\n\n" + bad;
+    Game g;
+    g.open(text, "gaps.xsb", 2);  // a pick of a level that cannot be played changes nothing
+    EXPECT_EQ(g.where(), "built-in 5");
+    g.open(text, "gaps.xsb", 1);
+    EXPECT_EQ(g.where(), "gaps.xsb 2");
+    struct Step {
+        const char* name;
+        std::function<void(GameSession&, GameHost&)> command;
+        const char* where;
+    };
+    const Step steps[] = {
+        {"previous: level 1 cannot be played", previousLevel, "gaps.xsb 2"},
+        {"next passes level 3", nextLevel, "gaps.xsb 4"},
+        {"next: level 5 cannot be played", nextLevel, "gaps.xsb 4"},
+        {"previous passes level 3", previousLevel, "gaps.xsb 2"},
+    };
+    for (const Step& s : steps) {
+        s.command(g.session, g.host);
+        EXPECT_EQ(g.where(), s.where) << s.name;
+    }
+    g.press(CMD_RIGHT);  // solved: "~Next Level" goes on to level 4
+    EXPECT_EQ(g.where(), "gaps.xsb 4");
+}
+
 TEST(CollectionPlay, CompletionOffersTheNextCollectionLevel) {
     Game g;
     g.open(kThree, "three.xsb", 1);

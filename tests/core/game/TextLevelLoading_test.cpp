@@ -84,6 +84,50 @@ TEST(TextLevelFile, TheDialogIsSetUpFromTheStringTable) {
     EXPECT_EQ(setup.helpPanel, 4163) << "the loader names the panel";
 }
 
+TEST(TextLevelFile, TheDialogOpensInTheExamplesFolderThenInTheFolderLastUsed) {
+    TextLoad t;
+    t.session.openFolder = "/usr/share/scrubbix";
+    loadTextLevel(t.session, t.host, t.textHost);  // cancelled: the folder stays
+    std::filesystem::create_directory(t.dir.path() / "sub");
+    t.load("3 3\nXXX\nXMX\nXXX\n", "sub/level.SBX");
+    loadTextLevel(t.session, t.host, t.textHost);
+    ASSERT_EQ(t.textHost.dialogs.size(), 3u);
+    EXPECT_EQ(t.textHost.dialogs[0].folder, "/usr/share/scrubbix");
+    EXPECT_EQ(t.textHost.dialogs[1].folder, "/usr/share/scrubbix");
+    EXPECT_EQ(t.textHost.dialogs[2].folder, (t.dir.path() / "sub").string());
+}
+
+// A file named on the command line: whatever keeps it from play is told in a box that names it.
+TEST(TextLevelFile, ANamedFileThatCannotBePlayedAlwaysGetsItsBox) {
+    TextLoad t;
+    std::filesystem::create_directory(t.dir.path() / "folder.xsb");
+    const std::string unreadable = t.dir.write("locked.SBX", "3 3\nXXX\nXMX\nXXX\n");
+    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+    std::FILE* probe = std::fopen(unreadable.c_str(), "r");
+    const bool root = probe != nullptr;
+    if (probe) std::fclose(probe);
+    struct Case {
+        std::string path;
+        std::string box;
+    };
+    const Case cases[] = {
+        {t.dir.file("missing.xsb"), "Cannot open level file missing.xsb: it cannot be found."},
+        {t.dir.file("missing.SBX"), "Cannot open level file missing.SBX: it cannot be found."},
+        {t.dir.file("folder.xsb"), "Cannot open level file folder.xsb: it is not a regular file."},
+        {t.dir.write("empty.SBX", ""), "Cannot open level file empty.SBX: it draws no level that the game can play."},
+        {t.dir.write("bad.slc", "<r><LevelCollection></r>"),
+         "Cannot open level file bad.slc: it is not well-formed XML (line 1: mismatched tag)."},
+        {unreadable, root ? "" : "Cannot open level file locked.SBX: it cannot be read (Permission denied)."},
+    };
+    for (const Case& c : cases) {
+        if (c.box.empty()) continue;  // root reads every file
+        t.textHost.texts.clear();
+        openNamedLevelFile(t.session, t.host, t.textHost, c.path);
+        EXPECT_EQ(t.textHost.texts, Lines{c.box}) << c.path;
+        EXPECT_TRUE(t.textHost.messages.shown.empty()) << c.path;
+    }
+}
+
 // How lines of the file become rows: each case is a 3-row board of `cols` columns.
 TEST(TextLevelFile, RowLinesBecomeRows) {
     struct Case {

@@ -182,7 +182,8 @@ TEST(StartUp, ALevelFileNamedOnTheCommandLineOpensOnceTheWindowIsUp) {
     unreadable.startFile = unreadable.dir.path() / "missing.sbx";
     EXPECT_EQ(unreadable.run([&](MainWindow& w) {
         settle(w);
-        EXPECT_EQ(unreadable.presenter.texts().back(), "Cannot open input file.") << "the box of the dialog's path";
+        EXPECT_EQ(unreadable.presenter.texts().back(), "Cannot open level file missing.sbx: it cannot be found.")
+            << "a box that names the file";
         EXPECT_EQ(unreadable.presenter.calls.back().owner, w.client());
         EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 1");
         w.close();

@@ -147,6 +147,8 @@ TEST(Accelerators, TheAddedKeysSendUndoRedoOpenAndQuit) {
         {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, CMD_REDO},
         {Qt::Key_O, Qt::ControlModifier, CMD_LOAD_TEXT_LEVEL},
         {Qt::Key_Q, Qt::ControlModifier, CMD_QUIT},
+        {Qt::Key_V, Qt::ControlModifier, CMD_PASTE_LEVEL},
+        {Qt::Key_C, Qt::ControlModifier, CMD_COPY_LEVEL},
     };
     WindowFixture f;
     for (const Case& c : cases) {
@@ -155,7 +157,7 @@ TEST(Accelerators, TheAddedKeysSendUndoRedoOpenAndQuit) {
         EXPECT_EQ(f.sent, std::vector<std::uint16_t>{c.id}) << QKeySequence(c.key | c.modifiers).toString().toStdString();
     }
     // None of them takes a key of its own without the modifier.
-    for (Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_O, Qt::Key_Q}) {
+    for (Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_O, Qt::Key_Q, Qt::Key_V, Qt::Key_C}) {
         f.sent.clear();
         QTest::keyClick(&f.window, key);
         EXPECT_TRUE(f.sent.empty()) << QKeySequence(key).toString().toStdString();
@@ -202,6 +204,9 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         {"&Game/-", -1},
         {"&Game/Replay My Best", 4850},
         {"&Game/Copy Solution", 4860},
+        {"&Game/-", -1},
+        {"&Game/Paste Level\tCtrl+V", 4870},
+        {"&Game/Copy Level as It Stands\tCtrl+C", 4880},
         {"&Options", 5000},
         {"&Options/&Size", 3000},
         {"&Options/&Size/VGA  (18x18)", 3100},

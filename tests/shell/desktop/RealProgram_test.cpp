@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -328,16 +329,23 @@ TEST(RealProgram, PlaysACollectionGivenOnTheCommandLineFromItsList) {
     EXPECT_EQ(bytes, std::vector<char>(100, 0));
 }
 
-// The clipboard's text on the test display, as another program there reads it; empty when none.
-QString clipboardText(const QString& display) {
+// The test display's clipboard through xclip: with `input`, text put there for one paste (xclip
+// stays behind to serve it once, then ends); without, what the clipboard holds.
+QString xclip(const QString& display, const std::optional<QByteArray>& input = std::nullopt) {
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display);
     tool.setProcessEnvironment(env);
-    tool.start("xclip", {"-o", "-selection", "clipboard"});
+    tool.start("xclip", input ? QStringList{"-selection", "clipboard", "-i", "-loops", "1"}
+                              : QStringList{"-selection", "clipboard", "-o"});
+    if (input) tool.write(*input);
+    tool.closeWriteChannel();
     tool.waitForFinished(20000);
-    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    return QString::fromUtf8(tool.readAllStandardOutput());
 }
+
+// The clipboard's text on the test display, as another program there reads it; empty when none.
+QString clipboardText(const QString& display) { return xclip(display); }
 
 // A level completed with the keys, then its kept solution copied from the Game menu (the last
 // item, reached with Alt and the arrows) and read from the clipboard by another program.
@@ -369,7 +377,8 @@ TEST(RealProgram, CopySolutionPutsTheBestMovesOnTheClipboard) {
 
     pressKey(display, main, "alt");
     pressKey(display, main, "Down");  // the Game menu opens on its first item
-    pressKey(display, main, "Up");    // and wraps round to its last
+    // and wraps round to its last; Copy Solution stands above Paste Level and Copy Level.
+    for (int i = 0; i < 3; ++i) pressKey(display, main, "Up");
     pressKey(display, main, "Return");
     QString text;
     for (int i = 0; i < 50 && text.isEmpty(); ++i) {
@@ -385,6 +394,59 @@ TEST(RealProgram, CopySolutionPutsTheBestMovesOnTheClipboard) {
 
     ASSERT_TRUE(closeAndWait(display, main, *game));
     EXPECT_EQ(game->exitCode(), 0);
+}
+
+
+// A game folder with `drawings` as its levels and the shipped help, so no box about help shows.
+void makeGameFolder(const TempDir& dir, const std::vector<std::string>& drawings) {
+    writeLevels(dir.file("scrubbix.dat"), drawings);
+    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
+    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+}
+
+TEST(RealProgram, PastesALevelFromTheClipboardAndCopiesItBackAsItStands) {
+    if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    const QString display = QString::fromLocal8Bit(testDisplay());
+    TempDir dir;
+    makeGameFolder(dir, {"XXXXX\nXMTCX\nXXXXX\n"});
+    std::unique_ptr<QProcess> game(startGame(dir, "xcb", display));
+    ASSERT_TRUE(game->waitForStarted(20000));
+    const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
+    ASSERT_NE(main, 0u);
+
+    xclip(display, "Title: Mine\n#######\n#@ $ .#\n#######\n");
+    pressKey(display, main, "ctrl+v");
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Pasted, Level 1: Mine"));
+    pressKey(display, main, "Right");
+    ASSERT_TRUE(waitForTitle(display, main, "Scrubbix - Pasted, Level 1: Mine, Moves=1"));
+    pressKey(display, main, "ctrl+c");
+    QString copied;
+    for (int i = 0; i < 50 && (copied = xclip(display)).isEmpty(); ++i) QThread::msleep(100);
+    EXPECT_EQ(copied.toStdString(), "Title: Mine\n#######\n# @$ .#\n#######\n");
+
+    ASSERT_TRUE(closeAndWait(display, main, *game));
+    EXPECT_EQ(game->exitCode(), 0);
+}
+
+// The box stands on the real display before the game goes on (its text is checked where the
+// presenter is a fake: StartUp.ALevelFileNamedOnTheCommandLineOpensOnceTheWindowIsUp).
+TEST(RealProgram, ACommandLineFileThatCannotBeReadGetsABox) {
+    if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    const QString display = QString::fromLocal8Bit(testDisplay());
+    TempDir dir;
+    makeGameFolder(dir, {"XXXXX\nXMTCX\nXXXXX\n"});
+    std::filesystem::create_directory(dir.path() / "folder.slc");
+    for (const char* file : {"missing.xsb", "folder.slc"}) {
+        std::unique_ptr<QProcess> game(startGame(dir, "xcb", display, {file}));
+        ASSERT_TRUE(game->waitForStarted(20000));
+        const xcb_window_t box = waitForWindow(display, "^Scrubbix$");
+        ASSERT_NE(box, 0u) << file;
+        pressKey(display, box, "Return");
+        const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
+        ASSERT_NE(main, 0u) << file;
+        ASSERT_TRUE(closeAndWait(display, main, *game));
+        EXPECT_EQ(game->exitCode(), 0);
+    }
 }
 
 }  // namespace

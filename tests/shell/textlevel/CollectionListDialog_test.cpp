@@ -109,4 +109,64 @@ TEST_F(CollectionList, KeysAndTheMouseChooseALevel) {
     for (const Case& c : cases) EXPECT_EQ(run(c.act), c.chosen) << c.name;
 }
 
+// Levels 1 and 3 cannot be played: greyed, with their reasons, and passed over by the keys.
+const char* const kTwoBad =
+    "Title: No figure\n#####\n#$ .#\n#####\n\n"
+    "Title: Good\n#####\n#@$.#\n#####\n\n"
+    "#####\n#@p.#\n#$ .#\n#####\n\n"
+    "Title: Good too\n#####\n#.$@#\n#####\n";
+
+TEST_F(CollectionList, LevelsThatCannotBePlayedAreGreyedWithTheirReasons) {
+    collection = *parseCollection(kTwoBad).collection;
+    struct Case {
+        const char* name;
+        std::function<void(QDialog&, QTreeView&)> act;
+        std::optional<std::size_t> chosen;
+    };
+    const Case cases[] = {
+        {"the list opens on the first level that can be played",
+         [](QDialog&, QTreeView& list) {
+             EXPECT_EQ(list.currentIndex().row(), 1);
+             EXPECT_EQ(row(list, 0), (std::vector<std::string>{"1", "No figure (cannot be played: it has no player)",
+                                                               "5 x 3", "0"}));
+             EXPECT_EQ(row(list, 2)[1], "(cannot be played: it has 2 players)");
+             EXPECT_FALSE(list.model()->flags(list.model()->index(0, 1)) & Qt::ItemIsEnabled);
+             EXPECT_TRUE(list.model()->flags(list.model()->index(1, 1)) & Qt::ItemIsEnabled);
+             EXPECT_EQ(list.model()->index(2, 1).data(Qt::ToolTipRole).toString().toStdString(),
+                       "Cannot be played: it has 2 players");
+             QTest::keyClick(&list, Qt::Key_Return);
+         },
+         1},
+        {"Down passes over a greyed level",
+         [](QDialog&, QTreeView& list) {
+             QTest::keyClick(&list, Qt::Key_Down);
+             QTest::keyClick(&list, Qt::Key_Return);
+         },
+         3},
+        {"a double click on a greyed level chooses nothing",
+         [](QDialog& dialog, QTreeView& list) {
+             const QPoint at = list.visualRect(list.model()->index(2, 1)).center();
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+             EXPECT_TRUE(dialog.isVisible());
+             EXPECT_EQ(list.currentIndex().row(), 1);
+             dialog.reject();
+         },
+         std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run(c.act), c.chosen) << c.name;
+}
+
+// Titles come cut from the reader: ten titles of ten million bytes open as quickly as short ones.
+TEST_F(CollectionList, LongTitlesAreShownCut) {
+    std::string text;
+    for (int i = 0; i < 10; ++i) text += "Title: " + std::string(10'000'000, 'w') + "\n#####\n#@$.#\n#####\n\n";
+    collection = *parseCollection(text).collection;
+    const auto chosen = run([](QDialog& dialog, QTreeView& list) {
+        EXPECT_EQ(row(list, 9)[1], std::string(kMaxTitleBytes, 'w'));
+        dialog.reject();
+    });
+    EXPECT_FALSE(chosen);
+}
+
 }  // namespace

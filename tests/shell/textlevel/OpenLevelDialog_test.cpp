@@ -28,7 +28,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const FileDialogSetup kSetup{.title = "Open", .okText = "Open", .initialName = "*.SBX", .helpPanel = 4163};
+const FileDialogSetup kSetup{.title = "Open", .okText = "Open", .initialName = "*.SBX", .helpPanel = 4163, .folder = {}};
 
 // A folder of candidate files as the current directory, a main window and its help.
 class OpenDialog : public ::testing::Test {

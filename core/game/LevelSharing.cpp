@@ -1,0 +1,30 @@
+#include "core/game/LevelSharing.h"
+
+#include "core/game/LevelLoading.h"
+#include "formats/CollectionFile.h"
+#include "formats/PlainLevelText.h"
+#include "formats/XmlCollection.h"
+
+void pasteLevel(GameSession& session, GameHost& host, TextLevelHost& textHost, std::string_view text) {
+    CollectionRead read;
+    if (text.size() > kMaxCollectionFileBytes) read.reason = "it is larger than 64 MB";
+    else read = looksLikeXml(text) ? parseXmlCollection(text) : parseCollection(text);
+    if (!read.collection) {
+        textHost.showText(MessageOwner::client, "Cannot play the pasted text: " + read.reason + ".", true);
+        return;
+    }
+    playCollection(session, host, textHost, std::move(*read.collection), std::string(kPastedName));
+}
+
+std::string copiedLevel(const GameSession& session) {
+    const PlayedLevel& played = session.played;
+    std::string title;
+    switch (played.source) {
+        case LevelSource::builtIn: title = "Scrubbix level " + std::to_string(session.level + 1); break;
+        case LevelSource::textFile: title = played.fileName; break;
+        case LevelSource::collection:
+            if (played.collection) title = played.collection->levels[played.index].title;
+            break;
+    }
+    return plainLevelText(session.board, session.playerRow, session.playerCol, title);
+}
