@@ -35,3 +35,9 @@ constexpr std::uint16_t MENU_SEPARATOR = 65535;
 constexpr std::uint16_t CMD_UNDO = 4800;
 constexpr std::uint16_t CMD_REDO = 4810;
 constexpr std::uint16_t CMD_QUIT = 4900;
+
+// The Options menu's Language cascade, after the specified items.
+constexpr std::uint16_t CMD_LANGUAGE_MENU = 5700;
+constexpr std::uint16_t CMD_LANGUAGE_DESKTOP = 5710;
+constexpr std::uint16_t CMD_LANGUAGE_ENGLISH = 5720;
+constexpr std::uint16_t CMD_LANGUAGE_GERMAN = 5730;
