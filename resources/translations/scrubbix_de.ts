@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>~Next Level</source>
-        <translation>~Nächstes Level</translation>
+        <translation>~Weiter</translation>
     </message>
     <message>
         <source>~Restart Level</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Total Moves:</source>
-        <translation>Züge insgesamt:</translation>
+        <translation>Züge gesamt:</translation>
     </message>
     <message>
         <source>Best this level:</source>
