@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>No level</source>
+        <translation>Kein Level</translation>
+    </message>
+    <message>
+        <source>%1: figure at row %2, column %3; %4 of %5 pieces on cans; moves %6</source>
+        <translation>%1: Figur in Zeile %2, Spalte %3; %4 von %5 Teilen auf Tonnen; Züge %6</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>Mauer</translation>
+    </message>
+    <message>
+        <source>figure on a can</source>
+        <translation>Figur auf einer Tonne</translation>
+    </message>
+    <message>
+        <source>figure</source>
+        <translation>Figur</translation>
+    </message>
+    <message>
+        <source>trash on a can</source>
+        <translation>Müll auf einer Tonne</translation>
+    </message>
+    <message>
+        <source>trash</source>
+        <translation>Müll</translation>
+    </message>
+    <message>
+        <source>empty can</source>
+        <translation>leere Tonne</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>außerhalb</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>Boden</translation>
+    </message>
+</context>
+<context>
     <name>CollectionList</name>
     <message>
         <source>No.</source>

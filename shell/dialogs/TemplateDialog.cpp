@@ -40,6 +40,23 @@ TemplateDialog::TemplateDialog(QWidget* owner, const DialogTemplate& dialogTempl
     for (const ControlTemplate& c : dialogTemplate.controls) {
         if (c.kind == ControlKind::groupBox) controls_.at(c.id)->lower();
     }
+    nameForAssistiveTechnology(dialogTemplate);
+}
+
+void TemplateDialog::nameForAssistiveTechnology(const DialogTemplate& dialogTemplate) {
+    for (const ControlTemplate& c : dialogTemplate.controls) {
+        if (c.kind != ControlKind::slider && c.kind != ControlKind::listBox && c.kind != ControlKind::multiLineEdit &&
+            c.kind != ControlKind::valueSet)
+            continue;
+        QString name = windowTitle();
+        for (const ControlTemplate& label : dialogTemplate.controls) {
+            if (c.labelId == 0 || label.id != c.labelId) continue;
+            name = shownText("ControlTemplate", label.text).remove(u'~');
+            if (name.endsWith(u':')) name.chop(1);
+            if (auto* buddy = qobject_cast<QLabel*>(control(label.id))) buddy->setBuddy(control(c.id));
+        }
+        control(c.id)->setAccessibleName(name);
+    }
 }
 
 void TemplateDialog::createControl(const ControlTemplate& c, int dialogCy) {
