@@ -109,11 +109,10 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
 
 QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
     if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
-    const int index = row * columnCount() + column;
-    auto it = cells_.find(index);
+    auto it = cells_.find({row, column});
     if (it == cells_.end()) {
         auto* cell = new BoardCell(const_cast<BoardAccessible*>(this), row, column);
-        it = cells_.emplace(index, QAccessible::registerAccessibleInterface(cell)).first;
+        it = cells_.emplace(std::pair(row, column), QAccessible::registerAccessibleInterface(cell)).first;
     }
     return QAccessible::accessibleInterface(it->second);
 }
@@ -129,7 +128,7 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 void BoardAccessible::forgetCells() {
-    for (const auto& [index, id] : cells_) QAccessible::deleteAccessibleInterface(id);
+    for (const auto& [place, id] : cells_) QAccessible::deleteAccessibleInterface(id);
     cells_.clear();
 }
 
@@ -169,8 +168,10 @@ QString squareDescription(const GameSession& session, int row, int column) {
 }
 
 void announceBoard(BoardView* view, bool resized) {
-    if (!QAccessible::isActive()) return;
     if (resized) {
+        // Whether or not anyone listens: a cell kept from the old board would name a wrong square.
+        if (auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(view)))
+            board->forgetCells();
         QAccessibleTableModelChangeEvent reset(view, QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&reset);
     }

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include <map>
+#include <utility>
 
 class BoardView;
 struct GameSession;
@@ -46,12 +47,12 @@ public:
 
     BoardView* view() const;
     GameSession& session() const { return session_; }
-
-private:
+    // Drops the cells made so far: the board has another size.
     void forgetCells();
 
+private:
     GameSession& session_;
-    mutable std::map<int, QAccessible::Id> cells_;  // by index row * columns + column
+    mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;  // by row and column
 };
 
 // The board's description: "Level 3: figure at row 4, column 5; 2 of 3 pieces on cans; moves 17".
@@ -60,7 +61,7 @@ QString boardDescription(const GameSession& session);
 QString squareDescription(const GameSession& session, int row, int column);
 
 // Tells assistive technology that the board changed: the description always, the cells' table
-// when the board has another size than before. Cheap while none listens.
+// when the board has another size than before; the platform drops them while none listens.
 void announceBoard(BoardView* view, bool resized);
 
 // Makes Qt's accessibility give every BoardView a BoardAccessible; once is enough.
