@@ -550,8 +550,8 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <translation>~Sprache</translation>
     </message>
     <message>
-        <source>As the ~Desktop</source>
-        <translation>Wie der ~Desktop</translation>
+        <source>~As the Desktop</source>
+        <translation>~Wie der Desktop</translation>
     </message>
     <message>
         <source>~English</source>

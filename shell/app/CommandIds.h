@@ -36,8 +36,8 @@ constexpr std::uint16_t CMD_UNDO = 4800;
 constexpr std::uint16_t CMD_REDO = 4810;
 constexpr std::uint16_t CMD_QUIT = 4900;
 
-// The Options menu's Language cascade, after the specified items.
-constexpr std::uint16_t CMD_LANGUAGE_MENU = 5700;
-constexpr std::uint16_t CMD_LANGUAGE_DESKTOP = 5710;
-constexpr std::uint16_t CMD_LANGUAGE_ENGLISH = 5720;
-constexpr std::uint16_t CMD_LANGUAGE_GERMAN = 5730;
+// The Options menu's Language cascade, after the specified items; a cascade's id is a multiple of 1000.
+constexpr std::uint16_t CMD_LANGUAGE_MENU = 6000;
+constexpr std::uint16_t CMD_LANGUAGE_DESKTOP = 6100;
+constexpr std::uint16_t CMD_LANGUAGE_ENGLISH = 6200;
+constexpr std::uint16_t CMD_LANGUAGE_GERMAN = 6300;

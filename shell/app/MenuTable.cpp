@@ -34,7 +34,7 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_OPTIONS_MENU, .id = CMD_SOUND, .text = "S~ound", .kind = checkCommand},
     {.parent = CMD_OPTIONS_MENU, .id = CMD_BACKGROUND_COLOR, .text = "~Background Color...", .kind = command},
     {.parent = CMD_OPTIONS_MENU, .id = CMD_LANGUAGE_MENU, .text = "~Language", .kind = cascade},
-    {.parent = CMD_LANGUAGE_MENU, .id = CMD_LANGUAGE_DESKTOP, .text = "As the ~Desktop", .kind = command},
+    {.parent = CMD_LANGUAGE_MENU, .id = CMD_LANGUAGE_DESKTOP, .text = "~As the Desktop", .kind = command},
     {.parent = CMD_LANGUAGE_MENU, .id = CMD_LANGUAGE_ENGLISH, .text = "~English", .kind = command},
     {.parent = CMD_LANGUAGE_MENU, .id = CMD_LANGUAGE_GERMAN, .text = "~Deutsch", .kind = command},
     {.parent = 0, .id = CMD_HELP_MENU, .text = "~Help", .kind = pullDown},

@@ -41,6 +41,10 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 4800, .panel = 2250},  // Undo Move
     {.itemId = 4810, .panel = 2250},  // Redo Move
     {.itemId = 4900, .panel = 2300},  // Quit, described with the Game menu
+    {.itemId = 6000, .panel = 2420},  // Language, and its three items
+    {.itemId = 6100, .panel = 2420},
+    {.itemId = 6200, .panel = 2420},
+    {.itemId = 6300, .panel = 2420},
 };
 
 // Help subtable 3000, the product-information dialog.
