@@ -5,6 +5,7 @@ named and reached with Tab, the menus, and a box's text; in English and in Germa
 
     screen_reader_test.py GAME LEVELBUILD LANGUAGE
 """
+import contextlib
 import os
 import shutil
 import subprocess
@@ -100,11 +101,22 @@ def start(folder, arguments=()):
     return subprocess.Popen([GAME, *arguments], cwd=folder, env=env)
 
 
-def played(folder):
+@contextlib.contextmanager
+def game_on_bus(folder):
+    """The game started in `folder`, as its application on the accessibility bus; None when it
+    does not show there."""
     game = start(folder)
     try:
         app = wait_for(lambda: application(game.pid))
-        if not check(app, 'the game on the accessibility bus'):
+        yield app if check(app, 'the game on the accessibility bus') else None
+    finally:
+        game.terminate()
+        game.wait(20)
+
+
+def played(folder):
+    with game_on_bus(folder) as app:
+        if app is None:
             return
         board = wait_for(lambda: find(app, pyatspi.ROLE_TABLE, TEXTS['board']))
         if not check(board, f'a table named {TEXTS["board"]}'):
@@ -139,22 +151,12 @@ def played(folder):
             reached.update(now or [])
         check(reached == set(TEXTS['buttons']), f'Tab reaches {sorted(reached)}')
         key(f'^{TEXTS["dialog"]}$', 'Escape')
-    finally:
-        game.terminate()
-        game.wait(20)
 
 
 def box(folder):
-    game = start(folder)
-    try:
-        app = wait_for(lambda: application(game.pid))
-        if not check(app, 'the game on the accessibility bus'):
-            return
-        label = wait_for(lambda: find(app, pyatspi.ROLE_LABEL, TEXTS['box']))
-        check(label, f'a box saying {TEXTS["box"]}')
-    finally:
-        game.terminate()
-        game.wait(20)
+    with game_on_bus(folder) as app:
+        if app is not None:
+            check(wait_for(lambda: find(app, pyatspi.ROLE_LABEL, TEXTS['box'])), f'a box saying {TEXTS["box"]}')
 
 
 def main():
