@@ -1,6 +1,7 @@
 #include "formats/CollectionFile.h"
 
 #include "core/rules/CellWords.h"
+#include "core/text/Localised.h"
 
 #include <algorithm>
 #include <cctype>
@@ -126,8 +127,10 @@ Naming namingOf(const std::vector<Line>& lines, const Segment& s) {
     return n;
 }
 
-std::string levelReason(std::size_t number, const std::string& what) {
-    return "level " + std::to_string(number) + " " + what;
+// A reason's format from localisedFormat() with its numbers filled in.
+template <typename... Numbers>
+std::string reasonText(const std::string& format, Numbers... numbers) {
+    return formatted(format, static_cast<unsigned long>(numbers)...);
 }
 
 // Builds, checks and maps one level from its rows. `budget` is what all levels may still take.
@@ -138,16 +141,20 @@ bool buildLevel(const std::vector<Line>& lines, const Segment& rowsOf, std::size
     for (std::size_t i = rowsOf.first; i < rowsOf.first + rows; ++i) columns = std::max(columns, lines[i].text.size());
     // Every size is checked before anything of that size is allocated.
     if (rows > kMaxBoardExtent) {
-        reason = levelReason(number, "has more rows than the board's limit of " + std::to_string(kMaxBoardExtent));
+        reason = reasonText(localisedFormat("CollectionFile", "level %lu has more rows than the board's limit of %lu"),
+                            number, kMaxBoardExtent);
         return false;
     }
     if (columns > kMaxBoardExtent) {
-        reason = levelReason(number, "has more columns than the board's limit of " + std::to_string(kMaxBoardExtent));
+        reason = reasonText(
+            localisedFormat("CollectionFile", "level %lu has more columns than the board's limit of %lu"), number,
+            kMaxBoardExtent);
         return false;
     }
     const std::size_t area = rows * columns;
     if (area > kMaxCells || area > budget) {
-        reason = levelReason(number, "has more squares than the game can hold");
+        reason = reasonText(localisedFormat("CollectionFile", "level %lu has more squares than the game can hold"),
+                            number);
         return false;
     }
     budget -= area;
@@ -179,23 +186,23 @@ bool buildLevel(const std::vector<Line>& lines, const Segment& rowsOf, std::size
         }
     }
     if (players == 0) {
-        reason = levelReason(number, "has no player");
+        reason = reasonText(localisedFormat("CollectionFile", "level %lu has no player"), number);
         return false;
     }
     if (players > 1) {
-        reason = levelReason(number, "has " + std::to_string(players) + " players");
+        reason = reasonText(localisedFormat("CollectionFile", "level %lu has %lu players"), number, players);
         return false;
     }
     std::size_t loose = 0;
     for (std::uint8_t w : level.squares) loose += (w & CELL_TRASH) != 0 && (w & CELL_CAN) == 0;
     // Nothing to push: the first key would end it.
     if (loose == 0) {
-        reason = levelReason(number, "is solved from the start");
+        reason = reasonText(localisedFormat("CollectionFile", "level %lu is solved from the start"), number);
         return false;
     }
     if (level.pieces > goals) {
-        reason = levelReason(number, "has more pieces (" + std::to_string(level.pieces) + ") than goals (" +
-                                         std::to_string(goals) + ")");
+        reason = reasonText(localisedFormat("CollectionFile", "level %lu has more pieces (%lu) than goals (%lu)"),
+                            number, level.pieces, goals);
         return false;
     }
 
@@ -230,14 +237,16 @@ bool buildLevel(const std::vector<Line>& lines, const Segment& rowsOf, std::size
     push(std::size_t{level.playerRow} * columns + level.playerCol);
     if (!fill(true)) {
         stack.clear();
-        reason = "the walls of level " + std::to_string(number) + " do not close the player's area";
+        reason = reasonText(localisedFormat("CollectionFile", "the walls of level %lu do not close the player's area"),
+                            number);
         return false;
     }
     // A piece off a goal that the figure can never reach leaves the level unsolvable for good.
     for (const std::uint8_t w : level.squares) {
         if ((w & (CELL_TRASH | CELL_CAN | kSeen)) == CELL_TRASH) {
             for (std::uint8_t& v : level.squares) v = static_cast<std::uint8_t>(v & ~kSeen);
-            reason = levelReason(number, "has a piece outside the player's area");
+            reason = reasonText(localisedFormat("CollectionFile", "level %lu has a piece outside the player's area"),
+                                number);
             return false;
         }
     }
@@ -274,7 +283,7 @@ CollectionRead parseCollection(std::string_view text) {
         if (segments[i].board) levelSegment.push_back(i);
     }
     if (levelSegment.empty()) {
-        read.reason = "it holds no level";
+        read.reason = localised("CollectionFile", "it holds no level");
         return read;
     }
     collection.levels.resize(levelSegment.size());
@@ -320,21 +329,22 @@ CollectionRead readCollectionFile(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (error || !std::filesystem::exists(status)) {
-        read.reason = "it cannot be found";
+        read.reason = localised("CollectionFile", "it cannot be found");
         return read;
     }
     if (!std::filesystem::is_regular_file(status)) {
-        read.reason = "it is not a regular file";
+        read.reason = localised("CollectionFile", "it is not a regular file");
         return read;
     }
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size > kMaxCollectionFileBytes) {
-        read.reason = error ? "its size cannot be read" : "it is larger than 64 MB";
+        read.reason = error ? localised("CollectionFile", "its size cannot be read")
+                            : localised("CollectionFile", "it is larger than 64 MB");
         return read;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        read.reason = "it cannot be read";
+        read.reason = localised("CollectionFile", "it cannot be read");
         return read;
     }
     // Read no more than the limit, even if the file grew after its size was looked at.
@@ -342,7 +352,7 @@ CollectionRead readCollectionFile(const std::string& path) {
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
-        read.reason = "it cannot be read";
+        read.reason = localised("CollectionFile", "it cannot be read");
         return read;
     }
     return parseCollection(text);
@@ -350,7 +360,7 @@ CollectionRead readCollectionFile(const std::string& path) {
 
 std::string collectionRefusal(const std::string& path, const std::string& reason) {
     const std::string name = std::filesystem::path(path).filename().string();
-    return "Cannot open level file " + name + ": " + reason + ".";
+    return formatted(localisedFormat("CollectionFile", "Cannot open level file %s: %s."), name.c_str(), reason.c_str());
 }
 
 bool isCollectionFileName(std::string_view name) {

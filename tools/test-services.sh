@@ -20,6 +20,34 @@ trap cleanup EXIT
 
 export XDG_RUNTIME_DIR=$work/run HOME=$work/home
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
+# The session bus first: the sound server registers on it, and a server finding another run's
+# bus would take that run's server for its own and not start. It writes its address once it
+# listens; the accessibility bus launcher registers on it and starts the registry the screen
+# reader's library talks to.
+dbus-daemon --session --nofork --nopidfile --print-address=5 5>"$work/dbus" >"$work/dbus.log" 2>&1 &
+dbus_pid=$!
+address=""
+for _ in $(seq 100); do
+  address=$(head -n 1 "$work/dbus" 2>/dev/null)
+  [ -n "$address" ] && break
+  kill -0 "$dbus_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -n "$address" ]; then
+  export DBUS_SESSION_BUS_ADDRESS=$address
+  launcher=/usr/libexec/at-spi-bus-launcher
+  if [ -x "$launcher" ]; then
+    "$launcher" --launch-immediately >"$work/a11y.log" 2>&1 &
+    a11y_pid=$!
+    for _ in $(seq 50); do
+      dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+  fi
+else
+  echo "warning: no D-Bus session bus" >&2
+fi
 export PULSE_SERVER=unix:$work/pulse.sock
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
   --system=no --disable-shm=yes --high-priority=yes --realtime=yes \
@@ -64,32 +92,6 @@ done
 export SCRUBBIX_XVFB_DISPLAY=$display
 export QT_QPA_PLATFORM=offscreen
 
-# The session bus writes its address once it listens; the accessibility bus launcher registers on
-# it and starts the registry the screen reader's library talks to.
-dbus-daemon --session --nofork --nopidfile --print-address=5 5>"$work/dbus" >"$work/dbus.log" 2>&1 &
-dbus_pid=$!
-address=""
-for _ in $(seq 100); do
-  address=$(head -n 1 "$work/dbus" 2>/dev/null)
-  [ -n "$address" ] && break
-  kill -0 "$dbus_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -n "$address" ]; then
-  export DBUS_SESSION_BUS_ADDRESS=$address
-  launcher=/usr/libexec/at-spi-bus-launcher
-  if [ -x "$launcher" ]; then
-    "$launcher" --launch-immediately >"$work/a11y.log" 2>&1 &
-    a11y_pid=$!
-    for _ in $(seq 50); do
-      dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-      sleep 0.1
-    done
-  fi
-else
-  echo "warning: no D-Bus session bus" >&2
-fi
 unset LANGUAGE LC_ALL LC_MESSAGES LANG
 
 "$@"

@@ -1,7 +1,7 @@
 #include "core/game/LevelComplete.h"
 
 #include "core/game/EnvironmentalFacts.h"
-#include "core/game/Localised.h"
+#include "core/text/Localised.h"
 #include "core/game/Random.h"
 #include "core/game/TunePlayer.h"
 
@@ -21,7 +21,8 @@ std::string verdict(ScoreOutcome outcome, std::uint32_t best, std::int32_t moves
     case ScoreOutcome::worse: {
         // The whole difference: cutting the count to 16 bits first would go negative beyond 65535.
         const std::uint32_t more = static_cast<std::uint32_t>(moves) - best;
-        return formatted(localisedFormat("Verdicts", "Sorry, previous best was %lu moves less!"), static_cast<unsigned long>(more));
+        return formatted(localisedFormat("Verdicts", "Sorry, previous best was %lu moves less!"),
+                         static_cast<unsigned long>(more));
     }
     }
     return {};

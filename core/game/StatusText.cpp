@@ -1,6 +1,6 @@
 #include "core/game/StatusText.h"
 
-#include "core/game/Localised.h"
+#include "core/text/Localised.h"
 
 #include <cstdio>
 #include <cstring>

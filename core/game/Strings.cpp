@@ -1,6 +1,6 @@
 #include "core/game/Strings.h"
 
-#include "core/game/Localised.h"
+#include "core/text/Localised.h"
 
 #include <string_view>
 

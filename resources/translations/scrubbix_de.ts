@@ -57,6 +57,73 @@
     </message>
 </context>
 <context>
+    <name>CollectionFile</name>
+    <message>
+        <source>it holds no level</source>
+        <translation>sie enthält kein Level</translation>
+    </message>
+    <message>
+        <source>it cannot be found</source>
+        <translation>sie ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its size cannot be read</source>
+        <translation>ihre Größe ist nicht zu lesen</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MB</source>
+        <translation>sie ist größer als 64 MB</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie ist nicht zu lesen</translation>
+    </message>
+    <message>
+        <source>Cannot open level file %s: %s.</source>
+        <translation>Leveldatei %s nicht zu öffnen: %s.</translation>
+    </message>
+    <message>
+        <source>level %lu has more rows than the board&apos;s limit of %lu</source>
+        <translation>Level %lu hat mehr Zeilen als die Grenze des Spielfelds von %lu</translation>
+    </message>
+    <message>
+        <source>level %lu has more columns than the board&apos;s limit of %lu</source>
+        <translation>Level %lu hat mehr Spalten als die Grenze des Spielfelds von %lu</translation>
+    </message>
+    <message>
+        <source>level %lu has more squares than the game can hold</source>
+        <translation>Level %lu hat mehr Felder, als das Spiel fassen kann</translation>
+    </message>
+    <message>
+        <source>level %lu has no player</source>
+        <translation>Level %lu hat keine Figur</translation>
+    </message>
+    <message>
+        <source>level %lu has %lu players</source>
+        <translation>Level %lu hat %lu Figuren</translation>
+    </message>
+    <message>
+        <source>level %lu is solved from the start</source>
+        <translation>Level %lu ist von Anfang an gelöst</translation>
+    </message>
+    <message>
+        <source>level %lu has more pieces (%lu) than goals (%lu)</source>
+        <translation>Level %lu hat mehr Teile (%lu) als Tonnen (%lu)</translation>
+    </message>
+    <message>
+        <source>the walls of level %lu do not close the player&apos;s area</source>
+        <translation>die Mauern von Level %lu schließen den Bereich der Figur nicht ab</translation>
+    </message>
+    <message>
+        <source>level %lu has a piece outside the player&apos;s area</source>
+        <translation>Level %lu hat ein Teil außerhalb des Bereichs der Figur</translation>
+    </message>
+</context>
+<context>
     <name>CollectionList</name>
     <message>
         <source>No.</source>

@@ -4,7 +4,7 @@
 #include "formats/ScoreFile.h"
 #include "shell/dialogs/TemplateDialog.h"
 
-#include "core/game/Localised.h"
+#include "core/text/Localised.h"
 
 #include <QFontDatabase>
 #include <QListWidget>

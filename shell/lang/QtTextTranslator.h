@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game/Localised.h"
+#include "core/text/Localised.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "shell/view/BoardAccessible.h"
 
 #include "core/game/GameSession.h"
-#include "core/game/Localised.h"
+#include "core/text/Localised.h"
 #include "shell/lang/QtTextTranslator.h"
 #include "shell/view/BoardView.h"
 

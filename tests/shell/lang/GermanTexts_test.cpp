@@ -1,7 +1,7 @@
 #include "core/game/EnvironmentalFacts.h"
 #include "core/game/GameSession.h"
 #include "core/game/LevelComplete.h"
-#include "core/game/Localised.h"
+#include "core/text/Localised.h"
 #include "core/game/StatusText.h"
 #include "core/game/Strings.h"
 #include "shell/app/CommandIds.h"

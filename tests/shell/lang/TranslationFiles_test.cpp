@@ -1,4 +1,4 @@
-#include "core/game/FormatConversions.h"
+#include "core/text/FormatConversions.h"
 #include "tests/shell/lang/TsFile.h"
 
 #include <gtest/gtest.h>

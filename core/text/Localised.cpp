@@ -1,6 +1,6 @@
-#include "core/game/Localised.h"
+#include "core/text/Localised.h"
 
-#include "core/game/FormatConversions.h"
+#include "core/text/FormatConversions.h"
 
 namespace {
 
