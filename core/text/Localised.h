@@ -19,6 +19,10 @@ void setTranslator(const Translator* translator);
 
 std::string localised(std::string_view context, std::string_view english);
 
+// Marks a text of `context` for the translation files where it is handed on to be translated
+// later: the English itself.
+constexpr const char* translatable(const char* /*context*/, const char* english) { return english; }
+
 // A printf format of `context`: its translation when that keeps the English conversions in order,
 // else the English, so the arguments given for it always match.
 std::string localisedFormat(std::string_view context, std::string_view english);

@@ -719,6 +719,37 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
 </context>
 <context>
+    <name>RecordFile</name>
+    <message>
+        <source>the record file cannot be opened</source>
+        <translation>die Rekorddatei ist nicht zu öffnen</translation>
+    </message>
+    <message>
+        <source>the record file is not a regular file</source>
+        <translation>die Rekorddatei ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the record file is larger than 16 MB</source>
+        <translation>die Rekorddatei ist größer als 16 MB</translation>
+    </message>
+    <message>
+        <source>the record file cannot be read</source>
+        <translation>die Rekorddatei ist nicht zu lesen</translation>
+    </message>
+    <message>
+        <source>the record file cannot be written</source>
+        <translation>die Rekorddatei ist nicht zu schreiben</translation>
+    </message>
+    <message>
+        <source>the record file write was interrupted</source>
+        <translation>das Schreiben der Rekorddatei wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>the record file cannot be replaced</source>
+        <translation>die Rekorddatei ist nicht zu ersetzen</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Level %d</source>

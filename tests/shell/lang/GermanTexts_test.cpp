@@ -4,6 +4,7 @@
 #include "core/text/Localised.h"
 #include "core/game/StatusText.h"
 #include "core/game/Strings.h"
+#include "formats/CollectionFile.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"
 #include "shell/app/MenuTable.h"
@@ -71,6 +72,10 @@ TEST_F(GermanTexts, MenusStatusAndMessagesAreGerman) {
     EXPECT_STREQ(session.statusText.data(), "Level 3, Züge=17");
     EXPECT_EQ(loadMessage(MSG_NO_DATA_FILE, 50), "Datendatei SCRUBBIX.DAT fehlt!");
     EXPECT_EQ(loadString(STR_HELP_TITLE, 40), "Scrubbix-Hilfe");
+    EXPECT_EQ(collectionRefusal("/levels/a.xsb", parseCollection("").reason),
+              "Leveldatei a.xsb nicht zu öffnen: sie enthält kein Level.");
+    EXPECT_EQ(collectionRefusal("b.sok", parseCollection("#####\n#@$.#\n#####\n\n#####\n# $.#\n#####\n").reason),
+              "Leveldatei b.sok nicht zu öffnen: Level 2 hat keine Figur.");
 }
 
 TEST_F(GermanTexts, EveryDialogIsGermanAndCutsNothing) {
