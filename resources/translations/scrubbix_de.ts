@@ -566,19 +566,19 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>Undo Move	Ctrl+Z</source>
-        <translation>Zug zurücknehmen	Ctrl+Z</translation>
+        <translation>Zug zurücknehmen	Strg+Z</translation>
     </message>
     <message>
         <source>Redo Move	Ctrl+Y</source>
-        <translation>Zug wiederholen	Ctrl+Y</translation>
+        <translation>Zug wiederholen	Strg+Y</translation>
     </message>
     <message>
         <source>Open Level File...	Ctrl+O</source>
-        <translation>Leveldatei öffnen...	Ctrl+O</translation>
+        <translation>Leveldatei öffnen...	Strg+O</translation>
     </message>
     <message>
         <source>Quit	Ctrl+Q</source>
-        <translation>Beenden	Ctrl+Q</translation>
+        <translation>Beenden	Strg+Q</translation>
     </message>
     <message>
         <source>~Options</source>
