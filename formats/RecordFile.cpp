@@ -1,5 +1,6 @@
 #include "formats/RecordFile.h"
 
+#include "core/text/Localised.h"
 #include "files/FileSearch.h"
 
 #include <algorithm>
@@ -17,7 +18,10 @@ namespace {
 constexpr std::string_view kHeading =
     "# Scrubbix level records: content key, best moves, where the level was last completed.\n";
 
-std::string systemReason(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
+// `error` comes in before the translator runs, which may set errno itself.
+std::string systemReason(const char* what, int error) {
+    return localised("RecordFile", what) + ": " + std::strerror(error);
+}
 
 class Descriptor {
 public:
@@ -95,17 +99,17 @@ bool RecordFile::reload(std::string* error) {
     const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return true;
-        if (error) *error = systemReason("the record file cannot be opened", errno);
+        if (error) *error = systemReason(translatable("RecordFile", "the record file cannot be opened"), errno);
         return false;
     }
     Descriptor file(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (error) *error = "the record file is not a regular file";
+        if (error) *error = localised("RecordFile", "the record file is not a regular file");
         return false;
     }
     if (static_cast<std::uintmax_t>(info.st_size) > kMaxBytes) {
-        if (error) *error = "the record file is larger than 16 MB";
+        if (error) *error = localised("RecordFile", "the record file is larger than 16 MB");
         return false;
     }
     std::string text(static_cast<std::size_t>(info.st_size), '\0');
@@ -114,7 +118,7 @@ bool RecordFile::reload(std::string* error) {
         const ssize_t got = ::read(fd, text.data() + have, text.size() - have);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            if (error) *error = systemReason("the record file cannot be read", errno);
+            if (error) *error = systemReason(translatable("RecordFile", "the record file cannot be read"), errno);
             return false;
         }
         if (got == 0) break;
@@ -155,7 +159,7 @@ bool RecordFile::write(std::string* error) {
     std::string temp = path_.string() + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        if (error) *error = systemReason("the record file cannot be written", errno);
+        if (error) *error = systemReason(translatable("RecordFile", "the record file cannot be written"), errno);
         return false;
     }
     Descriptor file(fd);
@@ -170,17 +174,18 @@ bool RecordFile::write(std::string* error) {
     while (done < toWrite) {
         const ssize_t put = ::write(fd, text.data() + done, toWrite - done);
         if (put < 0 && errno == EINTR) continue;
-        if (put < 0) return fail("the record file cannot be written", errno);
+        if (put < 0) return fail(translatable("RecordFile", "the record file cannot be written"), errno);
         done += static_cast<std::size_t>(put);
     }
     if (toWrite < text.size()) {
         // What a crash here leaves: a partial new file, and the old one untouched.
-        if (error) *error = "the record file write was interrupted";
+        if (error) *error = localised("RecordFile", "the record file write was interrupted");
         return false;
     }
-    if (syncFile(fd) != 0) return fail("the record file cannot be written", errno);
-    if (!file.close()) return fail("the record file cannot be written", errno);
-    if (::rename(temp.c_str(), path_.c_str()) != 0) return fail("the record file cannot be replaced", errno);
+    if (syncFile(fd) != 0) return fail(translatable("RecordFile", "the record file cannot be written"), errno);
+    if (!file.close()) return fail(translatable("RecordFile", "the record file cannot be written"), errno);
+    if (::rename(temp.c_str(), path_.c_str()) != 0)
+        return fail(translatable("RecordFile", "the record file cannot be replaced"), errno);
     // The rename itself reaches the disk only with its folder.
     const int dir = ::open(path_.parent_path().empty() ? "." : path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

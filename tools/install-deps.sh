@@ -9,8 +9,10 @@ packages=(
   g++ cmake ninja-build make pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev fonts-dejavu-core libexpat1-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
   libpulse-dev pulseaudio pulseaudio-utils
   xvfb xauth xdotool xclip libxcb1-dev
+  dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream shared-mime-info gtk-update-icon-cache
 )
 # `make package` also needs the Debian package tools and the package checker.

@@ -2,6 +2,7 @@
 
 #include "core/game/EnvironmentalFacts.h"
 #include "core/game/KeptSolutions.h"
+#include "core/text/Localised.h"
 #include "core/game/Random.h"
 #include "core/game/TunePlayer.h"
 
@@ -15,13 +16,14 @@ bool isRecord(ScoreOutcome outcome) {
 
 std::string verdict(ScoreOutcome outcome, std::uint32_t best, std::int32_t moves) {
     switch (outcome) {
-    case ScoreOutcome::firstCompletion: return "First time to complete this level!";
-    case ScoreOutcome::newBest: return "New Best Score!";
-    case ScoreOutcome::tie: return "You tied your previous best score!";
+    case ScoreOutcome::firstCompletion: return localised("Verdicts", "First time to complete this level!");
+    case ScoreOutcome::newBest: return localised("Verdicts", "New Best Score!");
+    case ScoreOutcome::tie: return localised("Verdicts", "You tied your previous best score!");
     case ScoreOutcome::worse: {
         // The whole difference: cutting the count to 16 bits first would go negative beyond 65535.
         const std::uint32_t more = static_cast<std::uint32_t>(moves) - best;
-        return "Sorry, previous best was " + std::to_string(more) + " moves less!";
+        return formatted(localisedFormat("Verdicts", "Sorry, previous best was %lu moves less!"),
+                         static_cast<unsigned long>(more));
     }
     }
     return {};
@@ -41,7 +43,7 @@ std::string recordName(const PlayedLevel& played) {
 LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     LevelCompleteTexts texts;
     texts.factIndex = nextRandom(session) % kFactCount;
-    texts.fact = std::string(environmentalFacts[texts.factIndex]);
+    texts.fact = localised("Facts", environmentalFacts[texts.factIndex]);
     // A level from a file has its own record: the built-in level's score is never touched by it.
     // That record counts the moves made on the level, not those the game before it carried in.
     const bool builtIn = session.played.source == LevelSource::builtIn;

@@ -1,5 +1,7 @@
 #include "core/game/StatusText.h"
 
+#include "core/text/Localised.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,7 +22,7 @@ constexpr std::size_t kShownTitleBytes = 100;
 }  // namespace
 
 void setLevelStatus(GameSession& session) {
-    std::snprintf(session.statusText.data(), session.statusText.size(), "Level %d", session.level + 1);
+    setStatusText(session, formatted(localisedFormat("Status", "Level %d"), session.level + 1));
 }
 
 void setMovesStatus(GameSession& session) {
@@ -28,8 +30,8 @@ void setMovesStatus(GameSession& session) {
         setCollectionStatus(session, true);
         return;
     }
-    std::snprintf(session.statusText.data(), session.statusText.size(), "Level %d, Moves=%ld",
-                  session.level + 1, static_cast<long>(session.moves));
+    setStatusText(session, formatted(localisedFormat("Status", "Level %d, Moves=%ld"), session.level + 1,
+                                           static_cast<long>(session.moves)));
 }
 
 void setStatusText(GameSession& session, std::string_view text) {
@@ -40,9 +42,10 @@ void setStatusText(GameSession& session, std::string_view text) {
 
 void setCollectionStatus(GameSession& session, bool withMoves) {
     const PlayedLevel& played = session.played;
-    std::string text = std::string(cut(played.fileName, kShownNameBytes)) + ", Level " + std::to_string(played.index + 1);
+    std::string text = std::string(cut(played.fileName, kShownNameBytes)) +
+                       formatted(localisedFormat("Status", ", Level %d"), played.index + 1);
     if (played.collection && !played.collection->levels[played.index].title.empty())
         text += ": " + std::string(cut(played.collection->levels[played.index].title, kShownTitleBytes));
-    if (withMoves) text += ", Moves=" + std::to_string(static_cast<long>(session.moves));
+    if (withMoves) text += formatted(localisedFormat("Status", ", Moves=%ld"), static_cast<long>(session.moves));
     setStatusText(session, text);
 }

@@ -1,5 +1,7 @@
 #include "core/game/Strings.h"
 
+#include "core/text/Localised.h"
+
 #include <string_view>
 
 namespace {
@@ -32,11 +34,16 @@ constexpr Entry kMessages[] = {
     {.number = MSG_SCORE_NOT_STORED, .text = "Cannot store the new best score:"},
 };
 
+// An English text the buffer cuts stays the cut English; a whole one shows in the player's
+// language, whole.
 template <std::size_t N>
-std::optional<std::string> lookUp(const Entry (&table)[N], int number, std::size_t bufferSize) {
+std::optional<std::string> lookUp(std::string_view context, const Entry (&table)[N], int number,
+                                  std::size_t bufferSize) {
     if (bufferSize == 0) return std::nullopt;
     for (const Entry& e : table) {
-        if (e.number == number) return std::string(e.text.substr(0, bufferSize - 1));
+        if (e.number != number) continue;
+        if (e.text.size() >= bufferSize) return std::string(e.text.substr(0, bufferSize - 1));
+        return localised(context, e.text);
     }
     return std::nullopt;
 }
@@ -44,9 +51,9 @@ std::optional<std::string> lookUp(const Entry (&table)[N], int number, std::size
 }  // namespace
 
 std::optional<std::string> loadString(int number, std::size_t bufferSize) {
-    return lookUp(kStrings, number, bufferSize);
+    return lookUp("Strings", kStrings, number, bufferSize);
 }
 
 std::optional<std::string> loadMessage(int number, std::size_t bufferSize) {
-    return lookUp(kMessages, number, bufferSize);
+    return lookUp("Messages", kMessages, number, bufferSize);
 }

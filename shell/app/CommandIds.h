@@ -41,3 +41,9 @@ constexpr std::uint16_t CMD_COPY_SOLUTION = 4860;
 // A level shared as plain text: played from the clipboard, or put there as it stands.
 constexpr std::uint16_t CMD_PASTE_LEVEL = 4870;
 constexpr std::uint16_t CMD_COPY_LEVEL = 4880;
+
+// The Options menu's Language cascade, after the specified items; a cascade's id is a multiple of 1000.
+constexpr std::uint16_t CMD_LANGUAGE_MENU = 6000;
+constexpr std::uint16_t CMD_LANGUAGE_DESKTOP = 6100;
+constexpr std::uint16_t CMD_LANGUAGE_ENGLISH = 6200;
+constexpr std::uint16_t CMD_LANGUAGE_GERMAN = 6300;

@@ -1,5 +1,7 @@
 #include "shell/app/CommandLine.h"
 
+#include "shell/lang/LanguageChoice.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -32,6 +34,15 @@ CommandLine parseCommandLine(int& argc, char** argv) {
         } else if (arg.starts_with("--command=")) {
             isCommand = true;
             value = arg.substr(10);
+        } else if (arg == "--language" || arg.starts_with("--language=")) {
+            if (arg == "--language" && i + 1 >= argc) {
+                line.error = "--language needs a language code";
+                continue;
+            }
+            const std::string_view code = arg == "--language" ? std::string_view(argv[++i]) : arg.substr(11);
+            if (const auto offered = offeredCode(code); offered && !code.empty()) line.language = *offered;
+            else line.error = "--language knows en and de, not '" + std::string(code) + "'";
+            continue;
         } else if (arg == "--help" || arg == "-h") {
             line.showUsage = true;
             continue;

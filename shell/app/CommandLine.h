@@ -11,6 +11,7 @@ struct CommandLine {
     bool showVersion = false;             // --version
     std::vector<std::string> operands;    // what follows "--", kept away from Qt
     std::string startFile;                // FILE: the level file to open at start; empty when none
+    std::string language;                 // --language CODE: "en", "de"; empty when not given
     std::string error;                    // why the line was refused; empty when it was not
 };
 
@@ -31,6 +32,8 @@ constexpr const char* kUsage =
     "\n"
     "  --command ID   send command ID (0..65535) to the main window once it is up, for example\n"
     "                 1200 to open a text level file or 9300 for the keys help; repeatable\n"
+    "  --language CODE\n"
+    "                 show the game in English (en) or German (de), not the desktop's language\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n"
     "\n"

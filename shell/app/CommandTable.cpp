@@ -10,10 +10,13 @@
 #include "shell/app/MainWindow.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/help/HelpManager.h"
+#include "shell/lang/LanguagePreference.h"
+#include "shell/lang/QtTextTranslator.h"
 #include "shell/view/BoardView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMessageBox>
 
 namespace {
 
@@ -59,6 +62,9 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_PRODUCT_INFO, .run = showProductInfo},
     {.id = CMD_UNDO, .run = [](CommandContext& c) { onUndo(c.session, c.host); }},
     {.id = CMD_REDO, .run = [](CommandContext& c) { onRedo(c.session, c.host); }},
+    {.id = CMD_LANGUAGE_DESKTOP, .run = [](CommandContext& c) { setLanguage(c, ""); }},
+    {.id = CMD_LANGUAGE_ENGLISH, .run = [](CommandContext& c) { setLanguage(c, "en"); }},
+    {.id = CMD_LANGUAGE_GERMAN, .run = [](CommandContext& c) { setLanguage(c, "de"); }},
     // Ends the run as closing the window does: the same close, the same shutdown.
     {.id = CMD_QUIT, .run = [](CommandContext& c) { c.window.close(); }},
     {.id = CMD_REPLAY_BEST, .run = [](CommandContext& c) { replayKeptSolution(c.session, c.host, c.playback); }},
@@ -100,6 +106,15 @@ void chooseBackgroundColor(CommandContext& context) {
 void showHighScores(CommandContext& context) { runHighScoresDialog(context.window.client(), context.session.scoreFile); }
 
 void showProductInfo(CommandContext& context) { runProductInfoDialog(context.window.client()); }
+
+void setLanguage(CommandContext& context, const char* code) {
+    storeLanguage(code);
+    QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                    shownText("Language", "The game shows the chosen language from its next start."),
+                    QMessageBox::Ok, context.window.client());
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
+}
 
 void toggleSound(CommandContext& context) {
     std::int32_t& soundOn = context.session.settings.soundOn;

@@ -32,6 +32,8 @@ void customTileSize(CommandContext& context);
 void chooseBackgroundColor(CommandContext& context);
 void showHighScores(CommandContext& context);
 void showProductInfo(CommandContext& context);
+// Keeps the player's language ("" for the desktop's) for the next start and says so.
+void setLanguage(CommandContext& context, const char* code);
 // Flips the sound setting; the check mark follows the setting, not its own former state.
 void toggleSound(CommandContext& context);
 // The check mark from the setting, the setting unchanged.

@@ -22,6 +22,7 @@
 #include "shell/app/ShellHost.h"
 #include "shell/app/StartFile.h"
 #include "shell/help/HelpManager.h"
+#include "shell/lang/LanguageSetup.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/ScreenTileSize.h"
 
@@ -204,7 +205,10 @@ int runGame(RunServices& services) {
         QCoreApplication::sendPostedEvents(nullptr, pending);
 
     const auto helpName = loadString(STR_HELP_LIBRARY, kHelpNameBufferSize).value_or("");
-    const auto helpPath = findDataFile(searchOrder(services.gameDir, services.folders), helpName);
+    const std::vector<std::filesystem::path> order = searchOrder(services.gameDir, services.folders);
+    // The library in the run's language, else the English one.
+    auto helpPath = findDataFile(order, languageFileName(helpName, services.language));
+    if (!helpPath) helpPath = findDataFile(order, helpName);
     // Without a library anywhere the help manager reports the name it looked for.
     help.setupHelp(&window, helpPath ? helpPath->string() : (services.gameDir / helpName).string());
 

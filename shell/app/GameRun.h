@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 class MessagePresenter;
@@ -19,6 +20,7 @@ struct RunServices {
     std::vector<std::uint16_t> startCommands;  // sent once the window is up, in order
     DataFolders folders;                       // where files are looked up after `gameDir`
     std::filesystem::path startFile;           // a level file to open once the window is up; may be empty
+    std::string language = "en";               // the run's language, as put in place
 };
 
 constexpr int kExitNormal = 0;

@@ -5,6 +5,7 @@
 #include "shell/app/MenuTable.h"
 #include "shell/app/ProgramIcon.h"
 #include "shell/dialogs/MnemonicText.h"
+#include "shell/lang/QtTextTranslator.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/Tiles.h"
 
@@ -77,7 +78,7 @@ void MainWindow::buildMenuBar() {
         switch (e.kind) {
             case MenuKind::pullDown:
             case MenuKind::cascade: {
-                auto* menu = new QMenu(mnemonicText(e.text), parent);
+                auto* menu = new QMenu(mnemonicText(shownText("MenuEntry", e.text)), parent);
                 menu->menuAction()->setData(e.id);
                 menus[e.id] = menu;
                 if (auto* bar = qobject_cast<QMenuBar*>(parent)) bar->addMenu(menu);
@@ -91,7 +92,7 @@ void MainWindow::buildMenuBar() {
                 break;
             case MenuKind::command:
             case MenuKind::checkCommand: {
-                QAction* action = static_cast<QMenu*>(parent)->addAction(mnemonicText(e.text));
+                QAction* action = static_cast<QMenu*>(parent)->addAction(mnemonicText(shownText("MenuEntry", e.text)));
                 action->setData(e.id);
                 action->setCheckable(e.kind == MenuKind::checkCommand);
                 const std::uint16_t id = e.id;

@@ -3,12 +3,16 @@
 #include "shell/app/DisplayCheck.h"
 #include "shell/app/GameRun.h"
 #include "shell/app/MessageBoxes.h"
+#include "shell/lang/LanguageChoice.h"
+#include "shell/lang/LanguagePreference.h"
+#include "shell/lang/LanguageSetup.h"
 #include "shell/profile/QtProfileStore.h"
 #include "shell/sound/PulseSpeaker.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -60,5 +64,8 @@ int main(int argc, char** argv) {
                          .startCommands = options.commands,
                          .folders = dataFoldersFrom(processEnvironment(SCRUBBIX_DATA_FROM_BIN)),
                          .startFile = options.startFile};
+    const LanguageSetup language(chooseLanguage(options.language, storedLanguage(), desktopLanguage(std::getenv)),
+                                 searchOrder(services.gameDir, services.folders));
+    services.language = language.code();
     return runGame(services);
 }

@@ -2,6 +2,7 @@
 
 #include "shell/dialogs/ColorValueSet.h"
 #include "shell/dialogs/TemplateDialog.h"
+#include "shell/lang/QtTextTranslator.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool BackgroundColorDlgProc(TemplateDialog& dialog, const DialogEvent& event, st
     auto* cells = dialog.controlAs<ColorValueSet>(401);
     switch (event.message) {
     case DialogMessage::initDialog:
-        dialog.setWindowTitle(QStringLiteral("Select Background Color"));
+        dialog.setWindowTitle(shownText("DialogTemplate", kTemplate.title));
         for (int row = 1; row <= kRows; ++row) {
             for (int column = 1; column <= kColumns; ++column) cells->setItem({row, column}, cellColorIndex(row, column));
         }

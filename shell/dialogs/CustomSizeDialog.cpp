@@ -11,7 +11,7 @@ constexpr int kTileSizeCount = 30;  // 18..47
 
 constexpr ControlTemplate kControls[] = {
     {.id = 301, .kind = ControlKind::slider, .x = 12, .y = 39, .cx = 121, .cy = 16, .style = CS_TABSTOP,
-     .increments = kTileSizeCount},
+     .increments = kTileSizeCount, .labelId = 303},
     {.id = 303, .kind = ControlKind::staticText, .text = "New Bitmap Size:", .x = 24, .y = 64, .cx = 71, .cy = 8,
      .style = CS_RIGHT | CS_VCENTER},
     {.id = 304, .kind = ControlKind::staticText, .text = "Text", .x = 101, .y = 64, .cx = 20, .cy = 8,

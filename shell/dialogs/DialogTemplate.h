@@ -33,6 +33,8 @@ struct ControlTemplate {
     std::uint32_t style = CS_NONE;
     int increments = 0;  // slider: number of arm positions; value set: columns
     int rows = 0;        // value set
+    int labelId = 0;     // a control without text of its own: the static text or group box naming it
+                         // for assistive technology; 0 names it by the dialog's title
 };
 
 struct DialogTemplate {

@@ -4,6 +4,8 @@
 #include "formats/ScoreFile.h"
 #include "shell/dialogs/TemplateDialog.h"
 
+#include "core/text/Localised.h"
+
 #include <QFontDatabase>
 #include <QListWidget>
 #include <QStyle>
@@ -25,10 +27,10 @@ constexpr int kItemPadding = 4;  // room a style may keep beside an item's text
 constexpr int kSmallestPointSize = 6;
 
 QString scoreLine(int level, std::uint16_t best) {
-    char line[32];
-    if (best != 0) std::snprintf(line, sizeof line, "Level %2d - %5d", level, static_cast<int>(best));
-    else std::snprintf(line, sizeof line, "Level %2d - Not completed", level);
-    return QString::fromUtf8(line);
+    if (best != 0)
+        return QString::fromStdString(
+            formatted(localisedFormat("HighScores", "Level %2d - %5d"), level, static_cast<int>(best)));
+    return QString::fromStdString(formatted(localisedFormat("HighScores", "Level %2d - Not completed"), level));
 }
 
 // Fixed pitch, so the numbers line up in their columns; smaller than usual where the list's width

@@ -24,7 +24,7 @@ constexpr ControlTemplate kControls[] = {
     {.id = 205, .kind = ControlKind::staticText, .text = "You have successfully cleaned up this level.", .x = 2,
      .y = 114, .cx = 254, .cy = 8, .style = CS_CENTER | CS_VCENTER},
     {.id = 204, .kind = ControlKind::multiLineEdit, .x = 9, .y = 26, .cx = 242, .cy = 59,
-     .style = CS_READONLY | CS_WORDWRAP | CS_BORDER | CS_VSCROLL | CS_TABSTOP},
+     .style = CS_READONLY | CS_WORDWRAP | CS_BORDER | CS_VSCROLL | CS_TABSTOP, .labelId = 206},
     {.id = 206, .kind = ControlKind::groupBox, .text = "Environmental Facts", .x = 5, .y = 22, .cx = 250, .cy = 71},
     {.id = 207, .kind = ControlKind::staticText, .text = "Total Moves:", .x = 38, .y = 104, .cx = 51, .cy = 8,
      .style = CS_RIGHT | CS_VCENTER},

@@ -1,8 +1,10 @@
 #include "shell/dialogs/MnemonicText.h"
 
-QString mnemonicText(const char* text) {
+QString mnemonicText(const char* text) { return mnemonicText(QString::fromUtf8(text)); }
+
+QString mnemonicText(const QString& text) {
     QString out;
-    for (const QChar c : QString::fromUtf8(text)) {
+    for (const QChar c : text) {
         if (c == u'~') out += u'&';
         else if (c == u'&') out += QStringLiteral("&&");
         else out += c;

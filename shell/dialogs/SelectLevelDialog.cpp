@@ -8,7 +8,7 @@ namespace {
 
 constexpr ControlTemplate kControls[] = {
     {.id = 102, .kind = ControlKind::slider, .x = 9, .y = 34, .cx = 130, .cy = 16,
-     .style = CS_GROUP | CS_TABSTOP, .increments = kLevelCount},
+     .style = CS_GROUP | CS_TABSTOP, .increments = kLevelCount, .labelId = 101},
     {.id = 101, .kind = ControlKind::staticText, .text = "New Level:", .x = 35, .y = 59, .cx = 47, .cy = 8,
      .style = CS_RIGHT | CS_VCENTER},
     {.id = 103, .kind = ControlKind::staticText, .text = "Text", .x = 85, .y = 59, .cx = 20, .cy = 8,

@@ -3,6 +3,7 @@
 #include "shell/dialogs/ColorValueSet.h"
 #include "shell/dialogs/MnemonicText.h"
 #include "shell/dialogs/TrimSystemMenu.h"
+#include "shell/lang/QtTextTranslator.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -30,7 +31,7 @@ Qt::Alignment alignmentOf(std::uint32_t style) {
 TemplateDialog::TemplateDialog(QWidget* owner, const DialogTemplate& dialogTemplate, Procedure procedure)
     : QDialog(owner), procedure_(std::move(procedure)), units_(DialogUnits::of(fontMetrics())) {
     setProperty("windowId", dialogTemplate.id);
-    setWindowTitle(QString::fromUtf8(dialogTemplate.title));
+    setWindowTitle(shownText("DialogTemplate", dialogTemplate.title));
     setFixedSize(units_.dialogSize(dialogTemplate.cx, dialogTemplate.cy));
     // Modal to the owner's window only: the help window, which nobody owns, stays usable.
     setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
@@ -39,11 +40,28 @@ TemplateDialog::TemplateDialog(QWidget* owner, const DialogTemplate& dialogTempl
     for (const ControlTemplate& c : dialogTemplate.controls) {
         if (c.kind == ControlKind::groupBox) controls_.at(c.id)->lower();
     }
+    nameForAssistiveTechnology(dialogTemplate);
+}
+
+void TemplateDialog::nameForAssistiveTechnology(const DialogTemplate& dialogTemplate) {
+    for (const ControlTemplate& c : dialogTemplate.controls) {
+        if (c.kind != ControlKind::slider && c.kind != ControlKind::listBox && c.kind != ControlKind::multiLineEdit &&
+            c.kind != ControlKind::valueSet)
+            continue;
+        QString name = windowTitle();
+        for (const ControlTemplate& label : dialogTemplate.controls) {
+            if (c.labelId == 0 || label.id != c.labelId) continue;
+            name = shownText("ControlTemplate", label.text).remove(u'~');
+            if (name.endsWith(u':')) name.chop(1);
+            if (auto* buddy = qobject_cast<QLabel*>(control(label.id))) buddy->setBuddy(control(c.id));
+        }
+        control(c.id)->setAccessibleName(name);
+    }
 }
 
 void TemplateDialog::createControl(const ControlTemplate& c, int dialogCy) {
     QWidget* widget = nullptr;
-    const QString text = QString::fromUtf8(c.text);
+    const QString text = shownText("ControlTemplate", c.text);
     switch (c.kind) {
     case ControlKind::staticText: {
         auto* label = new QLabel(text, this);
@@ -64,7 +82,7 @@ void TemplateDialog::createControl(const ControlTemplate& c, int dialogCy) {
         break;
     }
     case ControlKind::pushButton: {
-        auto* button = new QPushButton(mnemonicText(c.text), this);
+        auto* button = new QPushButton(mnemonicText(text), this);
         // Enter presses the template's default button only, wherever the focus is; Space presses
         // the button that has the focus.
         button->setAutoDefault(false);

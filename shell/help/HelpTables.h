@@ -45,6 +45,10 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 4860, .panel = 2270},  // Copy Solution
     {.itemId = 4870, .panel = 2245},  // Paste Level
     {.itemId = 4880, .panel = 2245},  // Copy Level as It Stands
+    {.itemId = 6000, .panel = 2420},  // Language, and its three items
+    {.itemId = 6100, .panel = 2420},
+    {.itemId = 6200, .panel = 2420},
+    {.itemId = 6300, .panel = 2420},
 };
 
 // Help subtable 3000, the product-information dialog.

@@ -52,8 +52,12 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        static const char* const kHeadings[] = {"No.", "Title", "Size", "Pieces"};
-        return section >= 0 && section < Column::columnCount ? QString::fromLatin1(kHeadings[section]) : QVariant();
+        static const char* const kHeadings[] = {QT_TRANSLATE_NOOP("CollectionList", "No."),
+                                                QT_TRANSLATE_NOOP("CollectionList", "Title"),
+                                                QT_TRANSLATE_NOOP("CollectionList", "Size"),
+                                                QT_TRANSLATE_NOOP("CollectionList", "Pieces")};
+        if (section < 0 || section >= Column::columnCount) return {};
+        return QCoreApplication::translate("CollectionList", kHeadings[section]);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "shell/view/BoardView.h"
 
 #include "core/game/GameSession.h"
+#include "shell/view/BoardAccessible.h"
 #include "shell/view/ColorTable.h"
 
 #include <QMouseEvent>
@@ -20,6 +21,17 @@ BoardView::BoardView(GameSession& session, QWidget* parent) : QWidget(parent), s
     setFocusPolicy(Qt::NoFocus);
     // Every pixel of an update rectangle is painted, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installBoardAccessibility();
+}
+
+void BoardView::announceState() {
+    const Board& board = session_.board;
+    const int rows = board.present() ? board.lastRow + 1 : 0;
+    const int columns = board.present() ? board.lastCol + 1 : 0;
+    const bool resized = rows != announcedRows_ || columns != announcedColumns_;
+    announcedRows_ = rows;
+    announcedColumns_ = columns;
+    announceBoard(this, resized);
 }
 
 void BoardView::setTileGeometry(std::int16_t tileSize) {

@@ -37,6 +37,10 @@ public:
     // Paint events handled so far.
     std::uint64_t paints() const { return paints_; }
     const TileCache& tiles() const { return tiles_; }
+    GameSession& session() const { return session_; }
+
+    // After a move or a new level: assistive technology hears of the board's new state.
+    void announceState();
 
 signals:
     // The player pressed the left button over square (row, col) of the board.
@@ -58,4 +62,6 @@ private:
     TileCache tiles_;
     std::uint64_t squaresDrawn_ = 0;
     std::uint64_t paints_ = 0;
+    int announcedRows_ = -1;
+    int announcedColumns_ = -1;
 };

@@ -184,6 +184,34 @@ TEST_F(Staged, PlaysFromAnywhereAndKeepsWhatItWritesInTheUsersFolders) {
     EXPECT_EQ(snapshot(stage()), before) << "the installed files stay as installed";
 }
 
+// The installed translation and German help library serve a German desktop.
+TEST_F(Staged, SpeaksGermanOnAGermanDesktop) {
+    const char* xvfb = std::getenv("SCRUBBIX_XVFB_DISPLAY");
+    if (!xvfb) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    EXPECT_TRUE(fs::is_regular_file(share() / "scrubbix" / "Scrubbix.de.HLP"));
+    EXPECT_TRUE(fs::is_regular_file(share() / "scrubbix" / "scrubbix_de.qm"));
+    const QString display = QString::fromLocal8Bit(xvfb);
+    TempDir player;
+    for (const char* dir : {"home", "nothing"}) fs::create_directory(player.path() / dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", display);
+    env.insert("HOME", QString::fromStdString(player.file("home")));
+    env.insert("XDG_DATA_DIRS", QString::fromStdString(player.file("nothing")));
+    env.insert("LANG", "de_DE.UTF-8");
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(QString::fromStdString(player.path().string()));
+    game.start(QString::fromStdString(program().string()), {"--command", "4500"});
+    ASSERT_TRUE(game.waitForStarted(20000));
+    const xcb_window_t scores = waitForWindow(display, "^Scrubbix-Bestenliste$");
+    ASSERT_NE(scores, 0u) << game.readAllStandardError().toStdString();
+    pressKey(display, scores, "Return");
+    const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
+    ASSERT_NE(main, 0u);
+    ASSERT_TRUE(closeAndWait(display, main, game));
+}
+
 // A player's own installation under a prefix of theirs (a space in it), without DESTDIR: the
 // desktop finds the program by its path and opens level files with it at once; uninstalling
 // removes exactly what was installed and leaves the other files of the prefix alone.

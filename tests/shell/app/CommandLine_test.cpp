@@ -47,6 +47,33 @@ TEST(CommandLine, EveryIdFromZeroTo65535IsTaken) {
     }
 }
 
+TEST(CommandLine, TakesALanguageTheGameSpeaks) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* language;
+        const char* error;
+    } cases[] = {
+        {{"--language", "de"}, "de", ""},
+        {{"--language=en"}, "en", ""},
+        {{"--language", "de_AT.UTF-8"}, "de", ""},
+        {{"--language", "fr"}, "", "--language knows en and de, not 'fr'"},
+        {{"--language="}, "", "--language knows en and de, not ''"},
+        {{"--language"}, "", "--language needs a language code"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words = {"scrubbix"};
+        words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(words.size());
+        const CommandLine line = parseCommandLine(argc, argv.data());
+        EXPECT_EQ(line.language, c.language) << c.arguments.back();
+        EXPECT_EQ(line.error, c.error) << c.arguments.back();
+        EXPECT_EQ(argc, 1) << "the option is the game's, not Qt's";
+    }
+}
+
 TEST(CommandLine, VersionHelpAndOneFileAfterQtsOptions) {
     char a0[] = "scrubbix", a1[] = "--version", a2[] = "--help", a3[] = "level.sbx", a4[] = "--", a5[] = "-odd.sbx";
     char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};

@@ -3,12 +3,16 @@
 
 #include "shell/app/CommandIds.h"
 #include "shell/dialogs/ColorValueSet.h"
+#include "shell/lang/LanguagePreference.h"
 #include "shell/view/BoardView.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -124,6 +128,40 @@ TEST(OptionCommands, SetInTheColourDialogRepaintsTheWholeBoard) {
         w.close();
     });
     EXPECT_EQ(f.profile.get("Background Color"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Options > Language keeps the choice for the next start, says so in a box, and As the Desktop
+// forgets it again; the running game stays in its language.
+TEST(OptionCommands, LanguageItemsKeepTheChoiceForTheNextStart) {
+    QStandardPaths::setTestModeEnabled(true);
+    storeLanguage("");
+    const struct {
+        std::uint16_t command;
+        const char* stored;
+    } cases[] = {{CMD_LANGUAGE_GERMAN, "de"}, {CMD_LANGUAGE_ENGLISH, "en"}, {CMD_LANGUAGE_DESKTOP, ""}};
+    for (const auto& c : cases) {
+        GameRunFixture f;
+        writeLevels(f.dir.file("scrubbix.dat"), {kLevel});
+        QString boxText;
+        f.run([&](MainWindow& w) {
+            QTimer::singleShot(0, [&boxText] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    boxText = box->text();
+                    box->accept();
+                }
+            });
+            w.menuAction(c.command)->trigger();
+            EXPECT_EQ(w.menuAction(CMD_RESTART)->text(), "Restart\tF2");
+            w.close();
+        });
+        EXPECT_EQ(storedLanguage(), c.stored) << c.command;
+        EXPECT_EQ(boxText, "The game shows the chosen language from its next start.") << c.command;
+    }
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 }  // namespace

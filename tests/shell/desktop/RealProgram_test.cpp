@@ -30,14 +30,16 @@ void writeLevels(const std::string& path, const std::vector<std::string>& drawin
 }
 
 // The program in `dir` with a home of its own there, so its settings land in the test folder.
+// `environment` adds NAME=value settings to the test's own.
 QProcess* startGame(const TempDir& dir, const QString& platform, const QString& display,
-                    const QStringList& arguments = {}) {
+                    const QStringList& arguments = {}, const QStringList& environment = {}) {
     auto* game = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", platform);
     env.insert("DISPLAY", display);
     env.insert("HOME", QString::fromStdString(dir.file("home")));
     env.insert("XDG_CONFIG_HOME", QString::fromStdString(dir.file("home/.config")));
+    for (const QString& setting : environment) env.insert(setting.section('=', 0, 0), setting.section('=', 1));
     game->setProcessEnvironment(env);
     game->setWorkingDirectory(QString::fromStdString(dir.path().string()));
     game->start(SCRUBBIX_BINARY, arguments);
@@ -450,3 +452,44 @@ TEST(RealProgram, ACommandLineFileThatCannotBeReadGetsABox) {
 }
 
 }  // namespace
+
+// The desktop's language, or --language, decides the texts; English is the tables' own, byte for byte.
+TEST(RealProgram, ShowsTheDesktopsLanguageAndOtherwiseTheEnglishOfTheTables) {
+    if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    const QString display = QString::fromLocal8Bit(testDisplay());
+    const QString german = "Scrubbix - Level 1, Z\u00fcge=1", germanScores = "^Scrubbix-Bestenliste$";
+    const QString english = "Scrubbix - Level 1, Moves=1", englishScores = "^Scrubbix High Scores$";
+    const struct {
+        QStringList environment;
+        QStringList arguments;
+        QString moved;
+        QString scores;
+    } runs[] = {
+        {{"LANGUAGE=de"}, {}, german, germanScores},
+        {{"LANG=de_DE.UTF-8"}, {}, german, germanScores},
+        {{"LANGUAGE=en", "LANG=de_DE.UTF-8"}, {}, english, englishScores},
+        {{"LANGUAGE=en"}, {}, english, englishScores},
+        {{}, {}, english, englishScores},
+        {{"LANGUAGE=de"}, {"--language", "en"}, english, englishScores},
+        {{}, {"--language=de"}, german, germanScores},
+    };
+    const std::filesystem::path gameFolder = std::filesystem::path(SCRUBBIX_BINARY).parent_path();
+    for (const auto& run : runs) {
+        const std::string shown = (run.environment.join(' ') + " " + run.arguments.join(' ')).toStdString();
+        TempDir dir;
+        writeLevels(dir.file("scrubbix.dat"), {"XXXXXXX\nXM..TCX\nXXXXXXX\n"});
+        for (const char* name : {"Scrubbix.HLP", "Scrubbix.de.HLP", "scrubbix_de.qm"})
+            std::filesystem::copy_file(gameFolder / name, dir.path() / name);
+        std::unique_ptr<QProcess> game(
+            startGame(dir, "xcb", display, run.arguments + QStringList{"--command", "4500"}, run.environment));
+        ASSERT_TRUE(game->waitForStarted(20000));
+        const xcb_window_t scores = waitForWindow(display, run.scores);
+        EXPECT_NE(scores, 0u) << shown;
+        if (scores != 0) pressKey(display, scores, "Return");
+        const xcb_window_t main = waitForWindow(display, "^Scrubbix - Level 1$");
+        ASSERT_NE(main, 0u) << shown;
+        pressKey(display, main, "Right");
+        EXPECT_TRUE(waitForTitle(display, main, run.moved)) << shown << ": " << windowTitle(display, main).toStdString();
+        ASSERT_TRUE(closeAndWait(display, main, *game)) << shown;
+    }
+}

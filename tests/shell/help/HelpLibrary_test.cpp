@@ -162,14 +162,19 @@ TEST(HelpPanelHtml, TheIndexOfAVeryLargeLibrary) {
     EXPECT_FALSE(seen.contains(1)) << "not the index itself";
 }
 
-TEST(ShippedHelpLibrary, HoldsEveryPanelTheProgramNames) {
-    const HelpParseResult parsed = loadHelpLibrary(SCRUBBIX_HELP_LIBRARY);
+// The English library and each translated one.
+class ShippedHelpLibrary : public testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedHelpLibrary, HoldsEveryPanelTheProgramNames) {
+    const HelpParseResult parsed = loadHelpLibrary(GetParam());
     ASSERT_TRUE(parsed.library) << parsed.error;
     const HelpLibrary& lib = *parsed.library;
     // Every panel the help tables name, the keys panel and the open-file dialog's.
     std::set<int> named = {kKeysHelpPanel, 4163};
     // Those of undo and redo, the mouse, opening level files and collections.
     named.insert({2235, 2250, 2260, 2240, 4170});
+    // The languages and the screen reader.
+    named.insert({2420, 2960});
     for (const HelpTableRow& row : kHelpTable) {
         named.insert(row.extendedPanel);
         for (const HelpSubtableEntry& entry : row.subtable) named.insert(entry.panel);
@@ -190,5 +195,21 @@ TEST(ShippedHelpLibrary, HoldsEveryPanelTheProgramNames) {
         }
     }
 }
+
+TEST_P(ShippedHelpLibrary, HasThePanelsAndRolesOfTheEnglishOne) {
+    const HelpParseResult english = loadHelpLibrary(SCRUBBIX_HELP_LIBRARY);
+    const HelpParseResult translated = loadHelpLibrary(GetParam());
+    ASSERT_TRUE(english.library) << english.error;
+    ASSERT_TRUE(translated.library) << translated.error;
+    std::set<int> englishPanels, translatedPanels;
+    for (const auto& [number, panel] : english.library->panels) englishPanels.insert(number);
+    for (const auto& [number, panel] : translated.library->panels) translatedPanels.insert(number);
+    EXPECT_EQ(translatedPanels, englishPanels);
+    EXPECT_EQ(translated.library->usingHelpPanel, english.library->usingHelpPanel);
+    EXPECT_EQ(translated.library->indexPanel, english.library->indexPanel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedHelpLibrary,
+                         testing::Values(SCRUBBIX_HELP_LIBRARY, SCRUBBIX_GERMAN_HELP_LIBRARY));
 
 }  // namespace

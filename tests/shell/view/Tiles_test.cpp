@@ -141,4 +141,21 @@ TEST(TileCache, PreparesEachTileOncePerSizeAndRatio) {
     EXPECT_FALSE(cache.holds(Tile::trash));
 }
 
+// Without its colours, as a high-contrast theme or a colour-blind eye may see it, trash on a can
+// still differs from trash off a can and from an empty can in its shapes: a good part of the
+// pixels changes from light to dark or back.
+TEST(TilePictures, TrashOnACanIsToldApartByItsShapesAlone) {
+    auto dark = [](const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    const QImage full = tilePicture(Tile::fullCan);
+    for (Tile other : {Tile::emptyCan, Tile::trash}) {
+        const QImage picture = tilePicture(other);
+        ASSERT_EQ(picture.size(), full.size());
+        int differing = 0;
+        for (int y = 0; y < full.height(); ++y) {
+            for (int x = 0; x < full.width(); ++x) differing += dark(full, x, y) != dark(picture, x, y) ? 1 : 0;
+        }
+        EXPECT_GE(differing, full.width() * full.height() / 20) << static_cast<int>(other);
+    }
+}
+
 }  // namespace

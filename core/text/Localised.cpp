@@ -1,0 +1,21 @@
+#include "core/text/Localised.h"
+
+#include "core/text/FormatConversions.h"
+
+namespace {
+
+const Translator* current = nullptr;
+
+}  // namespace
+
+void setTranslator(const Translator* translator) { current = translator; }
+
+std::string localised(std::string_view context, std::string_view english) {
+    return current ? current->translate(context, english) : std::string(english);
+}
+
+std::string localisedFormat(std::string_view context, std::string_view english) {
+    std::string translated = localised(context, english);
+    if (formatConversions(translated) != formatConversions(english)) return std::string(english);
+    return translated;
+}

@@ -1,0 +1,821 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Board</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>No level</source>
+        <translation>Kein Level</translation>
+    </message>
+    <message>
+        <source>%1: figure at row %2, column %3; %4 of %5 pieces on cans; moves %6</source>
+        <translation>%1: Figur in Zeile %2, Spalte %3; %4 von %5 Teilen auf Tonnen; Züge %6</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>Mauer</translation>
+    </message>
+    <message>
+        <source>figure on a can</source>
+        <translation>Figur auf einer Tonne</translation>
+    </message>
+    <message>
+        <source>figure</source>
+        <translation>Figur</translation>
+    </message>
+    <message>
+        <source>trash on a can</source>
+        <translation>Müll auf einer Tonne</translation>
+    </message>
+    <message>
+        <source>trash</source>
+        <translation>Müll</translation>
+    </message>
+    <message>
+        <source>empty can</source>
+        <translation>leere Tonne</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>außerhalb</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>Boden</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionFile</name>
+    <message>
+        <source>it holds no level</source>
+        <translation>sie enthält kein Level</translation>
+    </message>
+    <message>
+        <source>it cannot be found</source>
+        <translation>sie ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its size cannot be read</source>
+        <translation>ihre Größe ist nicht zu lesen</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MB</source>
+        <translation>sie ist größer als 64 MB</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie ist nicht zu lesen</translation>
+    </message>
+    <message>
+        <source>Cannot open level file %s: %s.</source>
+        <translation>Leveldatei %s nicht zu öffnen: %s.</translation>
+    </message>
+    <message>
+        <source>level %lu has more rows than the board&apos;s limit of %lu</source>
+        <translation>Level %lu hat mehr Zeilen als die Grenze des Spielfelds von %lu</translation>
+    </message>
+    <message>
+        <source>level %lu has more columns than the board&apos;s limit of %lu</source>
+        <translation>Level %lu hat mehr Spalten als die Grenze des Spielfelds von %lu</translation>
+    </message>
+    <message>
+        <source>level %lu has more squares than the game can hold</source>
+        <translation>Level %lu hat mehr Felder, als das Spiel fassen kann</translation>
+    </message>
+    <message>
+        <source>level %lu has no player</source>
+        <translation>Level %lu hat keine Figur</translation>
+    </message>
+    <message>
+        <source>level %lu has %lu players</source>
+        <translation>Level %lu hat %lu Figuren</translation>
+    </message>
+    <message>
+        <source>level %lu is solved from the start</source>
+        <translation>Level %lu ist von Anfang an gelöst</translation>
+    </message>
+    <message>
+        <source>level %lu has more pieces (%lu) than goals (%lu)</source>
+        <translation>Level %lu hat mehr Teile (%lu) als Tonnen (%lu)</translation>
+    </message>
+    <message>
+        <source>the walls of level %lu do not close the player&apos;s area</source>
+        <translation>die Mauern von Level %lu schließen den Bereich der Figur nicht ab</translation>
+    </message>
+    <message>
+        <source>level %lu has a piece outside the player&apos;s area</source>
+        <translation>Level %lu hat ein Teil außerhalb des Bereichs der Figur</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionList</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translation>Teile</translation>
+    </message>
+</context>
+<context>
+    <name>ControlTemplate</name>
+    <message>
+        <source>~Set</source>
+        <translation>~Setzen</translation>
+    </message>
+    <message>
+        <source>~Cancel</source>
+        <translation>~Abbrechen</translation>
+    </message>
+    <message>
+        <source>New Bitmap Size:</source>
+        <translation>Neue Bildgröße:</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>~Ok</source>
+        <translation>~OK</translation>
+    </message>
+    <message>
+        <source>~OK</source>
+        <translation>~OK</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>~Next Level</source>
+        <translation>~Weiter</translation>
+    </message>
+    <message>
+        <source>~Restart Level</source>
+        <translation>Level ~neu starten</translation>
+    </message>
+    <message>
+        <source>You have successfully cleaned up this level.</source>
+        <translation>Du hast dieses Level erfolgreich aufgeräumt.</translation>
+    </message>
+    <message>
+        <source>Environmental Facts</source>
+        <translation>Umweltfakten</translation>
+    </message>
+    <message>
+        <source>Total Moves:</source>
+        <translation>Züge gesamt:</translation>
+    </message>
+    <message>
+        <source>Best this level:</source>
+        <translation>Bestwert:</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Scrubbix developers</source>
+        <translation>Copyright © 2026 Die Scrubbix-Entwickler</translation>
+    </message>
+    <message>
+        <source>Versi~on 1.2</source>
+        <translation>Versi~on 1.2</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT License</source>
+        <translation>Freie Software unter der MIT-Lizenz</translation>
+    </message>
+    <message>
+        <source>Report problems as described in the README</source>
+        <translation>Probleme melden: siehe README</translation>
+    </message>
+    <message>
+        <source>New Level:</source>
+        <translation>Neues Level:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTemplate</name>
+    <message>
+        <source>Select Background Color</source>
+        <translation>Hintergrundfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Custom Bitmap Size</source>
+        <translation>Eigene Bildgröße</translation>
+    </message>
+    <message>
+        <source>Scrubbix High Scores</source>
+        <translation>Scrubbix-Bestenliste</translation>
+    </message>
+    <message>
+        <source>You Did It!</source>
+        <translation>Geschafft!</translation>
+    </message>
+    <message>
+        <source>Scrubbix Product Information</source>
+        <translation>Scrubbix-Produktinformation</translation>
+    </message>
+    <message>
+        <source>Select Game Level</source>
+        <translation>Level wählen</translation>
+    </message>
+</context>
+<context>
+    <name>Facts</name>
+    <message>
+        <source>Tons of carbon entering the earth&apos;s atmosphere every year through the burning of fossil fuels:
+1950: 1,630 million
+1960: 2,569 million
+1970: 4,053 million
+1980: 5,301 million
+1990: 6,074 million
+(Counted as carbon, cement making and gas flaring included)
+(Source: CDIAC, Global, Regional, and National Fossil-Fuel CO2 Emissions)</source>
+        <translation>Tonnen Kohlenstoff, die jedes Jahr durch das Verbrennen fossiler Brennstoffe in die Erdatmosphäre gelangen:
+1950: 1.630 Millionen
+1960: 2.569 Millionen
+1970: 4.053 Millionen
+1980: 5.301 Millionen
+1990: 6.074 Millionen
+(Als Kohlenstoff gezählt, Zementherstellung und Abfackeln von Gas eingeschlossen)
+(Quelle: CDIAC, Global, Regional, and National Fossil-Fuel CO2 Emissions)</translation>
+    </message>
+    <message>
+        <source>Tons of ozone-destroying chlorofluorocarbons (CFCs) produced worldwide in:
+1960: 149,142
+1974: 812,522
+1986: 748,511
+1988: 796,988
+1990: 463,866
+(CFC-11 and CFC-12, from the reporting companies)
+(Source: AFEAS, Production and Sales of Fluorocarbons)</source>
+        <translation>Tonnen ozonzerstörender Fluorchlorkohlenwasserstoffe (FCKW), weltweit hergestellt:
+1960: 149.142
+1974: 812.522
+1986: 748.511
+1988: 796.988
+1990: 463.866
+(CFC-11 und CFC-12, nach Angaben der meldenden Unternehmen)
+(Quelle: AFEAS, Production and Sales of Fluorocarbons)</translation>
+    </message>
+    <message>
+        <source>Total world energy research and development budget 1990: (Of the 21 International Energy Agency countries)
+US$12,679 million at 2022 prices, counted over today&apos;s IEA members
+
+Nuclear: 6,238 million (49%)
+Fossil fuels: 2,718 million (21%)
+Energy efficiency: 895 million (7%)
+Renewable energy: 847 million (7%)
+Other: 1,980 million
+(Source: IEA, Energy Technology RD&amp;D Budgets)</source>
+        <translation>Weltweites Budget für Energieforschung und -entwicklung 1990: (der 21 Länder der Internationalen Energieagentur)
+12.679 Millionen US$ zu Preisen von 2022, gezählt über die heutigen IEA-Mitglieder
+
+Kernenergie: 6.238 Millionen (49%)
+Fossile Brennstoffe: 2.718 Millionen (21%)
+Energieeffizienz: 895 Millionen (7%)
+Erneuerbare Energie: 847 Millionen (7%)
+Sonstiges: 1.980 Millionen
+(Quelle: IEA, Energy Technology RD&amp;D Budgets)</translation>
+    </message>
+    <message>
+        <source>Total IEA funding for renewable energy in 1979:
+US$2,659 million at 2022 prices
+
+1974: 179 million
+1980: 3,004 million, the peak
+1990: 847 million, about 68% less than in 1979
+(Source: IEA, Energy Technology RD&amp;D Budgets)</source>
+        <translation>Mittel der IEA für erneuerbare Energie 1979:
+2.659 Millionen US$ zu Preisen von 2022
+
+1974: 179 Millionen
+1980: 3.004 Millionen, der Höchststand
+1990: 847 Millionen, etwa 68% weniger als 1979
+(Quelle: IEA, Energy Technology RD&amp;D Budgets)</translation>
+    </message>
+    <message>
+        <source>Amount spent on nuclear research in Japan per person per year:
+About 2,411 yen in 1990
+
+On renewable energy: about 113 yen
+Nuclear budget 1990: 298,070 million yen
+(Source: IEA, Energy Technology RD&amp;D Budgets; CIA World Factbook 1990)</source>
+        <translation>Ausgaben für Kernforschung in Japan pro Kopf und Jahr:
+Etwa 2.411 Yen im Jahr 1990
+
+Für erneuerbare Energie: etwa 113 Yen
+Kernforschungsbudget 1990: 298.070 Millionen Yen
+(Quelle: IEA, Energy Technology RD&amp;D Budgets; CIA World Factbook 1990)</translation>
+    </message>
+    <message>
+        <source>Number of new cars produced in eight hours:
+About 32,200 in 1991
+
+Cars made in the whole year:
+1971: 26,453,000
+1981: 27,407,000
+1991: 35,287,000
+(Source: US Bureau of Transportation Statistics)</source>
+        <translation>Neu gebaute Autos in acht Stunden:
+Etwa 32.200 im Jahr 1991
+
+Im ganzen Jahr gebaute Autos:
+1971: 26.453.000
+1981: 27.407.000
+1991: 35.287.000
+(Quelle: US Bureau of Transportation Statistics)</translation>
+    </message>
+    <message>
+        <source>Number of private vehicles in the world in 1950:
+53 million cars
+
+1960: 98.3 million
+1970: 193.5 million
+1980: 320.4 million
+1990: 444.9 million
+
+All motor vehicles:
+1970: 246.4 million
+1990: 583.0 million
+(Source: Worldwatch Institute, Vital Signs; Ward&apos;s Communications)</source>
+        <translation>Private Fahrzeuge auf der Welt 1950:
+53 Millionen Autos
+
+1960: 98,3 Millionen
+1970: 193,5 Millionen
+1980: 320,4 Millionen
+1990: 444,9 Millionen
+
+Alle Kraftfahrzeuge:
+1970: 246,4 Millionen
+1990: 583,0 Millionen
+(Quelle: Worldwatch Institute, Vital Signs; Ward&apos;s Communications)</translation>
+    </message>
+    <message>
+        <source>Tropical forest lost:
+15.4 million hectares a year in 1981-1990, 0.8% of the forest a year: about 29 hectares a minute
+
+Latin America and Caribbean: 7.4 million ha a year
+Africa: 4.1 million ha a year
+Asia and Pacific: 3.9 million ha a year
+
+Forest area: 1,910 million ha at the end of 1980, 1,756 million ha at the end of 1990
+(Source: FAO, Forest Resources Assessment 1990)</source>
+        <translation>Verlust an Tropenwald:
+15,4 Millionen Hektar im Jahr 1981-1990, 0,8% des Waldes im Jahr: etwa 29 Hektar in der Minute
+
+Lateinamerika und Karibik: 7,4 Millionen ha im Jahr
+Afrika: 4,1 Millionen ha im Jahr
+Asien und Pazifik: 3,9 Millionen ha im Jahr
+
+Waldfläche: 1.910 Millionen ha Ende 1980, 1.756 Millionen ha Ende 1990
+(Quelle: FAO, Forest Resources Assessment 1990)</translation>
+    </message>
+    <message>
+        <source>Annual increase in tropical deforestation rate in past ten years:
+More than 30 percent, from 11.4 million hectares a year as estimated a decade before, to 15.4 million a year in 1981-1990
+
+142,200 square km cleared in 1989, nearly 90% more than in 1979 (Myers)
+(Source: FAO, Forest Resources Assessment 1990; N. Myers, Climatic Change, 1991)</source>
+        <translation>Jährliche Zunahme der Tropenwaldrodung in den letzten zehn Jahren:
+Mehr als 30 Prozent, von 11,4 Millionen Hektar im Jahr nach der Schätzung ein Jahrzehnt zuvor auf 15,4 Millionen im Jahr 1981-1990
+
+142.200 Quadratkilometer 1989 gerodet, fast 90% mehr als 1979 (Myers)
+(Quelle: FAO, Forest Resources Assessment 1990; N. Myers, Climatic Change, 1991)</translation>
+    </message>
+    <message>
+        <source>Top ten tropical forest countries and their annual deforestation rates:
+Net forest loss 1990-2000, 1000 ha a year:
+Brazil 2,890 (0.51%)
+Indonesia 1,914 (1.75%)
+Sudan 589 (0.80%)
+Myanmar 435 (1.17%)
+Nigeria 410 (2.68%)
+Tanzania 403 (1.02%)
+Mexico 354 (0.52%)
+Zimbabwe 327 (1.58%)
+DR Congo 311 (0.20%)
+Argentina 293 (0.88%)
+(Source: FAO, Global Forest Resources Assessment 2010)</source>
+        <translation>Die zehn größten Tropenwaldländer und ihre jährlichen Rodungsraten:
+Netto-Waldverlust 1990-2000, 1000 ha im Jahr:
+Brasilien 2.890 (0,51%)
+Indonesien 1.914 (1,75%)
+Sudan 589 (0,80%)
+Myanmar 435 (1,17%)
+Nigeria 410 (2,68%)
+Tansania 403 (1,02%)
+Mexiko 354 (0,52%)
+Simbabwe 327 (1,58%)
+DR Kongo 311 (0,20%)
+Argentinien 293 (0,88%)
+(Quelle: FAO, Global Forest Resources Assessment 2010)</translation>
+    </message>
+    <message>
+        <source>Paper consumption:
+Per person per year
+United States: more than 300 kg (1992)
+Netherlands: just over 200 kg (1992)
+
+In the late 1990s:
+Japan: 250 kg
+Developing countries: 18 kg
+India: 4 kg
+Twenty African countries: under 1 kg
+(Source: VNP annual review 1992/93; Worldwatch Institute, Paper Cuts, 1999)</source>
+        <translation>Papierverbrauch:
+Pro Kopf und Jahr
+Vereinigte Staaten: mehr als 300 kg (1992)
+Niederlande: knapp über 200 kg (1992)
+
+Ende der 1990er Jahre:
+Japan: 250 kg
+Entwicklungsländer: 18 kg
+Indien: 4 kg
+Zwanzig afrikanische Länder: unter 1 kg
+(Quelle: VNP annual review 1992/93; Worldwatch Institute, Paper Cuts, 1999)</translation>
+    </message>
+    <message>
+        <source>Official development assistance from OECD countries (US$ billions, 1986 exchange rates and prices):
+1986: 36.7, or 0.35% of the donors&apos; GNP
+
+1987: 41.2 at current prices, 2% less in real terms, or 0.34% of GNP
+(Source: OECD Development Assistance Committee)</source>
+        <translation>Öffentliche Entwicklungshilfe der OECD-Länder (Milliarden US$, Wechselkurse und Preise von 1986):
+1986: 36,7 oder 0,35% des BSP der Geberländer
+
+1987: 41,2 zu laufenden Preisen, real 2% weniger, oder 0,34% des BSP
+(Quelle: OECD Development Assistance Committee)</translation>
+    </message>
+    <message>
+        <source>Net Financial transfers to developing countries (US$ billions):
+1982: +18.2
+1987: -38.1
+1988: -43 (preliminary)
+
+A minus means that more money flowed out of the developing countries than into them.
+(Source: World Bank, World Debt Tables 1988-89)</source>
+        <translation>Netto-Finanztransfers in Entwicklungsländer (Milliarden US$):
+1982: +18,2
+1987: -38,1
+1988: -43 (vorläufig)
+
+Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie hineinfloss.
+(Quelle: Weltbank, World Debt Tables 1988-89)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+</context>
+<context>
+    <name>HighScores</name>
+    <message>
+        <source>Level %2d - %5d</source>
+        <translation>Level %2d - %5d</translation>
+    </message>
+    <message>
+        <source>Level %2d - Not completed</source>
+        <translation>Level %2d - nicht gelöst</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>The game shows the chosen language from its next start.</source>
+        <translation>Das Spiel zeigt die gewählte Sprache ab dem nächsten Start.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntry</name>
+    <message>
+        <source>~Game</source>
+        <translation>~Spiel</translation>
+    </message>
+    <message>
+        <source>Restart	F2</source>
+        <translation>Neu starten	F2</translation>
+    </message>
+    <message>
+        <source>Previous Level	F5</source>
+        <translation>Voriges Level	F5</translation>
+    </message>
+    <message>
+        <source>Next Level	F6</source>
+        <translation>Nächstes Level	F6</translation>
+    </message>
+    <message>
+        <source>Select Level...	F8</source>
+        <translation>Level wählen...	F8</translation>
+    </message>
+    <message>
+        <source>Save Position	F9</source>
+        <translation>Stellung sichern	F9</translation>
+    </message>
+    <message>
+        <source>Restore Position	F10</source>
+        <translation>Stellung zurückholen	F10</translation>
+    </message>
+    <message>
+        <source>High Scores...</source>
+        <translation>Bestenliste...</translation>
+    </message>
+    <message>
+        <source>Undo Move	Ctrl+Z</source>
+        <translation>Zug zurücknehmen	Strg+Z</translation>
+    </message>
+    <message>
+        <source>Redo Move	Ctrl+Y</source>
+        <translation>Zug wiederholen	Strg+Y</translation>
+    </message>
+    <message>
+        <source>Open Level File...	Ctrl+O</source>
+        <translation>Leveldatei öffnen...	Strg+O</translation>
+    </message>
+    <message>
+        <source>Quit	Ctrl+Q</source>
+        <translation>Beenden	Strg+Q</translation>
+    </message>
+    <message>
+        <source>~Options</source>
+        <translation>~Optionen</translation>
+    </message>
+    <message>
+        <source>~Size</source>
+        <translation>~Größe</translation>
+    </message>
+    <message>
+        <source>VGA  (18x18)</source>
+        <translation>VGA  (18x18)</translation>
+    </message>
+    <message>
+        <source>SVGA (26x26)</source>
+        <translation>SVGA (26x26)</translation>
+    </message>
+    <message>
+        <source>XGA  (32x32)</source>
+        <translation>XGA  (32x32)</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Eigene...</translation>
+    </message>
+    <message>
+        <source>S~ound</source>
+        <translation>~Ton</translation>
+    </message>
+    <message>
+        <source>~Background Color...</source>
+        <translation>~Hintergrundfarbe...</translation>
+    </message>
+    <message>
+        <source>~Language</source>
+        <translation>~Sprache</translation>
+    </message>
+    <message>
+        <source>~As the Desktop</source>
+        <translation>~Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>~English</source>
+        <translation>~English</translation>
+    </message>
+    <message>
+        <source>~Deutsch</source>
+        <translation>~Deutsch</translation>
+    </message>
+    <message>
+        <source>~Help</source>
+        <translation>~Hilfe</translation>
+    </message>
+    <message>
+        <source>Help ~index</source>
+        <translation>Hilfe~index</translation>
+    </message>
+    <message>
+        <source>~General help</source>
+        <translation>~Allgemeine Hilfe</translation>
+    </message>
+    <message>
+        <source>~Using help</source>
+        <translation>~Hilfe benutzen</translation>
+    </message>
+    <message>
+        <source>~Product information</source>
+        <translation>~Produktinformation</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Initialization failed.</source>
+        <translation>Initialisierung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Failed to create main window.</source>
+        <translation>Hauptfenster nicht erstellt.</translation>
+    </message>
+    <message>
+        <source>Cannot open input file.</source>
+        <translation>Eingabedatei nicht zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Failed to load help manager.</source>
+        <translation>Hilfe konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to load string.</source>
+        <translation>Text konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to display help panel.</source>
+        <translation>Hilfeseite nicht anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Cannot load Exit List processor.</source>
+        <translation>Beendeliste nicht zu laden.</translation>
+    </message>
+    <message>
+        <source>Data file SCRUBBIX.DAT not found!</source>
+        <translation>Datendatei SCRUBBIX.DAT fehlt!</translation>
+    </message>
+    <message>
+        <source>Cannot open or create score file.</source>
+        <translation>Bestwertdatei nicht zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Cannot store the new best score:</source>
+        <translation>Neuer Bestwert nicht gespeichert:</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Level files (%1 %2)</source>
+        <translation>Leveldateien (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Text levels (%1)</source>
+        <translation>Textlevel (%1)</translation>
+    </message>
+    <message>
+        <source>Level collections (%1)</source>
+        <translation>Levelsammlungen (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>the record file cannot be opened</source>
+        <translation>die Rekorddatei ist nicht zu öffnen</translation>
+    </message>
+    <message>
+        <source>the record file is not a regular file</source>
+        <translation>die Rekorddatei ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the record file is larger than 16 MB</source>
+        <translation>die Rekorddatei ist größer als 16 MB</translation>
+    </message>
+    <message>
+        <source>the record file cannot be read</source>
+        <translation>die Rekorddatei ist nicht zu lesen</translation>
+    </message>
+    <message>
+        <source>the record file cannot be written</source>
+        <translation>die Rekorddatei ist nicht zu schreiben</translation>
+    </message>
+    <message>
+        <source>the record file write was interrupted</source>
+        <translation>das Schreiben der Rekorddatei wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>the record file cannot be replaced</source>
+        <translation>die Rekorddatei ist nicht zu ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Level %d</source>
+        <translation>Level %d</translation>
+    </message>
+    <message>
+        <source>Level %d, Moves=%ld</source>
+        <translation>Level %d, Züge=%ld</translation>
+    </message>
+    <message>
+        <source>, Level %d</source>
+        <translation>, Level %d</translation>
+    </message>
+    <message>
+        <source>, Moves=%ld</source>
+        <translation>, Züge=%ld</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>*.SBX</source>
+        <translation>*.SBX</translation>
+    </message>
+    <message>
+        <source>Scrubbix</source>
+        <translation>Scrubbix</translation>
+    </message>
+    <message>
+        <source>Scrubbix.HLP</source>
+        <translation>Scrubbix.HLP</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Scrubbix Help</source>
+        <translation>Scrubbix-Hilfe</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <translation> - </translation>
+    </message>
+</context>
+<context>
+    <name>Verdicts</name>
+    <message>
+        <source>First time to complete this level!</source>
+        <translation>Dieses Level zum ersten Mal geschafft!</translation>
+    </message>
+    <message>
+        <source>New Best Score!</source>
+        <translation>Neuer Bestwert!</translation>
+    </message>
+    <message>
+        <source>You tied your previous best score!</source>
+        <translation>Du hast deinen Bestwert eingestellt!</translation>
+    </message>
+    <message>
+        <source>Sorry, previous best was %lu moves less!</source>
+        <translation>Schade, der Bestwert lag %lu Züge darunter!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// The player's choice of language from the Options menu, kept in its own file beside the
+// settings (~/.config/Scrubbix/Language.ini): empty while the desktop decides.
+std::string storedLanguage();
+void storeLanguage(const std::string& code);

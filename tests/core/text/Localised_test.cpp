@@ -1,0 +1,89 @@
+#include "core/text/FormatConversions.h"
+#include "core/game/GameSession.h"
+#include "core/text/Localised.h"
+#include "core/game/StatusText.h"
+#include "core/game/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+// A translator of fixed answers; anything else stays English.
+class TableTranslator : public Translator {
+public:
+    explicit TableTranslator(std::map<std::string, std::string> answers) : answers_(std::move(answers)) {}
+    std::string translate(std::string_view context, std::string_view english) const override {
+        const auto it = answers_.find(std::string(context) + "|" + std::string(english));
+        return it == answers_.end() ? std::string(english) : it->second;
+    }
+
+private:
+    std::map<std::string, std::string> answers_;
+};
+
+// Puts a translator in place for one test and takes it away again.
+struct TranslatorInPlace {
+    explicit TranslatorInPlace(const Translator& t) { setTranslator(&t); }
+    ~TranslatorInPlace() { setTranslator(nullptr); }
+};
+
+TEST(FormatConversions, FindsPrintfConversionsAndQtMarkersButNotPlainPercents) {
+    const struct {
+        const char* text;
+        const char* conversions;
+    } cases[] = {
+        {"Level %d, Moves=%ld", "%d %ld "},
+        {"Level %2d - %5d", "%2d %5d "},
+        {"Sorry, previous best was %lu moves less!", "%lu "},
+        {"Level files (%1 %2)", "%1 %2 "},
+        {"100%% sure %s", "%% %s "},
+        {"Nuclear: 6,238 million (49%)\nabout 68% less", ""},
+        {"no conversion", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatConversions(c.text), c.conversions) << c.text;
+}
+
+TEST(Localised, WithoutTranslatorEveryTextIsTheEnglish) {
+    EXPECT_EQ(localised("Status", "Level %d"), "Level %d");
+    EXPECT_EQ(loadMessage(MSG_NO_DATA_FILE, 50), "Data file SCRUBBIX.DAT not found!");
+    GameSession session;
+    session.level = 2;
+    session.moves = 17;
+    setMovesStatus(session);
+    EXPECT_STREQ(session.statusText.data(), "Level 3, Moves=17");
+}
+
+TEST(Localised, StatusVerdictsAndTablesGoThroughTheTranslator) {
+    const TableTranslator german({{"Status|Level %d, Moves=%ld", "Level %d, Züge=%ld"},
+                                  {"Messages|Initialization failed.", "Initialisierung fehlgeschlagen."}});
+    const TranslatorInPlace inPlace(german);
+    GameSession session;
+    session.level = 2;
+    session.moves = 17;
+    setMovesStatus(session);
+    EXPECT_STREQ(session.statusText.data(), "Level 3, Züge=17");
+    EXPECT_EQ(loadMessage(MSG_INIT_FAILED, 50), "Initialisierung fehlgeschlagen.");
+}
+
+TEST(Localised, AFormatWhoseTranslationAsksForOtherArgumentsStaysEnglish) {
+    // %s would read the move count as a pointer; the English is used instead.
+    const TableTranslator broken({{"Status|Level %d, Moves=%ld", "Level %s, Züge=%ld"},
+                                  {"Status|Level %d", "Level %d %d"}});
+    const TranslatorInPlace inPlace(broken);
+    EXPECT_EQ(localisedFormat("Status", "Level %d, Moves=%ld"), "Level %d, Moves=%ld");
+    EXPECT_EQ(localisedFormat("Status", "Level %d"), "Level %d");
+}
+
+TEST(Localised, AnEnglishTextTheBufferCutsStaysTheCutEnglish) {
+    const TableTranslator german(std::map<std::string, std::string>{
+        {"Messages|Initialization failed.", "Initialisierung fehlgeschlagen."}});
+    const TranslatorInPlace inPlace(german);
+    EXPECT_EQ(loadMessage(MSG_INIT_FAILED, 10), "Initializ");
+    // A whole English text shows whole in the player's language, even where that is longer.
+    EXPECT_EQ(loadMessage(MSG_INIT_FAILED, 23), "Initialisierung fehlgeschlagen.");
+}
+
+}  // namespace

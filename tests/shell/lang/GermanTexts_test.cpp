@@ -1,0 +1,139 @@
+#include "core/game/EnvironmentalFacts.h"
+#include "core/game/GameSession.h"
+#include "core/game/LevelComplete.h"
+#include "core/text/Localised.h"
+#include "core/game/StatusText.h"
+#include "core/game/Strings.h"
+#include "formats/CollectionFile.h"
+#include "shell/app/CommandIds.h"
+#include "shell/app/MainWindow.h"
+#include "shell/app/MenuTable.h"
+#include "shell/dialogs/Dialogs.h"
+#include "shell/lang/LanguageSetup.h"
+#include "shell/lang/QtTextTranslator.h"
+#include "tests/shell/dialogs/ModalDriver.h"
+#include "tests/support/ScoreFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::filesystem::path> kGameFolder{SCRUBBIX_GAME_DIR};
+
+// Every text of the dialog has the room it needs: no label, group or button cuts its words. With
+// SCRUBBIX_SHOTS set to a folder the dialog is saved there as a picture as well.
+void expectNothingCut(TemplateDialog& dialog, const char* name) {
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->text().isEmpty()) continue;
+        for (const QString& line : label->text().split('\n'))
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width())
+                << name << ": \"" << line.toStdString() << "\"";
+    }
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        const QString text = QString(button->text()).remove('&');
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(text) + 4, button->width()) << name << ": " << text.toStdString();
+    }
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+        EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 16, group->width()) << name;
+    if (const char* folder = std::getenv("SCRUBBIX_SHOTS"))
+        dialog.grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+}
+
+class GermanTexts : public testing::Test {
+protected:
+    LanguageSetup german{"de", kGameFolder};
+    ScoreFixture scores;
+    GameSession session;
+};
+
+TEST_F(GermanTexts, TheTranslationIsFoundInTheGameFolder) { EXPECT_EQ(german.code(), "de"); }
+
+TEST_F(GermanTexts, MenusStatusAndMessagesAreGerman) {
+    MainWindow window{session};
+    QStringList bar;
+    for (const QAction* menu : window.menuBar()->actions()) bar << menu->text();
+    EXPECT_EQ(bar, QStringList({"&Spiel", "&Optionen", "&Hilfe"}));
+    EXPECT_EQ(window.menuAction(CMD_RESTART)->text(), "Neu starten\tF2");
+    EXPECT_EQ(window.menuAction(CMD_LANGUAGE_GERMAN)->text(), "&Deutsch");
+    session.level = 2;
+    session.moves = 17;
+    setMovesStatus(session);
+    EXPECT_STREQ(session.statusText.data(), "Level 3, Züge=17");
+    EXPECT_EQ(loadMessage(MSG_NO_DATA_FILE, 50), "Datendatei SCRUBBIX.DAT fehlt!");
+    EXPECT_EQ(loadString(STR_HELP_TITLE, 40), "Scrubbix-Hilfe");
+    EXPECT_EQ(collectionRefusal("/levels/a.xsb", parseCollection("").reason),
+              "Leveldatei a.xsb nicht zu öffnen: sie enthält kein Level.");
+    EXPECT_EQ(collectionRefusal("b.sok", parseCollection("#####\n#@$.#\n#####\n\n#####\n# $.#\n#####\n").reason),
+              "Leveldatei b.sok nicht zu öffnen: Level 2 hat keine Figur.");
+}
+
+TEST_F(GermanTexts, EveryDialogIsGermanAndCutsNothing) {
+    session.scoreFile = scores.file();
+    LevelCompleteTexts texts;
+    texts.fact = localised("Facts", environmentalFacts[0]);
+    texts.moves = "17";
+    texts.best = "***";
+    texts.message = localised("Verdicts", "First time to complete this level!");
+    const struct {
+        const char* name;
+        const char* title;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"level-complete", "Geschafft!", [&] { runLevelCompleteDialog(nullptr, session, texts); }},
+        {"select-level", "Level wählen", [&] { runSelectLevelDialog(nullptr, session); }},
+        {"custom-size", "Eigene Bildgröße", [&] { runCustomSizeDialog(nullptr, session.settings); }},
+        {"background-color", "Hintergrundfarbe wählen",
+         [&] {
+             std::uint16_t color = 0;
+             runBackgroundColorDialog(nullptr, color);
+         }},
+        {"high-scores", "Scrubbix-Bestenliste", [&] { runHighScoresDialog(nullptr, session.scoreFile); }},
+        {"product-info", "Scrubbix-Produktinformation", [&] { runProductInfoDialog(nullptr); }},
+    };
+    for (const auto& d : dialogs) {
+        whileOpenVoid(d.open, [&d](TemplateDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), d.title);
+            expectNothingCut(dialog, d.name);
+            dialog.reject();
+        });
+    }
+}
+
+TEST(EnglishTexts, EnglishInstallsNothingAndEveryTableTextStaysItsOwn) {
+    const LanguageSetup english{"en", kGameFolder};
+    EXPECT_EQ(english.code(), "en");
+    for (const MenuEntry& e : mainMenu()) EXPECT_EQ(shownText("MenuEntry", e.text), QString::fromUtf8(e.text));
+    for (std::string_view fact : environmentalFacts) EXPECT_EQ(localised("Facts", fact), fact);
+    EXPECT_EQ(loadMessage(MSG_NO_DATA_FILE, 50), "Data file SCRUBBIX.DAT not found!");
+    EXPECT_EQ(loadString(STR_HELP_TITLE, 40), "Scrubbix Help");
+}
+
+TEST(EnglishTexts, ALanguageWhoseTranslationIsMissingRunsInEnglish) {
+    TempDir empty;
+    const LanguageSetup missing{"de", {empty.path()}};
+    EXPECT_EQ(missing.code(), "en");
+    EXPECT_EQ(loadMessage(MSG_NO_DATA_FILE, 50), "Data file SCRUBBIX.DAT not found!");
+}
+
+TEST(EnglishTexts, EveryDialogCutsNothingInEnglishEither) {
+    ScoreFixture scores;
+    GameSession session;
+    session.scoreFile = scores.file();
+    whileOpenVoid([&] { runHighScoresDialog(nullptr, session.scoreFile); },
+                  [](TemplateDialog& dialog) { expectNothingCut(dialog, "high-scores-en"); dialog.reject(); });
+    whileOpenVoid([&] { runProductInfoDialog(nullptr); },
+                  [](TemplateDialog& dialog) { expectNothingCut(dialog, "product-info-en"); dialog.reject(); });
+}
+
+}  // namespace
