@@ -36,6 +36,8 @@ public:
     }
 
     std::size_t done() const { return done_; }
+    // The move made `index` moves after the start, oldest first; only for index < done().
+    Move at(std::size_t index) const { return decode(moves_[index]); }
     std::size_t undone() const { return moves_.size() - done_; }
     // Bytes of storage held for the moves.
     std::size_t bytesHeld() const { return moves_.capacity(); }
