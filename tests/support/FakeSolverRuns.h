@@ -34,6 +34,13 @@ public:
         job->done(runSearch(job->puzzle, job->request));
         return true;
     }
+    // Delivers `result` as the lane's search's answer without running it.
+    bool deliver(SearchLane lane, const SolveResult& result) {
+        auto job = std::exchange(slot(lane), std::nullopt);
+        if (!job) return false;
+        job->done(result);
+        return true;
+    }
     // Until neither lane has a search waiting, each delivery may start the next.
     void finishAll() {
         while (finish(SearchLane::asked) || finish(SearchLane::watch)) {
