@@ -78,5 +78,6 @@ void readAddedSettings(ProfileStore& store, Settings& settings) {
 }
 
 void writeAddedSettings(ProfileStore& store, const Settings& settings) {
-    write(store, kWatchKey, settings.solvabilityWatch ? 1 : 0);
+    // A player who never turned it on keeps a profile of the four items alone.
+    if (settings.solvabilityWatch || query(store, kWatchKey)) write(store, kWatchKey, settings.solvabilityWatch ? 1 : 0);
 }

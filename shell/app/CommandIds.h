@@ -35,3 +35,8 @@ constexpr std::uint16_t MENU_SEPARATOR = 65535;
 constexpr std::uint16_t CMD_UNDO = 4800;
 constexpr std::uint16_t CMD_REDO = 4810;
 constexpr std::uint16_t CMD_QUIT = 4900;
+// The solver's help, after them.
+constexpr std::uint16_t CMD_HINT = 4830;
+constexpr std::uint16_t CMD_SHOW_SOLUTION = 4840;
+constexpr std::uint16_t CMD_UNDO_TO_WINNABLE = 4850;
+constexpr std::uint16_t CMD_SOLVABILITY_WATCH = 5200;

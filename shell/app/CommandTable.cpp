@@ -6,6 +6,7 @@
 #include "core/game/Navigation.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"
+#include "shell/app/SolverHelp.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/help/HelpManager.h"
 #include "shell/view/BoardView.h"
@@ -45,6 +46,10 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_REDO, .run = [](CommandContext& c) { onRedo(c.session, c.host); }},
     // Ends the run as closing the window does: the same close, the same shutdown.
     {.id = CMD_QUIT, .run = [](CommandContext& c) { c.window.close(); }},
+    {.id = CMD_HINT, .run = [](CommandContext& c) { if (c.solver) c.solver->hint(); }},
+    {.id = CMD_SHOW_SOLUTION, .run = [](CommandContext& c) { if (c.solver) c.solver->showSolution(); }},
+    {.id = CMD_UNDO_TO_WINNABLE, .run = [](CommandContext& c) { if (c.solver) c.solver->undoToWinnable(); }},
+    {.id = CMD_SOLVABILITY_WATCH, .run = [](CommandContext& c) { if (c.solver) c.solver->toggleWatch(); }},
 };
 
 }  // namespace

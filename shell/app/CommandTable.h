@@ -8,6 +8,7 @@ class TextLevelHost;
 class HelpManager;
 class MainWindow;
 class Speaker;
+class SolverHelp;
 
 // Everything a command may act on.
 struct CommandContext {
@@ -17,6 +18,7 @@ struct CommandContext {
     HelpManager& help;
     MainWindow& window;  // owner of the dialogs (through its client) and of the Sound check mark
     Speaker& speaker;
+    SolverHelp* solver = nullptr;  // the solver's help, where the run has it
 };
 
 // Carries out command `id`: its row of the command table, or for any other id the direction

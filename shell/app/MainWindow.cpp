@@ -29,7 +29,7 @@ constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 
 constexpr std::uint16_t kHelpItems[] = {CMD_USING_HELP, CMD_GENERAL_HELP, CMD_KEYS_HELP, CMD_HELP_INDEX};
 // Game menu items that are disabled while their command would do nothing.
-constexpr std::uint16_t kConditionalGameItems[] = {CMD_UNDO, CMD_REDO};
+constexpr std::uint16_t kConditionalGameItems[] = {CMD_UNDO, CMD_REDO, CMD_UNDO_TO_WINNABLE};
 
 }  // namespace
 

@@ -25,6 +25,10 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_GAME_MENU, .id = CMD_LOAD_TEXT_LEVEL, .text = "Open Level File...\tCtrl+O", .kind = command},
     {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
     {.parent = CMD_GAME_MENU, .id = CMD_QUIT, .text = "Quit\tCtrl+Q", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
+    {.parent = CMD_GAME_MENU, .id = CMD_HINT, .text = "Hint\tCtrl+H", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_SHOW_SOLUTION, .text = "Show Solution\tCtrl+L", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_UNDO_TO_WINNABLE, .text = "Undo to Last Winnable Position\tCtrl+U", .kind = command},
     {.parent = 0, .id = CMD_OPTIONS_MENU, .text = "~Options", .kind = pullDown},
     {.parent = CMD_OPTIONS_MENU, .id = CMD_SIZE_MENU, .text = "~Size", .kind = cascade},
     {.parent = CMD_SIZE_MENU, .id = CMD_SIZE_VGA, .text = "VGA  (18x18)", .kind = command},
@@ -33,6 +37,7 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_SIZE_MENU, .id = CMD_SIZE_CUSTOM, .text = "Custom...", .kind = command},
     {.parent = CMD_OPTIONS_MENU, .id = CMD_SOUND, .text = "S~ound", .kind = checkCommand},
     {.parent = CMD_OPTIONS_MENU, .id = CMD_BACKGROUND_COLOR, .text = "~Background Color...", .kind = command},
+    {.parent = CMD_OPTIONS_MENU, .id = CMD_SOLVABILITY_WATCH, .text = "Solvability ~Watch", .kind = checkCommand},
     {.parent = 0, .id = CMD_HELP_MENU, .text = "~Help", .kind = pullDown},
     {.parent = CMD_HELP_MENU, .id = CMD_HELP_INDEX, .text = "Help ~index", .kind = command},
     {.parent = CMD_HELP_MENU, .id = CMD_GENERAL_HELP, .text = "~General help", .kind = command},
@@ -58,6 +63,9 @@ constexpr Accelerator kAccelerators[] = {
     {.key = Qt::Key_Z, .command = CMD_REDO, .modifiers = Qt::ControlModifier | Qt::ShiftModifier},
     {.key = Qt::Key_O, .command = CMD_LOAD_TEXT_LEVEL, .modifiers = Qt::ControlModifier},
     {.key = Qt::Key_Q, .command = CMD_QUIT, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_H, .command = CMD_HINT, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_L, .command = CMD_SHOW_SOLUTION, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_U, .command = CMD_UNDO_TO_WINNABLE, .modifiers = Qt::ControlModifier},
 };
 
 }  // namespace

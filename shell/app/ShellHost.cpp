@@ -40,7 +40,10 @@ ShellHost::ShellHost(GameSession& session, MainWindow& window, Speaker& speaker,
       help_(help),
       untitled_(QString::fromStdString(untitledText)) {}
 
-void ShellHost::updateTitle() { window_.setTitle(titleText(statusText(session_), untitled_)); }
+void ShellHost::updateTitle() {
+    window_.setTitle(titleText(statusText(session_), untitled_));
+    if (positionListener_) positionListener_();
+}
 
 void ShellHost::fitWindowToBoard(std::int16_t tileSize) {
     const Board& board = session_.board;

@@ -107,7 +107,7 @@ TEST(Accelerators, AltAloneReachesTheMenuBarAndItsArrowsLeaveTheFigureAlone) {
     EXPECT_EQ(f.sent, std::vector<std::uint16_t>{CMD_LEFT});
 }
 
-TEST(Accelerators, TheAddedKeysSendUndoRedoOpenAndQuit) {
+TEST(Accelerators, TheAddedKeysSendUndoRedoOpenQuitAndTheSolversHelp) {
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -120,6 +120,9 @@ TEST(Accelerators, TheAddedKeysSendUndoRedoOpenAndQuit) {
         {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, CMD_REDO},
         {Qt::Key_O, Qt::ControlModifier, CMD_LOAD_TEXT_LEVEL},
         {Qt::Key_Q, Qt::ControlModifier, CMD_QUIT},
+        {Qt::Key_H, Qt::ControlModifier, CMD_HINT},
+        {Qt::Key_L, Qt::ControlModifier, CMD_SHOW_SOLUTION},
+        {Qt::Key_U, Qt::ControlModifier, CMD_UNDO_TO_WINNABLE},
     };
     WindowFixture f;
     for (const Case& c : cases) {
@@ -128,7 +131,7 @@ TEST(Accelerators, TheAddedKeysSendUndoRedoOpenAndQuit) {
         EXPECT_EQ(f.sent, std::vector<std::uint16_t>{c.id}) << QKeySequence(c.key | c.modifiers).toString().toStdString();
     }
     // None of them takes a key of its own without the modifier.
-    for (Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_O, Qt::Key_Q}) {
+    for (Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_O, Qt::Key_Q, Qt::Key_H, Qt::Key_L, Qt::Key_U}) {
         f.sent.clear();
         QTest::keyClick(&f.window, key);
         EXPECT_TRUE(f.sent.empty()) << QKeySequence(key).toString().toStdString();
@@ -172,6 +175,10 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         {"&Game/Open Level File...\tCtrl+O", 1200},
         {"&Game/-", -1},
         {"&Game/Quit\tCtrl+Q", 4900},
+        {"&Game/-", -1},
+        {"&Game/Hint\tCtrl+H", 4830},
+        {"&Game/Show Solution\tCtrl+L", 4840},
+        {"&Game/Undo to Last Winnable Position\tCtrl+U", 4850},
         {"&Options", 5000},
         {"&Options/&Size", 3000},
         {"&Options/&Size/VGA  (18x18)", 3100},
@@ -180,6 +187,7 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         {"&Options/&Size/Custom...", 3400},
         {"&Options/S&ound", 5020},
         {"&Options/&Background Color...", 5100},
+        {"&Options/Solvability &Watch", 5200},
         {"&Help", 9000},
         {"&Help/Help &index", 9400},
         {"&Help/&General help", 9200},
