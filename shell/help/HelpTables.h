@@ -41,6 +41,10 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 4800, .panel = 2250},  // Undo Move
     {.itemId = 4810, .panel = 2250},  // Redo Move
     {.itemId = 4900, .panel = 2300},  // Quit, described with the Game menu
+    {.itemId = 4830, .panel = 2270},  // Hint
+    {.itemId = 4840, .panel = 2275},  // Show Solution
+    {.itemId = 4850, .panel = 2280},  // Undo to Last Winnable Position
+    {.itemId = 5200, .panel = 2280},  // Solvability Watch
 };
 
 // Help subtable 3000, the product-information dialog.
