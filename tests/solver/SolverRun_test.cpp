@@ -3,6 +3,7 @@
 #include "core/game/LevelLoading.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"
+#include "tests/support/SolverBoards.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,6 @@
 
 namespace {
 
-std::vector<std::string> lines(const std::string& drawing) {
-    std::vector<std::string> out;
-    for (std::size_t at = 0; at <= drawing.size();) {
-        const std::size_t end = std::min(drawing.find('\n', at), drawing.size());
-        out.push_back(drawing.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
-}
-
-Puzzle puzzleOf(const std::string& drawing) {
-    const auto p = puzzleFromDrawingRows(lines(drawing));
-    EXPECT_TRUE(p.has_value());
-    return p.value_or(Puzzle{});
-}
-
 constexpr const char* kOnePush = "XXXXXX\n"
                                  "XMT CX\n"
                                  "XXXXXX";
@@ -38,16 +23,6 @@ constexpr const char* kCornered = "XXXXX\n"
                                   "X M X\n"
                                   "X  CX\n"
                                   "XXXXX";
-// Open enough that no search ends within a few hundred positions.
-constexpr const char* kWideRoom = "XXXXXXXXXXXXXX\n"
-                                  "XC   C   C  CX\n"
-                                  "X  T    T T  X\n"
-                                  "X   T  M     X\n"
-                                  "X      T  T  X\n"
-                                  "X  T    T    X\n"
-                                  "XC   C  C   CX\n"
-                                  "XXXXXXXXXXXXXX";
-
 TEST(SolverRun, AnswersEachKindOfBoardInEachMode) {
     const std::atomic<bool> stopped{true};
     struct Case {

@@ -8,6 +8,7 @@
 #include "tests/support/FakeSolverRuns.h"
 #include "tests/support/LevelFixture.h"
 #include "tests/support/QtWait.h"
+#include "tests/support/SolverBoards.h"
 
 #include <QThread>
 
@@ -19,32 +20,13 @@
 
 namespace {
 
-// Open enough that the shortest search runs for seconds.
-constexpr const char* kWideRoom = "XXXXXXXXXXXXXX\n"
-                                  "XC   C   C  CX\n"
-                                  "X  T    T T  X\n"
-                                  "X   T  M     X\n"
-                                  "X      T  T  X\n"
-                                  "X  T    T    X\n"
-                                  "XC   C  C   CX\n"
-                                  "XXXXXXXXXXXXXX\n";
-
 std::size_t threadsOfProcess() {
     std::size_t n = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) n += entry.exists() ? 1 : 0;
     return n;
 }
 
-Puzzle wideRoom() {
-    std::vector<std::string> rows;
-    std::string text = kWideRoom;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find('\n', at);
-        rows.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return *puzzleFromDrawingRows(rows);
-}
+Puzzle wideRoom() { return puzzleOf(kWideRoom); }
 
 TEST(ThreadSolverRuns, TheAnswerComesOnTheUiThreadThroughTheEventLoop) {
     ThreadSolverRuns runs;
@@ -88,7 +70,7 @@ TEST(ThreadSolverRuns, CancelledAtRandomMomentsNoAnswerComesAndNoThreadStays) {
 }
 
 TEST(ThreadSolverRuns, AHintCancelledByAMoveOrByItsCancelLeavesTheBoardAsItWas) {
-    LevelDataFixture data = LevelDataFixture::fromDrawings({kWideRoom});
+    LevelDataFixture data = LevelDataFixture::fromDrawings({std::string(kWideRoom) + "\n"});
     GameSession session;
     FakeHost host(session);
     session.levelDataFile = data.file();
