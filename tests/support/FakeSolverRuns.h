@@ -31,6 +31,11 @@ public:
     bool finish(SearchLane lane) {
         auto job = std::exchange(slot(lane), std::nullopt);
         if (!job) return false;
+        if (nodesForTime != 0) {
+            job->request.maxSeconds = 1e9;
+            job->request.optimalSeconds = 1e9;
+            job->request.maxNodes = nodesForTime;
+        }
         job->done(runSearch(job->puzzle, job->request));
         return true;
     }
@@ -47,6 +52,9 @@ public:
         }
     }
 
+    // Where not 0, searches stop after this many positions instead of at their time limit, so a
+    // slow build gives the same answers.
+    std::uint64_t nodesForTime = 0;
     int started = 0;
     int cancelled = 0;
 

@@ -115,8 +115,12 @@ struct Tally {
     int lost = 0, pieceMarked = 0, boardMarked = 0, winnable = 0, undecided = 0;
 };
 
+// Beyond these the full search leaves the position undecided, and it counts for nothing.
+constexpr SearchRequest kFullCheck{.maxNodes = 100'000, .maxSeconds = 1e9};
+
 void playRandomly(GameSession& session, FakeHost& host, std::mt19937& random, Tally& tally) {
     FakeSolverRuns runs;
+    runs.nodesForTime = 20'000;
     FakeNotes notes;
     SolvabilityWatch watch(session, host, runs, notes);
     watch.setEnabled(true);
@@ -133,12 +137,12 @@ void playRandomly(GameSession& session, FakeHost& host, std::mt19937& random, Ta
         if (verdict != SolvabilityWatch::Verdict::lost) continue;
         ++tally.lost;
         (session.marks.boardLost ? tally.boardMarked : tally.pieceMarked)++;
-        const SolveResult full = runSearch(*puzzleFromBoard(session.board), {.maxSeconds = 20});
+        const SolveResult full = runSearch(*puzzleFromBoard(session.board), kFullCheck);
         ASSERT_NE(full.status, SolveStatus::solved) << "called lost:\n" << drawBoard(session);
         if (full.status != SolveStatus::unsolvable) ++tally.undecided;
         if (watch.canUndoToWinnable()) {
             watch.undoToWinnable();
-            const SolveResult back = runSearch(*puzzleFromBoard(session.board), {.maxSeconds = 20});
+            const SolveResult back = runSearch(*puzzleFromBoard(session.board), kFullCheck);
             EXPECT_NE(back.status, SolveStatus::unsolvable) << "undid to a lost position:\n" << drawBoard(session);
             watch.positionChanged();
             runs.finishAll();
