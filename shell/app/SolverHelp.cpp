@@ -93,7 +93,6 @@ void SolverHelp::updateProgress() {
         progress_->setMinimumDuration(0);
         progress_->setAutoClose(false);
         progress_->setAutoReset(false);
-        // The game keeps the keyboard: a key or a move cancels the search as ever.
         progress_->setAttribute(Qt::WA_ShowWithoutActivating);
         progress_->setWindowModality(Qt::NonModal);
         connect(progress_, &QProgressDialog::canceled, this, [this] {
@@ -102,5 +101,10 @@ void SolverHelp::updateProgress() {
         });
     }
     progress_->setLabelText(QString("Searching: %L1 positions so far").arg(runs_.progress(SearchLane::asked)));
-    if (!progress_->isVisible()) progress_->show();
+    if (!progress_->isVisible()) {
+        const bool gameActive = window_.isActiveWindow();
+        progress_->show();
+        // The game keeps the keys: a key or a move cancels the search as ever.
+        if (gameActive) window_.activateWindow();
+    }
 }
