@@ -9,6 +9,7 @@ constexpr std::string_view kLevelKey = "Current Level";
 constexpr std::string_view kTileSizeKey = "Bitmap Size";
 constexpr std::string_view kBackgroundColorKey = "Background Color";
 constexpr std::string_view kSoundKey = "Sound";
+constexpr std::string_view kWatchKey = "Solvability Watch";
 
 constexpr std::uint16_t kLastLevel = 49;
 constexpr std::int16_t kMinTileSize = 18;
@@ -69,4 +70,14 @@ void writeSettings(ProfileStore& store, std::uint16_t level, const Settings& set
     write(store, kTileSizeKey, static_cast<std::uint32_t>(std::int32_t{settings.tileSize}));
     write(store, kBackgroundColorKey, settings.backgroundColor);
     write(store, kSoundKey, static_cast<std::uint32_t>(settings.soundOn));
+}
+
+void readAddedSettings(ProfileStore& store, Settings& settings) {
+    const auto watch = query(store, kWatchKey);
+    settings.solvabilityWatch = watch ? *watch == 1 : kDefaults.solvabilityWatch;
+}
+
+void writeAddedSettings(ProfileStore& store, const Settings& settings) {
+    // A player who never turned it on keeps a profile of the four items alone.
+    if (settings.solvabilityWatch || query(store, kWatchKey)) write(store, kWatchKey, settings.solvabilityWatch ? 1 : 0);
 }

@@ -13,3 +13,8 @@ constexpr std::string_view kProfileApp = "Scrubbix";
 bool readSettings(ProfileStore& store, std::uint16_t& level, Settings& settings);
 // Writes the four items as 4-byte little-endian integers.
 void writeSettings(ProfileStore& store, std::uint16_t level, const Settings& settings);
+
+// The options the game added later, each under its own item, so the four above stay as they were:
+// "Solvability Watch" (0 or 1, default 0), written once it was ever turned on.
+void readAddedSettings(ProfileStore& store, Settings& settings);
+void writeAddedSettings(ProfileStore& store, const Settings& settings);

@@ -101,8 +101,10 @@ void SearchBase::pushed(const Push& push) {
 bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
     const std::uint64_t bytes = table_.bytes() + extraBytes;
     peak_ = std::max(peak_, bytes);
+    if (limits_.progress) limits_.progress->store(table_.count(), std::memory_order_relaxed);
     SolveLimit hit = SolveLimit::none;
-    if (table_.count() >= limits_.maxNodes) hit = SolveLimit::nodes;
+    if (limits_.stop && limits_.stop->load(std::memory_order_relaxed)) hit = SolveLimit::stopped;
+    else if (table_.count() >= limits_.maxNodes) hit = SolveLimit::nodes;
     else if (bytes > limits_.maxMemoryBytes) hit = SolveLimit::memory;
     else if (std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count() > limits_.maxSeconds)
         hit = SolveLimit::seconds;
@@ -114,6 +116,7 @@ bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
 void SearchBase::finish(SolveResult& result, std::uint64_t extraBytes) {
     peak_ = std::max(peak_, table_.bytes() + extraBytes);
     result.stored = table_.count();
+    if (limits_.progress) limits_.progress->store(result.stored, std::memory_order_relaxed);
     result.bytesPerPosition = table_.recordBytes();
     result.peakBytes = peak_;
 }

@@ -2,6 +2,7 @@
 
 #include "solver/Puzzle.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -13,9 +14,11 @@ struct SolveLimits {
     std::uint64_t maxNodes = 100'000'000;        // positions kept
     double maxSeconds = 600;                     // wall-clock time
     std::uint64_t maxMemoryBytes = 2048ull << 20;  // position table, node data and open list
+    const std::atomic<bool>* stop = nullptr;        // the caller's: set at any time, the search ends soon
+    std::atomic<std::uint64_t>* progress = nullptr; // positions kept so far, written as the search goes
 };
 
-enum class SolveLimit { none, nodes, seconds, memory };
+enum class SolveLimit { none, nodes, seconds, memory, stopped };
 
 struct SolveResult {
     SolveStatus status = SolveStatus::unsolvable;

@@ -4,4 +4,7 @@ void boardReplaced(GameSession& session) {
     session.history.clear();
     session.looseTrash = countLooseTrash(session.board);
     ++session.boardGeneration;
+    ++session.positionStamp;
+    session.helped = false;
+    session.marks = {};
 }

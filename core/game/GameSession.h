@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game/AssistMarks.h"
 #include "core/game/PlayedLevel.h"
 #include "core/game/SavedPosition.h"
 #include "core/rules/Board.h"
@@ -37,6 +38,11 @@ struct GameSession {
     MoveHistory history;          // the moves since the board was put in play, for undo and redo
     std::size_t looseTrash = 0;   // pieces of trash off a can: the level is complete at 0
     std::uint32_t boardGeneration = 0;  // grows with every board put in play
+    std::uint64_t positionStamp = 0;    // grows with every move, undo and board put in play
+    // A hint was taken or a solution shown on this level since it was loaded: its completion
+    // stores no best. A restored position keeps it.
+    bool helped = false;
+    AssistMarks marks;  // what the solver's help shows on the board
 
     // What the rest of the run keeps beside the game itself; opened and loaded by start-up.
     Settings settings;

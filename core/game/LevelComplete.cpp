@@ -54,7 +54,9 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     texts.best = best != 0 ? std::to_string(best) : "***";
     texts.outcome = judgeScore(best, moves);
 
-    const bool record = isRecord(texts.outcome);
+    // Help from the solver makes no record: the dialog tells a tie or a worse count as ever, and
+    // what would have been a record as not one.
+    const bool record = isRecord(texts.outcome) && !session.helped;
     if (record && builtIn) texts.storeError = writeBestScore(session.scoreFile, session.level, moves);
     if (record && !builtIn) {
         session.records.store(session.played.recordKey, static_cast<std::uint32_t>(moves), recordName(session.played),
@@ -63,6 +65,6 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     // Its moves are kept too; losing them loses no record, so the dialog does not speak of it.
     if (record) keepSolutionInPlay(session, &texts.solutionError);
     if (session.settings.soundOn != 0) playTune(record ? session.tunes.recordTune : session.tunes.noRecordTune, speaker);
-    texts.message = verdict(texts.outcome, best, moves);
+    texts.message = isRecord(texts.outcome) && !record ? kHelpedVerdict : verdict(texts.outcome, best, moves);
     return texts;
 }

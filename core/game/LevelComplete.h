@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <string>
 
+// The verdict on a completion that would have been a record but for the solver's help.
+inline constexpr const char* kHelpedVerdict = "Solved with help: no new best is stored.";
+
 // What the level-complete dialog shows once a level has been cleaned up.
 struct LevelCompleteTexts {
     std::size_t factIndex = 0;  // into environmentalFacts

@@ -43,6 +43,7 @@ void carryTrash(GameSession& session, Cell& from, Cell& to) {
 
 // Counted in 32 bits with wrap-around, never as a signed overflow; a delta of ~0u counts one back.
 void countMove(GameSession& session, std::uint32_t delta, GameHost& host) {
+    ++session.positionStamp;
     session.moves = static_cast<std::int32_t>(static_cast<std::uint32_t>(session.moves) + delta);
     setMovesStatus(session);
     host.updateTitle();

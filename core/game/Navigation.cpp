@@ -80,7 +80,10 @@ void restorePosition(GameSession& session, GameHost& host) {
     CellArray cells = copyCells(session.saved.cells.get(), session.board.cellCount(), session.cellLimit);
     if (!cells) return;
     session.board.cells = std::move(cells);
+    // The help taken on the way to the saved position still counts.
+    const bool helped = session.helped;
     boardReplaced(session);
+    session.helped = helped;
     session.playerCol = session.saved.playerCol;
     session.playerRow = session.saved.playerRow;
     session.moves = session.saved.moves;

@@ -47,3 +47,8 @@ constexpr std::uint16_t CMD_LANGUAGE_MENU = 6000;
 constexpr std::uint16_t CMD_LANGUAGE_DESKTOP = 6100;
 constexpr std::uint16_t CMD_LANGUAGE_ENGLISH = 6200;
 constexpr std::uint16_t CMD_LANGUAGE_GERMAN = 6300;
+// The solver's help, after them.
+constexpr std::uint16_t CMD_HINT = 4830;
+constexpr std::uint16_t CMD_SHOW_SOLUTION = 4840;
+constexpr std::uint16_t CMD_UNDO_TO_WINNABLE = 4890;
+constexpr std::uint16_t CMD_SOLVABILITY_WATCH = 5200;

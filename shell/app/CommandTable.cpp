@@ -8,6 +8,7 @@
 #include "core/game/Navigation.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"
+#include "shell/app/SolverHelp.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/help/HelpManager.h"
 #include "shell/lang/LanguagePreference.h"
@@ -71,6 +72,10 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_COPY_SOLUTION, .run = copySolution},
     {.id = CMD_PASTE_LEVEL, .run = pasteFromClipboard},
     {.id = CMD_COPY_LEVEL, .run = copyToClipboard},
+    {.id = CMD_HINT, .run = [](CommandContext& c) { if (c.solver) c.solver->hint(); }},
+    {.id = CMD_SHOW_SOLUTION, .run = [](CommandContext& c) { if (c.solver) c.solver->showSolution(); }},
+    {.id = CMD_UNDO_TO_WINNABLE, .run = [](CommandContext& c) { if (c.solver) c.solver->undoToWinnable(); }},
+    {.id = CMD_SOLVABILITY_WATCH, .run = [](CommandContext& c) { if (c.solver) c.solver->toggleWatch(); }},
 };
 
 }  // namespace

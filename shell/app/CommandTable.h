@@ -9,6 +9,7 @@ class HelpManager;
 class MainWindow;
 class Speaker;
 class MovePlayback;
+class SolverHelp;
 
 // Everything a command may act on.
 struct CommandContext {
@@ -19,6 +20,7 @@ struct CommandContext {
     MainWindow& window;  // owner of the dialogs (through its client) and of the Sound check mark
     Speaker& speaker;
     MovePlayback& playback;  // moves played on a timer, as Replay My Best starts them
+    SolverHelp* solver = nullptr;  // the solver's help, where the run has it
 };
 
 // Carries out command `id`: its row of the command table, or for any other id the direction

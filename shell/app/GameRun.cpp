@@ -20,6 +20,7 @@
 #include "shell/app/PlaybackStopper.h"
 #include "shell/app/QtPlaybackClock.h"
 #include "shell/app/ShellHost.h"
+#include "shell/app/SolverHelp.h"
 #include "shell/app/StartFile.h"
 #include "shell/help/HelpManager.h"
 #include "shell/lang/LanguageSetup.h"
@@ -127,6 +128,7 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
         session.solutions.setPath(services.folders.user / SolutionFile::kFileName);
     }
 
+    readAddedSettings(services.profile, session.settings);
     if (!readSettings(services.profile, session.level, session.settings)) {
         // A first run: tiles that suit the screen rather than the smallest size.
         if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -165,17 +167,23 @@ int runGame(RunServices& services) {
     // Any key or click stops a playback; so does every command below.
     PlaybackStopper stopper(playback);
     QCoreApplication::instance()->installEventFilter(&stopper);
-    CommandContext commands{.session = session, .host = host, .textHost = host, .help = help,
-                            .window = window, .speaker = services.speaker, .playback = playback};
+    // Its searches end, and their threads are joined, before the session and the window go.
+    SolverHelp solver(session, host, window);
+    host.setPositionListener([&solver] { solver.positionMayHaveChanged(); });
+    CommandContext commands{.session = session, .host = host, .textHost = host, .help = help, .window = window,
+                            .speaker = services.speaker, .playback = playback, .solver = &solver};
     // A walk's steps are commands like the keys'; any other command stops the walk first.
     MouseWalk walk(session, *window.client(), [&commands](std::uint16_t id) { dispatchCommand(commands, id); });
-    window.setCommandHandler([&commands, &walk, &playback](std::uint16_t id) {
+    window.setCommandHandler([&commands, &walk, &playback, &solver](std::uint16_t id) {
         walk.stop();
         playback.stop();
+        solver.stopPlayback();
         dispatchCommand(commands, id);
+        solver.positionMayHaveChanged();
     });
     window.setHelpAvailability([&help] { return help.helpEnabled(); });
-    window.setCommandAvailability([&session](std::uint16_t id) {
+    window.setCommandAvailability([&session, &solver](std::uint16_t id) {
+        if (id == CMD_UNDO_TO_WINNABLE) return solver.canUndoToWinnable();
         if (id == CMD_UNDO) return session.history.canUndo();
         if (id == CMD_REDO) return session.history.canRedo();
         if (id == CMD_REPLAY_BEST) return canReplayKeptSolution(session);
@@ -186,6 +194,7 @@ int runGame(RunServices& services) {
     window.client()->setLevelLoader([&session, &host] { loadLevel(session, host); });
     host.updateTitle();
     setSoundCheck(commands);
+    solver.applyWatchSetting();
     {
         // The level in play is loaded before the window shows, so the window opens at its size
         // and the first paint is a complete one. A level that cannot be read is tried again at
@@ -227,5 +236,6 @@ int runGame(RunServices& services) {
     if (const int error = closeGameFiles(session))
         messages.showMessageWithReason(MessageOwner::desktop, MSG_SCORE_NOT_STORED, std::strerror(error), true);
     writeSettings(services.profile, session.level, session.settings);
+    writeAddedSettings(services.profile, session.settings);
     return kExitNormal;
 }

@@ -30,7 +30,8 @@ constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 
 constexpr std::uint16_t kHelpItems[] = {CMD_USING_HELP, CMD_GENERAL_HELP, CMD_KEYS_HELP, CMD_HELP_INDEX};
 // Game menu items that are disabled while their command would do nothing.
-constexpr std::uint16_t kConditionalGameItems[] = {CMD_UNDO, CMD_REDO, CMD_REPLAY_BEST, CMD_COPY_SOLUTION};
+constexpr std::uint16_t kConditionalGameItems[] = {CMD_UNDO, CMD_REDO, CMD_UNDO_TO_WINNABLE, CMD_REPLAY_BEST,
+                                                     CMD_COPY_SOLUTION};
 
 }  // namespace
 

@@ -26,6 +26,10 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
     {.parent = CMD_GAME_MENU, .id = CMD_QUIT, .text = "Quit\tCtrl+Q", .kind = command},
     {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
+    {.parent = CMD_GAME_MENU, .id = CMD_HINT, .text = "Hint\tCtrl+H", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_SHOW_SOLUTION, .text = "Show Solution\tCtrl+L", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_UNDO_TO_WINNABLE, .text = "Undo to Last Winnable Position\tCtrl+U", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
     {.parent = CMD_GAME_MENU, .id = CMD_REPLAY_BEST, .text = "Replay My Best", .kind = command},
     {.parent = CMD_GAME_MENU, .id = CMD_COPY_SOLUTION, .text = "Copy Solution", .kind = command},
     {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
@@ -43,6 +47,7 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_LANGUAGE_MENU, .id = CMD_LANGUAGE_DESKTOP, .text = "~As the Desktop", .kind = command},
     {.parent = CMD_LANGUAGE_MENU, .id = CMD_LANGUAGE_ENGLISH, .text = "~English", .kind = command},
     {.parent = CMD_LANGUAGE_MENU, .id = CMD_LANGUAGE_GERMAN, .text = "~Deutsch", .kind = command},
+    {.parent = CMD_OPTIONS_MENU, .id = CMD_SOLVABILITY_WATCH, .text = "Solvability ~Watch", .kind = checkCommand},
     {.parent = 0, .id = CMD_HELP_MENU, .text = "~Help", .kind = pullDown},
     {.parent = CMD_HELP_MENU, .id = CMD_HELP_INDEX, .text = "Help ~index", .kind = command},
     {.parent = CMD_HELP_MENU, .id = CMD_GENERAL_HELP, .text = "~General help", .kind = command},
@@ -70,6 +75,9 @@ constexpr Accelerator kAccelerators[] = {
     {.key = Qt::Key_Q, .command = CMD_QUIT, .modifiers = Qt::ControlModifier},
     {.key = Qt::Key_V, .command = CMD_PASTE_LEVEL, .modifiers = Qt::ControlModifier},
     {.key = Qt::Key_C, .command = CMD_COPY_LEVEL, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_H, .command = CMD_HINT, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_L, .command = CMD_SHOW_SOLUTION, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_U, .command = CMD_UNDO_TO_WINNABLE, .modifiers = Qt::ControlModifier},
 };
 
 }  // namespace

@@ -43,6 +43,7 @@ ShellHost::ShellHost(GameSession& session, MainWindow& window, Speaker& speaker,
 void ShellHost::updateTitle() {
     window_.setTitle(titleText(statusText(session_), untitled_));
     window_.client()->announceState();
+    if (positionListener_) positionListener_();
 }
 
 void ShellHost::fitWindowToBoard(std::int16_t tileSize) {

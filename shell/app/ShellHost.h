@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct GameSession;
 class HelpManager;
 class MainWindow;
@@ -32,6 +34,9 @@ public:
     std::optional<std::size_t> runCollectionDialog(const LevelCollection& collection,
                                                    const std::string& fileName) override;
 
+    // Called whenever the title follows a move, an undo or a load: the position may have changed.
+    void setPositionListener(std::function<void()> listener) { positionListener_ = std::move(listener); }
+
 private:
     GameSession& session_;
     MainWindow& window_;
@@ -39,6 +44,7 @@ private:
     QtMessageSink& messages_;
     HelpManager& help_;
     QString untitled_;
+    std::function<void()> positionListener_;
 };
 
 // The title text: the program name, " - ", then the status or, while it is empty, `untitled`.

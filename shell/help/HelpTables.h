@@ -49,6 +49,10 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 6100, .panel = 2420},
     {.itemId = 6200, .panel = 2420},
     {.itemId = 6300, .panel = 2420},
+    {.itemId = 4830, .panel = 2272},  // Hint
+    {.itemId = 4840, .panel = 2275},  // Show Solution
+    {.itemId = 4890, .panel = 2280},  // Undo to Last Winnable Position
+    {.itemId = 5200, .panel = 2280},  // Solvability Watch
 };
 
 // Help subtable 3000, the product-information dialog.

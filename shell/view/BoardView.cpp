@@ -109,6 +109,45 @@ void BoardView::paintBoard(const QRect& update) {
             if (cell.background) painter.fillRect(square, background);
         }
     }
+    paintMarks(painter);
+}
+
+void BoardView::paintMarks(QPainter& painter) {
+    const AssistMarks& marks = session_.marks;
+    if (!marks.hintShown() && !marks.lostShown()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int tile = std::max(session_.settings.tileSize, std::int16_t{4});
+    // The walk in dots, the piece to push framed with an arrow the way it goes.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 160, 255));
+    for (const MarkedSquare& s : marks.walk) painter.drawEllipse(QRectF(squareRect(s.row, s.col)).center(), tile / 6.0, tile / 6.0);
+    if (marks.hintShown()) {
+        const QRectF r = QRectF(squareRect(marks.piece.row, marks.piece.col)).adjusted(1.5, 1.5, -1.5, -1.5);
+        painter.setPen(QPen(QColor(0, 160, 255), std::max(2.0, tile / 9.0)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r);
+        constexpr double kDx[4] = {0, 0, 1, -1}, kDy[4] = {-1, 1, 0, 0};
+        const QPointF c = r.center(), d(kDx[marks.pushDirection], kDy[marks.pushDirection]);
+        const QPointF side(-d.y(), d.x());
+        const double len = r.width() * 0.45;
+        const QPointF tip = c + d * len, back = c - d * (len * 0.2);
+        painter.setBrush(QColor(0, 160, 255));
+        painter.drawPolygon(QPolygonF({tip, back + side * (len * 0.5), back - side * (len * 0.5)}));
+    }
+    painter.setPen(QPen(QColor(255, 0, 0), std::max(2.0, tile / 8.0)));
+    painter.setBrush(Qt::NoBrush);
+    for (const MarkedSquare& s : marks.deadPieces) {
+        const QRectF r = QRectF(squareRect(s.row, s.col)).adjusted(3, 3, -3, -3);
+        painter.drawLine(r.topLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomLeft());
+    }
+    if (marks.boardLost) {
+        const Board& board = session_.board;
+        const QRect all = squareRect(0, 0).united(squareRect(board.lastRow, board.lastCol));
+        painter.drawRect(QRectF(all).adjusted(1, 1, -1, -1));
+    }
+    painter.restore();
 }
 
 void BoardView::drawTile(QPainter& painter, Tile tile, QPoint topLeft) {

@@ -52,6 +52,8 @@ protected:
 
 private:
     void paintBoard(const QRect& update);
+    // The solver's marks over the tiles: the hint, and the pieces of a lost position.
+    void paintMarks(QPainter& painter);
     void drawTile(QPainter& painter, Tile tile, QPoint topLeft);
     void drawPlayer(QPainter& painter, QPoint topLeft);
 

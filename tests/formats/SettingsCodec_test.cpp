@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -134,6 +136,38 @@ TEST(SettingsCodec, UnusableItemsTakeTheirDefaults) {
         EXPECT_EQ(r.settings.backgroundColor, 8) << c.key;
         EXPECT_EQ(r.settings.soundOn, 1) << c.key;
     }
+}
+
+TEST(SettingsCodec, TheWatchIsOffUntilTurnedOnAndOnlyThenTakesAnItemOfItsOwn) {
+    struct Case {
+        const char* name;
+        std::optional<Bytes> stored;
+        bool read;
+    } cases[] = {
+        {"never stored", std::nullopt, false},
+        {"on", Bytes{1, 0, 0, 0}, true},
+        {"off", Bytes{0, 0, 0, 0}, false},
+        {"not 0 or 1", Bytes{7, 0, 0, 0}, false},
+        {"short", Bytes{1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryProfile profile;
+        if (c.stored) profile.set("Solvability Watch", *c.stored);
+        Settings settings;
+        settings.solvabilityWatch = !c.read;
+        readAddedSettings(profile, settings);
+        EXPECT_EQ(settings.solvabilityWatch, c.read);
+    }
+    MemoryProfile fresh;
+    writeAddedSettings(fresh, Settings{});
+    EXPECT_TRUE(fresh.written.empty()) << "a profile of the four items stays so";
+    Settings on;
+    on.solvabilityWatch = true;
+    writeAddedSettings(fresh, on);
+    EXPECT_EQ(fresh.items.at({"Scrubbix", "Solvability Watch"}), (Bytes{1, 0, 0, 0}));
+    writeAddedSettings(fresh, Settings{});
+    EXPECT_EQ(fresh.items.at({"Scrubbix", "Solvability Watch"}), (Bytes{0, 0, 0, 0})) << "turned off again";
 }
 
 }  // namespace

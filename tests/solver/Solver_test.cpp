@@ -4,6 +4,7 @@
 #include "core/game/Moves.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"
+#include "tests/support/SolverBoards.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> lines(const std::string& drawing) {
-    std::vector<std::string> out;
-    for (std::size_t at = 0; at <= drawing.size();) {
-        const std::size_t end = std::min(drawing.find('\n', at), drawing.size());
-        out.push_back(drawing.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
-}
-
-Puzzle puzzleOf(const std::string& drawing) {
-    const auto p = puzzleFromDrawingRows(lines(drawing));
-    EXPECT_TRUE(p.has_value());
-    return *p;
-}
 
 struct Optimum {
     bool solvable = false;
@@ -239,16 +224,6 @@ TEST(Solver, TheFastSearchSolvesWhatIsSolvableAndNoShorterThanTheOptimum) {
         EXPECT_EQ(static_cast<int>(r.solution.size()), r.moves);
     }
 }
-
-// Open enough that neither search ends within a few hundred positions.
-constexpr const char* kWideRoom = "XXXXXXXXXXXXXX\n"
-                                  "XC   C   C  CX\n"
-                                  "X  T    T T  X\n"
-                                  "X   T  M     X\n"
-                                  "X      T  T  X\n"
-                                  "X  T    T    X\n"
-                                  "XC   C  C   CX\n"
-                                  "XXXXXXXXXXXXXX";
 
 TEST(Solver, EachLimitEndsBothSearchesUndecidedAndNamesItself) {
     struct Case {

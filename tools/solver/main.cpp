@@ -9,7 +9,7 @@
 #include "formats/LevelDataWriter.h"
 #include "solver/LevelInput.h"
 #include "solver/LevelTable.h"
-#include "solver/Solver.h"
+#include "solver/SolverRun.h"
 
 #include <cerrno>
 #include <chrono>
@@ -53,6 +53,7 @@ const char* limitName(SolveLimit limit) {
         case SolveLimit::nodes: return "position limit (--max-nodes)";
         case SolveLimit::seconds: return "time limit (--max-seconds)";
         case SolveLimit::memory: return "memory limit (--max-memory)";
+        case SolveLimit::stopped: return "stop";
         case SolveLimit::none: break;
     }
     return "limit";
@@ -60,7 +61,11 @@ const char* limitName(SolveLimit limit) {
 
 int report(const Puzzle& puzzle, const Options& options) {
     const auto start = std::chrono::steady_clock::now();
-    const SolveResult r = options.any ? solveAny(puzzle, options.limits) : solve(puzzle, options.limits);
+    const SearchRequest request{.mode = options.any ? SearchMode::any : SearchMode::optimal,
+                                .maxNodes = options.limits.maxNodes,
+                                .maxSeconds = options.limits.maxSeconds,
+                                .maxMemoryBytes = options.limits.maxMemoryBytes};
+    const SolveResult r = runSearch(puzzle, request);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr, "expanded %llu positions in %.2f s, kept %llu of %llu bytes each, held %.1f MB\n",
                  static_cast<unsigned long long>(r.expanded), seconds, static_cast<unsigned long long>(r.stored),

@@ -134,7 +134,7 @@ TEST(Accelerators, AfterAltAndEscapeTheKeysAreTheGamesAndALetterOpensNoMenu) {
     }
 }
 
-TEST(Accelerators, TheAddedKeysSendUndoRedoOpenAndQuit) {
+TEST(Accelerators, TheAddedKeysSendUndoRedoOpenQuitAndTheSolversHelp) {
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -149,6 +149,9 @@ TEST(Accelerators, TheAddedKeysSendUndoRedoOpenAndQuit) {
         {Qt::Key_Q, Qt::ControlModifier, CMD_QUIT},
         {Qt::Key_V, Qt::ControlModifier, CMD_PASTE_LEVEL},
         {Qt::Key_C, Qt::ControlModifier, CMD_COPY_LEVEL},
+        {Qt::Key_H, Qt::ControlModifier, CMD_HINT},
+        {Qt::Key_L, Qt::ControlModifier, CMD_SHOW_SOLUTION},
+        {Qt::Key_U, Qt::ControlModifier, CMD_UNDO_TO_WINNABLE},
     };
     WindowFixture f;
     for (const Case& c : cases) {
@@ -157,7 +160,7 @@ TEST(Accelerators, TheAddedKeysSendUndoRedoOpenAndQuit) {
         EXPECT_EQ(f.sent, std::vector<std::uint16_t>{c.id}) << QKeySequence(c.key | c.modifiers).toString().toStdString();
     }
     // None of them takes a key of its own without the modifier.
-    for (Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_O, Qt::Key_Q, Qt::Key_V, Qt::Key_C}) {
+    for (Qt::Key key : {Qt::Key_Z, Qt::Key_Y, Qt::Key_O, Qt::Key_Q, Qt::Key_V, Qt::Key_C, Qt::Key_H, Qt::Key_L, Qt::Key_U}) {
         f.sent.clear();
         QTest::keyClick(&f.window, key);
         EXPECT_TRUE(f.sent.empty()) << QKeySequence(key).toString().toStdString();
@@ -202,6 +205,10 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         {"&Game/-", -1},
         {"&Game/Quit\tCtrl+Q", 4900},
         {"&Game/-", -1},
+        {"&Game/Hint\tCtrl+H", 4830},
+        {"&Game/Show Solution\tCtrl+L", 4840},
+        {"&Game/Undo to Last Winnable Position\tCtrl+U", 4890},
+        {"&Game/-", -1},
         {"&Game/Replay My Best", 4850},
         {"&Game/Copy Solution", 4860},
         {"&Game/-", -1},
@@ -219,6 +226,7 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         {"&Options/&Language/&As the Desktop", 6100},
         {"&Options/&Language/&English", 6200},
         {"&Options/&Language/&Deutsch", 6300},
+        {"&Options/Solvability &Watch", 5200},
         {"&Help", 9000},
         {"&Help/Help &index", 9400},
         {"&Help/&General help", 9200},

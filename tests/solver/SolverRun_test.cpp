@@ -1,0 +1,105 @@
+#include "solver/SolverRun.h"
+
+#include "core/game/LevelLoading.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/LevelFixture.h"
+#include "tests/support/SolverBoards.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr const char* kOnePush = "XXXXXX\n"
+                                 "XMT CX\n"
+                                 "XXXXXX";
+constexpr const char* kCornered = "XXXXX\n"
+                                  "XT  X\n"
+                                  "X M X\n"
+                                  "X  CX\n"
+                                  "XXXXX";
+TEST(SolverRun, AnswersEachKindOfBoardInEachMode) {
+    const std::atomic<bool> stopped{true};
+    struct Case {
+        const char* name;
+        const char* board;
+        SearchRequest request;
+        SolveStatus status;
+        SolveLimit limit;
+        const char* solution;  // when solved by the shortest search
+    } cases[] = {
+        {"solvable", kOnePush, {.mode = SearchMode::optimal}, SolveStatus::solved, SolveLimit::none, "RR"},
+        {"solvable, fast", kOnePush, {.mode = SearchMode::any}, SolveStatus::solved, SolveLimit::none, nullptr},
+        {"solvable, either", kOnePush, {.mode = SearchMode::optimalThenAny}, SolveStatus::solved, SolveLimit::none, "RR"},
+        {"unsolvable", kCornered, {.mode = SearchMode::optimal}, SolveStatus::unsolvable, SolveLimit::none, nullptr},
+        {"unsolvable, fast", kCornered, {.mode = SearchMode::any}, SolveStatus::unsolvable, SolveLimit::none, nullptr},
+        {"at a limit", kWideRoom, {.mode = SearchMode::optimal, .maxNodes = 50}, SolveStatus::limitReached,
+         SolveLimit::nodes, nullptr},
+        {"at the memory limit", kWideRoom, {.mode = SearchMode::any, .maxMemoryBytes = 1 << 20},
+         SolveStatus::limitReached, SolveLimit::memory, nullptr},
+        {"stopped by the flag", kWideRoom, {.mode = SearchMode::optimal, .stop = &stopped}, SolveStatus::limitReached,
+         SolveLimit::stopped, nullptr},
+        {"stopped, no fast search after", kWideRoom, {.mode = SearchMode::optimalThenAny, .stop = &stopped},
+         SolveStatus::limitReached, SolveLimit::stopped, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SolveResult r = runSearch(puzzleOf(c.board), c.request);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.limit, c.limit);
+        if (c.solution) {
+            EXPECT_EQ(r.solution, c.solution);
+        }
+        EXPECT_LE(r.peakBytes, c.request.maxMemoryBytes);
+    }
+}
+
+TEST(SolverRun, TheShortestAtItsLimitGivesWayToSomeSolutionNotCalledShortest) {
+    const SolveResult r = runSearch(puzzleOf(kWideRoom), {.mode = SearchMode::optimalThenAny, .optimalSeconds = 0});
+    ASSERT_EQ(r.status, SolveStatus::solved);
+    EXPECT_FALSE(r.optimal);
+}
+
+TEST(SolverRun, ProgressCountsThePositionsKept) {
+    std::atomic<std::uint64_t> progress{0};
+    const SolveResult r = runSearch(puzzleOf(kWideRoom), {.maxNodes = 5000, .progress = &progress});
+    EXPECT_EQ(r.status, SolveStatus::limitReached);
+    EXPECT_EQ(progress.load(), r.stored);
+    EXPECT_GE(progress.load(), 5000u);
+}
+
+TEST(SolverRun, AFlagSetFromAnotherThreadAtAnyMomentEndsTheSearchSoon) {
+    std::mt19937 random(20);
+    for (int round = 0; round < 8; ++round) {
+        std::atomic<bool> stop{false};
+        const auto delay = std::chrono::microseconds(random() % 20000);
+        std::thread stopper([&stop, delay] {
+            std::this_thread::sleep_for(delay);
+            stop = true;
+        });
+        const SolveResult r = runSearch(puzzleOf(kWideRoom), {.mode = SearchMode::optimal, .stop = &stop});
+        stopper.join();
+        EXPECT_TRUE(r.status == SolveStatus::solved || r.limit == SolveLimit::stopped);
+    }
+}
+
+TEST(SolverRun, TheBoardInPlayIsThePuzzle) {
+    LevelDataFixture data = LevelDataFixture::fromDrawings({"XXXXXX\nXMT CX\nXXXXXX\n"});
+    GameSession session;
+    FakeHost host(session);
+    session.levelDataFile = data.file();
+    loadLevel(session, host);
+    ASSERT_TRUE(session.board.present());
+    const auto p = puzzleFromBoard(session.board);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(drawPuzzle(*p, p->trash, p->player), drawPuzzle(puzzleOf(kOnePush), puzzleOf(kOnePush).trash,
+                                                               puzzleOf(kOnePush).player));
+    EXPECT_FALSE(puzzleFromBoard(Board{}).has_value());
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "solver/Puzzle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// Boards for the search drawn in our letters, one row a line.
+inline std::vector<std::string> lines(const std::string& drawing) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at <= drawing.size();) {
+        const std::size_t end = std::min(drawing.find('\n', at), drawing.size());
+        out.push_back(drawing.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+inline Puzzle puzzleOf(const std::string& drawing) {
+    const auto p = puzzleFromDrawingRows(lines(drawing));
+    EXPECT_TRUE(p.has_value());
+    return p.value_or(Puzzle{});
+}
+
+// Open enough that neither search ends within a few hundred positions, and the shortest not
+// before its memory runs out.
+inline constexpr const char* kWideRoom = "XXXXXXXXXXXXXX\n"
+                                         "XC   C   C  CX\n"
+                                         "X  T    T T  X\n"
+                                         "X   T  M     X\n"
+                                         "X      T  T  X\n"
+                                         "X  T    T    X\n"
+                                         "XC   C  C   CX\n"
+                                         "XXXXXXXXXXXXXX";
