@@ -43,6 +43,7 @@ struct GameSession {
     std::FILE* levelDataFile = nullptr;  // the level data file, read only
     ScoreFile scoreFile;
     RecordFile records;  // best scores of levels from files
+    bool toldRecordsInMemory = false;  // the player knows that `records` has no file
     std::uint32_t randomState = 0;
 
     // Largest cell array any loader or copy may allocate; lowered by tests to make it fail.

@@ -5,6 +5,7 @@
 #include "core/game/TunePlayer.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -51,6 +52,9 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     texts.best = best != 0 ? std::to_string(best) : "***";
     texts.outcome = judgeScore(best, moves);
 
+    // Told once a run: every completion would say the same.
+    texts.recordsInMemoryOnly =
+        !builtIn && session.records.inMemoryOnly() && !std::exchange(session.toldRecordsInMemory, true);
     const bool record = isRecord(texts.outcome);
     if (record && builtIn) texts.storeError = writeBestScore(session.scoreFile, session.level, moves);
     if (record && !builtIn) {

@@ -17,6 +17,8 @@ struct LevelCompleteTexts {
     ScoreOutcome outcome = ScoreOutcome::firstCompletion;
     int storeError = 0;   // errno when a first or new best could not be stored; it waits in memory
     std::string recordError;  // why a level file's record could not be stored; it waits in memory
+    // The first completion of a level from a file in a run whose records have no file to go to.
+    bool recordsInMemoryOnly = false;
 };
 
 // The completion's whole work, in this order: draws the fact, reads the level's best, judges the

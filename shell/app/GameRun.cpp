@@ -119,7 +119,10 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
     // Best scores of levels from files live with the user, not in the game folder.
     if (!services.folders.user.empty()) session.records.setPath(services.folders.user / RecordFile::kFileName);
 
-    if (!readSettings(services.profile, session.level, session.settings)) {
+    const bool settingsRead = readSettings(services.profile, session.level, session.settings);
+    if (services.profile.problem() == ProfileProblem::notAFile)
+        messages.showMessageWithReason(MessageOwner::desktop, MSG_SETTINGS_NOT_A_FILE, services.profile.place(), true);
+    if (!settingsRead) {
         // A first run: tiles that suit the screen rather than the smallest size.
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             session.settings.tileSize = tileSizeForScreen(screen->availableGeometry().size());
@@ -206,5 +209,7 @@ int runGame(RunServices& services) {
     if (const int error = closeGameFiles(session))
         messages.showMessageWithReason(MessageOwner::desktop, MSG_SCORE_NOT_STORED, std::strerror(error), true);
     writeSettings(services.profile, session.level, session.settings);
+    if (services.profile.problem() == ProfileProblem::notWritten)
+        messages.showMessageWithReason(MessageOwner::desktop, MSG_SETTINGS_NOT_SAVED, services.profile.place(), true);
     return kExitNormal;
 }
