@@ -56,7 +56,7 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     texts.recordsInMemoryOnly =
         !builtIn && session.records.inMemoryOnly() && !std::exchange(session.toldRecordsInMemory, true);
     const bool record = isRecord(texts.outcome);
-    if (record && builtIn) texts.storeError = writeBestScore(session.scoreFile, session.level, moves);
+    if (record && builtIn) texts.storeError = storeBestScore(session.scoreFile, session.level, moves);
     if (record && !builtIn) {
         session.records.store(session.played.recordKey, static_cast<std::uint32_t>(moves), recordName(session.played),
                               &texts.recordError);

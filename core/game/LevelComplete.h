@@ -22,7 +22,8 @@ struct LevelCompleteTexts {
 };
 
 // The completion's whole work, in this order: draws the fact, reads the level's best, judges the
-// moves, stores a first or new best on disk (the score file for a built-in level, the record file
+// moves, stores a first or new best on disk unless another game stored a better one meanwhile
+// (the score file for a built-in level, the record file
 // by content key for a text or collection level), then plays the record or no-record tune to its
 // end while sound is on and formats the verdict. The record goes first, so that nothing done while
 // the tune holds the window can lose it.
