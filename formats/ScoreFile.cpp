@@ -1,10 +1,12 @@
 #include "formats/ScoreFile.h"
 
+#include "files/FileLock.h"
 #include "files/RegularFile.h"
 
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -113,6 +115,28 @@ int writeBestScore(ScoreFile& file, std::uint16_t level, std::int32_t moves) {
     const std::uint32_t count = static_cast<std::uint32_t>(moves);
     file.unsaved[level] = static_cast<std::uint16_t>(count > kMaxScore ? kMaxScore : count);
     return storeUnsaved(file);
+}
+
+int storeBestScore(ScoreFile& file, std::uint16_t level, std::int32_t moves, std::chrono::milliseconds wait) {
+    if (file.stream == nullptr || level >= kScoreCount) return 0;
+    const int fd = fileno(file.stream);
+    if (fd < 0) return writeBestScore(file, level, moves);
+    const std::uint32_t count = static_cast<std::uint32_t>(moves);
+    const auto best = static_cast<std::uint16_t>(count > kMaxScore ? kMaxScore : count);
+    file.unsaved[level] = best;
+    // A file system without locks still takes the best, as before there were two games.
+    const int locked = lockExclusive(fd, wait);
+    if (locked == EWOULDBLOCK) return EWOULDBLOCK;
+    // What is on the disk now, past the stream's buffer, which may hold what we read before.
+    std::fflush(file.stream);
+    unsigned char bytes[2] = {0, 0};
+    if (::pread(fd, bytes, sizeof bytes, wordOffset(level)) == static_cast<ssize_t>(sizeof bytes)) {
+        const auto onDisk = static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+        if (onDisk != 0 && onDisk <= best) file.unsaved[level].reset();
+    }
+    const int error = storeUnsaved(file);
+    if (locked == 0) ::flock(fd, LOCK_UN);
+    return error;
 }
 
 ScoreOutcome judgeScore(std::uint32_t best, std::int32_t moves) {

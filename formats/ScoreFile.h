@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -33,6 +34,14 @@ std::uint16_t readBestScore(ScoreFile& file, std::uint16_t level);
 // flushed and synced to disk before it returns 0; otherwise returns the errno of the failed step
 // and keeps what was not stored in `unsaved`.
 int writeBestScore(ScoreFile& file, std::uint16_t level, std::int32_t moves);
+
+// A best judged against what was read earlier, stored as writeBestScore does, but under an
+// exclusive lock on the file (a wait of at most `wait`) and only when the file does not
+// hold a better best by now: another game on the same file may have stored one meanwhile, and
+// that one stays. EWOULDBLOCK when the other game kept the lock; the best then waits in `unsaved`.
+constexpr std::chrono::milliseconds kScoreLockWait{3000};
+int storeBestScore(ScoreFile& file, std::uint16_t level, std::int32_t moves,
+                   std::chrono::milliseconds wait = kScoreLockWait);
 
 enum class ScoreOutcome { firstCompletion, worse, newBest, tie };
 // Judges a completion in `moves` against the stored best `best`: 0 first, then worse, new best, tie.

@@ -51,6 +51,7 @@ struct GameSession {
     ScoreFile scoreFile;
     RecordFile records;  // best scores of levels from files
     SolutionFile solutions;  // the moves of each level's best completion
+    bool toldRecordsInMemory = false;  // the player knows that `records` has no file
     std::uint32_t randomState = 0;
     // Where the open-file dialog starts: the folder of the example collections, then the folder
     // of the file last chosen. Empty for the working directory.

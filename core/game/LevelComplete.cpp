@@ -7,6 +7,7 @@
 #include "core/game/TunePlayer.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -54,10 +55,13 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     texts.best = best != 0 ? std::to_string(best) : "***";
     texts.outcome = judgeScore(best, moves);
 
+    // Told once a run: every completion would say the same.
+    texts.recordsInMemoryOnly =
+        !builtIn && session.records.inMemoryOnly() && !std::exchange(session.toldRecordsInMemory, true);
     // Help from the solver makes no record: the dialog tells a tie or a worse count as ever, and
     // what would have been a record as not one.
     const bool record = isRecord(texts.outcome) && !session.helped;
-    if (record && builtIn) texts.storeError = writeBestScore(session.scoreFile, session.level, moves);
+    if (record && builtIn) texts.storeError = storeBestScore(session.scoreFile, session.level, moves);
     if (record && !builtIn) {
         session.records.store(session.played.recordKey, static_cast<std::uint32_t>(moves), recordName(session.played),
                               &texts.recordError);

@@ -1,6 +1,7 @@
 #include "core/game/ScoreLocation.h"
 
 #include "files/FileSearch.h"
+#include "files/PrivateFolders.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -74,19 +75,6 @@ bool placeCopy(const fs::path& target, const std::string& bytes) {
     return placed;
 }
 
-// Creates the user's folders that are missing, private to the user as the XDG rules ask.
-bool makeUserFolder(const fs::path& folder) {
-    std::error_code ec;
-    if (fs::is_directory(folder, ec)) return true;
-    fs::path built;
-    for (const fs::path& part : folder) {
-        built /= part;
-        if (fs::is_directory(built, ec)) continue;
-        if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    return fs::is_directory(folder, ec);
-}
-
 bool somethingNamed(const fs::path& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
@@ -108,7 +96,7 @@ ScoreLocation openRunScoreFile(ScoreFile& file, const fs::path& workingDir, bool
         }
         if (existed) unopenable = gamePath;
     }
-    if (userFolder.empty() || !makeUserFolder(userFolder)) return location;
+    if (userFolder.empty() || !makePrivateFolders(userFolder)) return location;
 
     const fs::path userPath = userFolder / kScoreFileName;
     if (!unopenable.empty() && !somethingNamed(userPath)) {

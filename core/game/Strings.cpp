@@ -32,6 +32,9 @@ constexpr Entry kMessages[] = {
     {.number = MSG_NO_DATA_FILE, .text = "Data file SCRUBBIX.DAT not found!"},
     {.number = MSG_NO_SCORE_FILE, .text = "Cannot open or create score file."},
     {.number = MSG_SCORE_NOT_STORED, .text = "Cannot store the new best score:"},
+    {.number = MSG_RECORDS_IN_MEMORY, .text = "Level file records are kept for this run only:"},
+    {.number = MSG_SETTINGS_NOT_A_FILE, .text = "The settings are kept for this run only:"},
+    {.number = MSG_SETTINGS_NOT_SAVED, .text = "Cannot save the settings:"},
 };
 
 // An English text the buffer cuts stays the cut English; a whole one shows in the player's

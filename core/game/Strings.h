@@ -32,3 +32,6 @@ constexpr int MSG_NO_EXIT_LIST = 14;
 constexpr int MSG_NO_DATA_FILE = 26;
 constexpr int MSG_NO_SCORE_FILE = 27;
 constexpr int MSG_SCORE_NOT_STORED = 28;  // followed by the system's reason
+constexpr int MSG_RECORDS_IN_MEMORY = 29;     // followed by the reason
+constexpr int MSG_SETTINGS_NOT_A_FILE = 30;   // followed by the file's name
+constexpr int MSG_SETTINGS_NOT_SAVED = 31;    // followed by the file's name

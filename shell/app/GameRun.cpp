@@ -129,7 +129,10 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
     }
 
     readAddedSettings(services.profile, session.settings);
-    if (!readSettings(services.profile, session.level, session.settings)) {
+    const bool settingsRead = readSettings(services.profile, session.level, session.settings);
+    if (services.profile.problem() == ProfileProblem::notAFile)
+        messages.showMessageWithReason(MessageOwner::desktop, MSG_SETTINGS_NOT_A_FILE, services.profile.place(), true);
+    if (!settingsRead) {
         // A first run: tiles that suit the screen rather than the smallest size.
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             session.settings.tileSize = tileSizeForScreen(screen->availableGeometry().size());
@@ -237,5 +240,7 @@ int runGame(RunServices& services) {
         messages.showMessageWithReason(MessageOwner::desktop, MSG_SCORE_NOT_STORED, std::strerror(error), true);
     writeSettings(services.profile, session.level, session.settings);
     writeAddedSettings(services.profile, session.settings);
+    if (services.profile.problem() == ProfileProblem::notWritten)
+        messages.showMessageWithReason(MessageOwner::desktop, MSG_SETTINGS_NOT_SAVED, services.profile.place(), true);
     return kExitNormal;
 }

@@ -70,6 +70,10 @@ void ShellHost::runLevelCompleteDialog() {
         messages_.showMessageWithReason(MessageOwner::client, MSG_SCORE_NOT_STORED, std::strerror(texts.storeError), true);
     if (!texts.recordError.empty())
         messages_.showMessageWithReason(MessageOwner::client, MSG_SCORE_NOT_STORED, texts.recordError, true);
+    if (texts.recordsInMemoryOnly) {
+        messages_.showMessageWithReason(MessageOwner::client, MSG_RECORDS_IN_MEMORY,
+                                        "$HOME and $XDG_DATA_HOME name no folder of the user", true);
+    }
 }
 
 int ShellHost::runSelectLevelDialog() { return ::runSelectLevelDialog(window_.client(), session_); }

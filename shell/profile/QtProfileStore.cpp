@@ -1,9 +1,13 @@
 #include "shell/profile/QtProfileStore.h"
 
-#include <QByteArray>
+#include "files/RegularFile.h"
+
+#include <QFileInfo>
 #include <QVariant>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -13,18 +17,43 @@ QString itemName(std::string_view app, std::string_view key) {
            QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
+// The user's file as QSettings names it, found without opening it: a settings object of the
+// organisation alone lives in the folder above.
+QString userProfilePath() {
+    const QSettings organisation(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Scrubbix"));
+    return QFileInfo(organisation.fileName()).path() + QStringLiteral("/Scrubbix/Scrubbix.ini");
+}
+
 }  // namespace
 
-QtProfileStore::QtProfileStore()
-    : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Scrubbix"), QStringLiteral("Scrubbix")) {}
+QtProfileStore::QtProfileStore() : path_(userProfilePath()) { open(); }
 
-QtProfileStore::QtProfileStore(const QString& path) : settings_(path, QSettings::IniFormat) {}
+QtProfileStore::QtProfileStore(const QString& path) : path_(path) { open(); }
+
+void QtProfileStore::open() {
+    // Looked at as the other data files are, without waiting; a missing file is a first run.
+    const QByteArray name = path_.toLocal8Bit();
+    if (std::FILE* file = openRegularFile(name.constData(), "rb")) {
+        std::fclose(file);
+    } else if (errno == EINVAL || errno == EISDIR) {
+        problem_ = ProfileProblem::notAFile;
+        return;
+    }
+    settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+}
 
 bool QtProfileStore::queryProfileData(std::string_view app, std::string_view key, std::uint8_t* buffer,
                                       std::uint32_t& length) {
     const QString name = itemName(app, key);
-    if (!settings_.contains(name)) return false;
-    const QByteArray item = settings_.value(name).toByteArray();
+    QByteArray item;
+    if (settings_) {
+        if (!settings_->contains(name)) return false;
+        item = settings_->value(name).toByteArray();
+    } else {
+        const auto it = memory_.constFind(name);
+        if (it == memory_.constEnd()) return false;
+        item = *it;
+    }
     const auto size = static_cast<std::uint32_t>(item.size());
     if (buffer != nullptr && size > 0) std::memcpy(buffer, item.constData(), std::min(size, length));
     length = size;
@@ -33,7 +62,12 @@ bool QtProfileStore::queryProfileData(std::string_view app, std::string_view key
 
 void QtProfileStore::writeProfileData(std::string_view app, std::string_view key, const std::uint8_t* data,
                                       std::uint32_t length) {
-    settings_.setValue(itemName(app, key),
-                       QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length)));
-    settings_.sync();
+    QByteArray item(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+    if (!settings_) {
+        memory_.insert(itemName(app, key), std::move(item));
+        return;
+    }
+    settings_->setValue(itemName(app, key), item);
+    settings_->sync();
+    if (settings_->status() != QSettings::NoError) problem_ = ProfileProblem::notWritten;
 }

@@ -2,12 +2,17 @@
 
 #include "formats/ProfileStore.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QSettings>
 #include <QString>
 
+#include <memory>
+
 // The user profile as an INI file in the user's configuration folder (on Linux
 // ~/.config/Scrubbix/Scrubbix.ini). Each item is kept as binary data in the group of its
-// application name.
+// application name. Something other than a regular file under that name (a FIFO would hold the
+// start for good) is never opened: the items then live in memory for the run.
 class QtProfileStore : public ProfileStore {
 public:
     QtProfileStore();
@@ -19,7 +24,14 @@ public:
     // Written through to the file at once, so an item outlives a process ended from outside.
     void writeProfileData(std::string_view app, std::string_view key, const std::uint8_t* data,
                           std::uint32_t length) override;
+    ProfileProblem problem() const override { return problem_; }
+    std::string place() const override { return path_.toStdString(); }
 
 private:
-    QSettings settings_;
+    void open();
+
+    QString path_;
+    std::unique_ptr<QSettings> settings_;  // none while the name is not a regular file's
+    QHash<QString, QByteArray> memory_;    // the items then
+    ProfileProblem problem_ = ProfileProblem::none;
 };

@@ -15,6 +15,8 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -150,6 +152,45 @@ TEST(ScoreFile, TheFourOutcomesAndWhatTheyLeaveInTheFile) {
         }
         EXPECT_EQ(s.onDisk(), expected) << c.best << " vs " << c.moves;
     }
+}
+
+// Two games on one score file, both judging the same levels as first completions: the better
+// best stays, whichever game stores last.
+TEST(ScoreFile, TwoGamesStoringTheSameLevelsKeepTheBetterBest) {
+    OpenScores s;
+    ASSERT_TRUE(s.opened);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    const std::int32_t mine = child == 0 ? 10 : 20;
+    ScoreFile own;  // a game of its own: its own open file
+    bool stored = openScoreFile(own, s.path.c_str());
+    for (int round = 0; round < 5; ++round) {
+        for (std::uint16_t level = 0; level < 50; ++level) stored = storeBestScore(own, level, mine) == 0 && stored;
+    }
+    if (child == 0) _exit(closeScoreFile(own) == 0 && stored ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // And once more after the other game is done: the file, not the judgement, has the last word.
+    for (std::uint16_t level = 0; level < 50; ++level) stored = storeBestScore(own, level, mine) == 0 && stored;
+    EXPECT_TRUE(closeScoreFile(own) == 0 && stored);
+    Bytes tens;
+    for (int level = 0; level < 50; ++level) tens.insert(tens.end(), {10, 0});
+    EXPECT_EQ(s.onDisk(), tens);
+}
+
+TEST(ScoreFile, AStoreWaitsForAnotherGameOnlySoLongAndKeepsTheBest) {
+    OpenScores s;
+    ASSERT_TRUE(s.opened);
+    const int other = open(s.path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    EXPECT_EQ(storeBestScore(s.file, 4, 33, std::chrono::milliseconds(20)), EWOULDBLOCK);
+    EXPECT_EQ(readBestScore(s.file, 4), 33);  // waits in memory
+    EXPECT_EQ(s.onDisk(), Bytes(100, 0));
+    close(other);
+    EXPECT_EQ(closeScoreFile(s.file), 0);
+    EXPECT_EQ(s.onDisk()[8], 33);
 }
 
 TEST(ScoreFile, CountsThatDoNotFitAWordAreStoredAs65535) {

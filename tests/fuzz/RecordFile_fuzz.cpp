@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace {
 
@@ -35,7 +36,7 @@ std::string get(const fs::path& path) {
 }
 
 // One line as the format writes it: 16 lower-case hex digits, a blank, a count of at least 1, and
-// a name after a blank, of no control character.
+// a name after a blank, of no control character and at most kMaxNameBytes.
 bool written(std::string_view line, std::uint64_t& key, std::uint32_t& moves) {
     if (line.size() < 18 || line[16] != ' ') return false;
     for (const char c : line.substr(0, 16)) {
@@ -45,6 +46,10 @@ bool written(std::string_view line, std::uint64_t& key, std::uint32_t& moves) {
     const auto [end, error] = std::from_chars(line.data() + 17, line.data() + line.size(), moves);
     if (error != std::errc() || moves == 0) return false;
     const std::string_view rest(end, static_cast<std::size_t>(line.data() + line.size() - end));
+    if (rest.size() > RecordFile::kMaxNameBytes + 1) return false;
+    for (const char c : rest) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    }
     return rest.empty() || rest.front() == ' ';
 }
 
@@ -71,17 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint32_t expected = moves == 0 ? old : old == 0 ? moves : std::min(old, moves);
     FUZZ_CHECK(records.best(key) == expected);
 
-    // What was written reads back: sorted lines of the format, the stored key with its best, every
-    // other key as the file had it. A name cannot smuggle in a line of its own.
+    // What was written reads back: lines of the format, one per key, the stored key last with its
+    // best, every other key as the file had it. A name cannot smuggle in a line of its own.
     const std::string text = get(path);
+    FUZZ_CHECK(text.size() <= RecordFile::kMaxBytes);
     if (moves == 0) FUZZ_CHECK(text == std::string(asText(stored)));
     RecordFile again;
     again.setPath(path);
     FUZZ_CHECK(again.best(key) == expected);
     if (moves != 0) {
         std::string_view rest = text;
-        std::uint64_t previous = 0;
-        bool first = true;
+        std::set<std::uint64_t> keys;
+        std::uint64_t last = ~key;
         while (!rest.empty()) {
             const std::size_t end = rest.find('\n');
             FUZZ_CHECK(end != std::string_view::npos);
@@ -91,11 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::uint64_t k = 0;
             std::uint32_t m = 0;
             FUZZ_CHECK(written(line, k, m));
-            FUZZ_CHECK(first || k > previous);
-            first = false;
-            previous = k;
+            FUZZ_CHECK(keys.insert(k).second);
+            last = k;
             FUZZ_CHECK(m == (k == key ? expected : before.best(k)));
         }
+        FUZZ_CHECK(last == key);
         // A rewrite of what it wrote changes nothing.
         FUZZ_CHECK(again.store(key, moves, name));
         FUZZ_CHECK(get(path) == text);

@@ -97,6 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto expected = bests;
     if (level < kLevels) expected[level] = written;
     FUZZ_CHECK(readAll(file) == expected);
+    // A best judged before the file took a better one leaves the better one there.
+    if (level < kLevels && written != 0) {
+        FUZZ_CHECK(storeBestScore(file, level, static_cast<std::int32_t>(written) + 1) == 0);
+        FUZZ_CHECK(readAll(file) == expected);
+    }
     FUZZ_CHECK(closeScoreFile(file) == 0);
 
     // Only the level's word changed; a short file grew with zero words up to it, a half word at

@@ -5,23 +5,56 @@
 //   solver --table SOURCE... -o TABLE                   solves every level of the drawings
 // Options: --any, --level N, --max-nodes N, --max-seconds S, --max-memory MB (see usage());
 // --help prints the usage on standard output and exits with 0.
-// Exit code: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level, 3 gave up at a limit.
+// Exit code: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level, 3 gave up at a limit,
+// 4 the result could not be written.
 #include "formats/LevelDataWriter.h"
 #include "solver/LevelInput.h"
 #include "solver/LevelTable.h"
 #include "solver/SolverRun.h"
+#include "tools/solver/HeapBudget.h"
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <new>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
-constexpr int kSolved = 0, kUnsolvable = 1, kBadInput = 2, kGaveUp = 3;
+constexpr int kSolved = 0, kUnsolvable = 1, kBadInput = 2, kGaveUp = 3, kNotWritten = 4;
+
+// The result goes to standard output; a write that fails there must not pass for a result given.
+bool outputFailed = false;
+int outputError = 0;
+
+void say(const std::string& text) {
+    errno = 0;
+    if (std::fputs(text.c_str(), stdout) == EOF) {
+        outputFailed = true;
+        if (outputError == 0) outputError = errno != 0 ? errno : EIO;
+    }
+}
+
+// What the run ends with: its own status once everything reached standard output, else kNotWritten.
+int finish(int status) {
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        outputFailed = true;
+        if (outputError == 0) outputError = errno != 0 ? errno : EIO;
+    }
+    if (!outputFailed) return status;
+    std::fprintf(stderr, "solver: cannot write the result to standard output: %s\n", std::strerror(outputError));
+    return kNotWritten;
+}
 
 // The usage text: on standard output when asked for with --help, else on standard error after a
 // mistake, with the exit status of bad arguments.
@@ -37,7 +70,7 @@ int usage(std::FILE* to = stderr) {
                "  --max-seconds S  give up after S seconds (default 600)\n"
                "  --max-memory MB  give up before the search holds more than MB megabytes (default 2048)\n"
                "exit status: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level,\n"
-               "             3 gave up at a limit, undecided\n",
+               "             3 gave up at a limit, undecided, 4 the result could not be written\n",
                to);
     return to == stderr ? kBadInput : EXIT_SUCCESS;
 }
@@ -72,14 +105,14 @@ int report(const Puzzle& puzzle, const Options& options) {
                  static_cast<unsigned long long>(r.bytesPerPosition), static_cast<double>(r.peakBytes) / (1 << 20));
     switch (r.status) {
         case SolveStatus::solved:
-            if (r.optimal) std::printf("%s\nmoves %d pushes %d\n", r.solution.c_str(), r.moves, r.pushes);
-            else std::printf("%s\nmoves %d pushes %d (a solution, not necessarily the shortest)\n", r.solution.c_str(), r.moves, r.pushes);
+            say(r.solution + "\nmoves " + std::to_string(r.moves) + " pushes " + std::to_string(r.pushes) +
+                (r.optimal ? "\n" : " (a solution, not necessarily the shortest)\n"));
             return kSolved;
-        case SolveStatus::unsolvable: std::puts("unsolvable"); return kUnsolvable;
+        case SolveStatus::unsolvable: say("unsolvable\n"); return kUnsolvable;
         case SolveStatus::limitReached:
             std::fprintf(stderr, "solver: gave up at the %s after %llu positions and %.2f s\n", limitName(r.limit),
                          static_cast<unsigned long long>(r.stored), seconds);
-            std::puts("search limit reached, undecided");
+            say("search limit reached, undecided\n");
             return kGaveUp;
     }
     return kGaveUp;
@@ -87,8 +120,19 @@ int report(const Puzzle& puzzle, const Options& options) {
 
 int fromText(const char* path, TextFormat format, const Options& options) {
     std::string error;
-    const auto text = readTextLevelFile(path, &error);
-    const auto puzzle = text ? parsePuzzleText(*text, format, &error, options.level) : std::nullopt;
+    std::optional<Puzzle> puzzle;
+    try {
+        // Reading is held to the search's memory limit too: a file within the size limit may
+        // still cost many times its size.
+        const HeapBudget budget(static_cast<std::size_t>(options.limits.maxMemoryBytes));
+        const auto text = readTextLevelFile(path, &error);
+        if (text) puzzle = parsePuzzleText(*text, format, &error, options.level);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "solver: %s: gave up at the %s while reading the level\n", path,
+                     limitName(SolveLimit::memory));
+        say("search limit reached, undecided\n");
+        return kGaveUp;
+    }
     if (!puzzle) {
         std::fprintf(stderr, "solver: %s: %s\n", path, error.c_str());
         return kBadInput;
@@ -110,6 +154,14 @@ int fromDat(const char* path, const char* number, const Options& options) {
     return report(*puzzle, options);
 }
 
+// Only a whole decimal number of digits that fits; false for anything else (signs, points,
+// exponents, "inf").
+bool parseWholeNumber(const char* text, std::size_t& value) {
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, value);
+    return end != text && error == std::errc() && stop == end && text[0] >= '0' && text[0] <= '9';
+}
+
 // A whole number or a decimal of at least 0; false for anything else.
 bool parseNumber(const char* text, double& value) {
     char* end = nullptr;
@@ -126,6 +178,15 @@ int table(int argc, char** argv) {
         else sources.emplace_back(argv[i]);
     }
     if (sources.empty() || output.empty()) return usage();
+    // Before the long work: a table that cannot be written would be solved for nothing.
+    const std::filesystem::path folder = std::filesystem::path(output).parent_path();
+    const std::filesystem::path where = folder.empty() ? "." : folder;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(where, ec) || ::access(where.c_str(), W_OK | X_OK) != 0) {
+        std::fprintf(stderr, "solver: cannot write %s: %s is not a folder that can be written\n", output.c_str(),
+                     where.c_str());
+        return kBadInput;
+    }
     std::vector<LevelDrawing> levels;
     for (const std::string& source : sources) {
         const auto bytes = readFileBytes(source);
@@ -171,31 +232,41 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         double value = 0;
-        const bool limit = flag == "--max-nodes" || flag == "--max-seconds" || flag == "--max-memory" || flag == "--level";
+        const bool limit = flag == "--max-nodes" || flag == "--max-seconds" || flag == "--max-memory";
         if (flag == "--help" || flag == "-h") {
-            return usage(stdout);
+            return finish(usage(stdout));
         } else if (flag == "--any") {
             options.any = true;
+        } else if (flag == "--level") {
+            if (i + 1 >= argc || !parseWholeNumber(argv[i + 1], options.level)) {
+                std::fprintf(stderr, "solver: --level takes a whole number, not '%s'\n", i + 1 < argc ? argv[i + 1] : "");
+                return usage();
+            }
+            ++i;
         } else if (limit) {
             if (i + 1 >= argc || !parseNumber(argv[i + 1], value)) {
                 std::fprintf(stderr, "solver: %s takes a number of at least 0\n", flag.c_str());
                 return usage();
             }
             ++i;
-            if (flag == "--level") options.level = value >= 1e9 ? 0 : static_cast<std::size_t>(value);
-            else if (flag == "--max-nodes") options.limits.maxNodes = value >= 1e18 ? std::uint64_t{1} << 60 : static_cast<std::uint64_t>(value);
+            if (flag == "--max-nodes") options.limits.maxNodes = value >= 1e18 ? std::uint64_t{1} << 60 : static_cast<std::uint64_t>(value);
             else if (flag == "--max-seconds") options.limits.maxSeconds = value;
             else options.limits.maxMemoryBytes = value >= 1e12 ? std::uint64_t{1} << 60 : static_cast<std::uint64_t>(value * (1 << 20));
         } else {
             rest.push_back(flag);
         }
     }
-    if (rest.size() == 3 && rest[0] == "--dat") return fromDat(rest[1].c_str(), rest[2].c_str(), options);
-    if (rest.size() == 1 && rest[0][0] != '-') return fromText(rest[0].c_str(), TextFormat::detect, options);
+    // Standard output closed: the result could go nowhere, or into a file opened later.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) < 0) {
+        std::fputs("solver: cannot write the result: standard output is closed\n", stderr);
+        return kNotWritten;
+    }
+    if (rest.size() == 3 && rest[0] == "--dat") return finish(fromDat(rest[1].c_str(), rest[2].c_str(), options));
+    if (rest.size() == 1 && rest[0][0] != '-') return finish(fromText(rest[0].c_str(), TextFormat::detect, options));
     if (rest.size() == 2) {
-        if (rest[0] == "--sbx") return fromText(rest[1].c_str(), TextFormat::sbx, options);
-        if (rest[0] == "--plain") return fromText(rest[1].c_str(), TextFormat::plain, options);
-        if (rest[0] == "--drawing") return fromText(rest[1].c_str(), TextFormat::drawing, options);
+        if (rest[0] == "--sbx") return finish(fromText(rest[1].c_str(), TextFormat::sbx, options));
+        if (rest[0] == "--plain") return finish(fromText(rest[1].c_str(), TextFormat::plain, options));
+        if (rest[0] == "--drawing") return finish(fromText(rest[1].c_str(), TextFormat::drawing, options));
     }
     return usage();
 }

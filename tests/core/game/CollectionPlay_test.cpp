@@ -228,6 +228,23 @@ TEST(CollectionPlay, ACollectionLevelIsJudgedAgainstItsOwnRecord) {
     EXPECT_EQ(g.scores.bytes(), scoresBefore);  // the built-in level's score is untouched
 }
 
+// Without a file the records live for the run: judged as ever, the player told at the first
+// completion only.
+TEST(CollectionPlay, RecordsWithoutAFileAreKeptForTheRunAndToldOnce) {
+    Game g;
+    g.session.records.setPath({});
+    g.open("######\n#    #\n#@$ .#\n######\n", "room.xsb");
+    g.button = Game::Button::restart;
+    const char* bests[] = {"***", "2", "2"};
+    for (std::size_t round = 0; round < std::size(bests); ++round) {
+        g.press(CMD_RIGHT, 2);
+        ASSERT_EQ(g.texts.size(), round + 1);
+        EXPECT_EQ(g.texts.back().best, bests[round]);
+        EXPECT_EQ(g.texts.back().recordsInMemoryOnly, round == 0) << round;
+        EXPECT_EQ(g.texts.back().recordError, "");
+    }
+}
+
 TEST(CollectionPlay, TheSameLevelInAnotherFileSharesItsRecord) {
     Game g;
     g.open(kThree, "three.xsb", 1);

@@ -53,6 +53,11 @@ struct FakeProfile : ProfileStore {
     std::map<std::string, std::vector<std::uint8_t>> items;
     int writes = 0;
     std::function<void(std::string_view key)> onWrite;
+    ProfileProblem problemBeforeWrites = ProfileProblem::none;  // what problem() says until the first write
+    ProfileProblem problemAfterWrites = ProfileProblem::none;   // and after it
+
+    ProfileProblem problem() const override { return writes == 0 ? problemBeforeWrites : problemAfterWrites; }
+    std::string place() const override { return "/config/Scrubbix.ini"; }
 
     bool queryProfileData(std::string_view app, std::string_view key, std::uint8_t* buffer,
                           std::uint32_t& length) override {

@@ -417,6 +417,55 @@ TEST(Completion, ARecordTheDiskRefusesIsToldAfterTheDialogAndStoredAtTheEnd) {
     EXPECT_EQ(f.presenter.calls.size(), 2u) << "no second box once it is stored";
 }
 
+// Without a user's folder the records of level files have nowhere to go: told at the completion.
+TEST(Completion, RecordsKeptOnlyInMemoryAreTold) {
+    GameRunFixture f;  // no user's folder
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    const std::string level = f.dir.write("Small.sbx", "3 4\nXXXX\nXMTC\nXXXX\n");
+    f.startFile = level;
+    const std::string told = "Level file records are kept for this run only:\n"
+                             "$HOME and $XDG_DATA_HOME name no folder of the user";
+    f.run([&](MainWindow& w) {
+        activate(w);
+        ASSERT_EQ(w.windowTitle().toStdString(), "Scrubbix - " + level);
+        f.presenter.calls.clear();
+        whileOpen([&] { QTest::keyClick(&w, Qt::Key_Right); return 0; }, [&](TemplateDialog& d) { d.reject(); });
+        settle(w);
+        w.close();
+    });
+    EXPECT_EQ(f.presenter.texts(), (Texts{"alarm", told}));
+}
+
+TEST(StartUp, ASettingsFileThatIsNoFileIsToldOnceAtTheStart) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    f.profile.problemBeforeWrites = f.profile.problemAfterWrites = ProfileProblem::notAFile;
+    Texts atStart;
+    f.run([&](MainWindow& w) {
+        settle(w);
+        atStart = f.presenter.texts();
+        w.close();
+    });
+    ASSERT_GE(atStart.size(), 2u);
+    EXPECT_EQ(atStart[1], "The settings are kept for this run only:\n/config/Scrubbix.ini");
+    EXPECT_EQ(f.presenter.texts(), atStart) << "nothing more at the end";
+}
+
+TEST(StartUp, SettingsThatCannotBeSavedAreToldOnceAtTheEnd) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    f.profile.problemAfterWrites = ProfileProblem::notWritten;
+    Texts during;
+    f.run([&](MainWindow& w) {
+        settle(w);
+        during = f.presenter.texts();
+        w.close();
+    });
+    Texts expected = during;
+    expected.insert(expected.end(), {"alarm", "Cannot save the settings:\n/config/Scrubbix.ini"});
+    EXPECT_EQ(f.presenter.texts(), expected);
+}
+
 // The window as the game sizes it for a level that is not square: 5 rows of 7 squares.
 TEST(StartUp, TheWindowFitsALevelWiderThanHighTheRightWayRound) {
     GameRunFixture f;

@@ -3,6 +3,7 @@
 #include "formats/SettingsCodec.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -12,6 +13,9 @@
 #include <array>
 #include <optional>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +83,59 @@ TEST_F(UserProfileTest, TheSettingsOutliveARun) {
     EXPECT_EQ(settings.backgroundColor, 3);
     EXPECT_EQ(settings.soundOn, 0);
     EXPECT_EQ(query(next, "Scrubbix", "Bitmap Size"), (Bytes{26, 0, 0, 0}));
+}
+
+TEST_F(UserProfileTest, AFileOfItsOwnIsUsedWithoutAProblem) {
+    QtProfileStore store;
+    const std::uint8_t one[4] = {1, 0, 0, 0};
+    store.writeProfileData("Scrubbix", "Sound", one, 4);
+    EXPECT_EQ(store.problem(), ProfileProblem::none);
+    EXPECT_EQ(store.place(), dir.filePath("Scrubbix/Scrubbix.ini").toStdString());
+}
+
+// A FIFO, a folder or a device under the name: no wait for a writer, the run keeps its items in
+// memory and the store says so; nothing is written there.
+TEST_F(UserProfileTest, SomethingOtherThanAFileIsNeverOpenedAndTheItemsLiveForTheRun) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Scrubbix")));
+    const QByteArray fifo = dir.filePath(QStringLiteral("Scrubbix/Scrubbix.ini")).toLocal8Bit();
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    QtProfileStore store;  // would wait for a writer for good if opened
+    EXPECT_EQ(store.problem(), ProfileProblem::notAFile);
+    EXPECT_EQ(query(store, "Scrubbix", "Sound"), std::nullopt);
+    const std::uint8_t five[4] = {5, 0, 0, 0};
+    store.writeProfileData("Scrubbix", "Sound", five, 4);
+    EXPECT_EQ(query(store, "Scrubbix", "Sound"), (Bytes{5, 0, 0, 0}));
+    struct stat info {};
+    ASSERT_EQ(lstat(fifo.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+    const QString folder = dir.filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("folder.ini")));
+    EXPECT_EQ(QtProfileStore(folder).problem(), ProfileProblem::notAFile);
+}
+
+TEST_F(UserProfileTest, AFolderThatCannotBeWrittenIsReported) {
+    // A file where the folder should be stops even the superuser.
+    QFile blocker(dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QtProfileStore blocked(dir.filePath(QStringLiteral("blocker/Scrubbix.ini")));
+    const std::uint8_t two[4] = {2, 0, 0, 0};
+    blocked.writeProfileData("Scrubbix", "Sound", two, 4);
+    EXPECT_EQ(blocked.problem(), ProfileProblem::notWritten);
+}
+
+TEST_F(UserProfileTest, AReadOnlyFolderIsReported) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes in any folder";
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Scrubbix")));
+    const QByteArray folder = dir.filePath(QStringLiteral("Scrubbix")).toLocal8Bit();
+    ASSERT_EQ(chmod(folder.constData(), 0500), 0);
+    QtProfileStore store;
+    EXPECT_EQ(store.problem(), ProfileProblem::none);  // nothing is wrong until a write fails
+    const std::uint8_t one[4] = {1, 0, 0, 0};
+    store.writeProfileData("Scrubbix", "Sound", one, 4);
+    EXPECT_EQ(store.problem(), ProfileProblem::notWritten);
+    chmod(folder.constData(), 0700);
 }
 
 }  // namespace
