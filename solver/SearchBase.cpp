@@ -49,6 +49,31 @@ std::uint32_t SearchBase::matchedBound(const std::uint16_t* trash) {
     return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
 }
 
+void SearchBase::keepParentBound() {
+    const int pieces = static_cast<int>(pieces_), cans = distances_.canCount();
+    cost_.resize(static_cast<std::size_t>(pieces * cans));
+    for (int i = 0; i < pieces; ++i) {
+        const std::uint16_t* toCans = distances_.fromSquare(trash_[static_cast<std::size_t>(i)]);
+        for (int k = 0; k < cans; ++k) {
+            const std::uint16_t d = toCans[k];
+            cost_[static_cast<std::size_t>(i * cans + k)] = d == PushDistances::kUnreachable ? Matching::kForbidden : d;
+        }
+    }
+    parentKept_ = matching_.keep(cost_, pieces, cans);
+}
+
+std::uint32_t SearchBase::childBound(const Push& push) {
+    if (!parentKept_) return bound(next_.data());
+    const int to = trash_[push.piece] + directionOffset(p_, push.dir), cans = distances_.canCount();
+    rowCost_.resize(static_cast<std::size_t>(cans));
+    const std::uint16_t* toCans = distances_.fromSquare(to);
+    for (int k = 0; k < cans; ++k) {
+        rowCost_[static_cast<std::size_t>(k)] = toCans[k] == PushDistances::kUnreachable ? Matching::kForbidden : toCans[k];
+    }
+    const int m = matching_.withRow(push.piece, rowCost_.data());
+    return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
+}
+
 bool SearchBase::complete(const std::uint16_t* trash) const {
     for (std::size_t i = 0; i < pieces_; ++i) {
         if (!p_.can[trash[i]]) return false;

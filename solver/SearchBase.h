@@ -48,6 +48,10 @@ protected:
     // The fewest pushes still needed: every piece must reach a can of its own.
     std::uint32_t bound(const std::uint16_t* trash);
     std::uint32_t matchedBound(const std::uint16_t* trash);
+    // The same for the children of the position in trash_, one push each: the parent's matching
+    // is kept, and a child's costs one augmenting path where the table is square.
+    void keepParentBound();
+    std::uint32_t childBound(const Push& push);
     bool complete(const std::uint16_t* trash) const;
     // The pushes open from the position in trash_: the stand is free, the square beyond free and
     // not dead. Fills pushes_ and the stands to walk to.
@@ -88,6 +92,8 @@ protected:
     std::vector<Push> pushes_;
     std::vector<int> cost_;
     Matching matching_;
+    bool parentKept_ = false;
+    std::vector<int> rowCost_;
     // The bound depends on the pieces alone, and the same pieces come back with the player
     // elsewhere: the last bound of each slot is kept, for boards with few pieces.
     static constexpr std::size_t kMemoSlots = 1 << 12, kMemoMaxPieces = 32;

@@ -235,6 +235,7 @@ SolveResult AnySearch::run() {
             break;
         }
         candidatePushes();
+        keepParentBound();
         const std::uint32_t pushes = pushesOf(table_.payload(id)) + 1;
         for (std::size_t c = 0; c < pushes_.size(); ++c) {
             const Push push = pushes_[c];
@@ -248,7 +249,7 @@ SolveResult AnySearch::run() {
             }
             ++result.generated;
             if (!added) continue;
-            const std::uint32_t b = bound(next_.data());
+            const std::uint32_t b = childBound(push);
             unsigned char* n = table_.payload(child);
             storeField<std::uint32_t>(n, id);
             storeField<std::uint32_t>(n + 4, pushes);
