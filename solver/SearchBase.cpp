@@ -147,20 +147,31 @@ void SearchBase::finish(SolveResult& result, std::uint64_t extraBytes) {
 std::string SearchBase::pathTo(std::uint32_t goal, std::uint32_t (*parentOf)(const unsigned char*)) {
     std::vector<std::uint32_t> chain;
     for (std::uint32_t id = goal; id != 0; id = parentOf(table_.payload(id))) chain.push_back(id);
+    chain.push_back(0);
     std::reverse(chain.begin(), chain.end());
+    std::vector<std::vector<std::uint16_t>> positions;
+    for (std::uint32_t id : chain) {
+        codec_.decode(table_.key(id), next_.data());
+        positions.push_back(next_);
+    }
+    return spell(positions, codec_.decode(table_.key(0), next_.data()));
+}
+
+std::string SearchBase::spell(const std::vector<std::vector<std::uint16_t>>& positions, int player) {
     std::string out;
     std::fill(occupied_.begin(), occupied_.end(), 0);
-    int player = codec_.decode(table_.key(0), trash_.data());
-    for (std::uint32_t id : chain) {
-        const int from = codec_.decode(table_.key(id), next_.data());
-        int to = -1;
+    for (std::size_t at = 1; at < positions.size(); ++at) {
+        const std::vector<std::uint16_t>& before = positions[at - 1];
+        const std::vector<std::uint16_t>& after = positions[at];
+        int from = -1, to = -1;
         for (std::size_t k = 0; k < pieces_; ++k) {
-            if (!std::binary_search(trash_.begin(), trash_.end(), next_[k])) to = next_[k];
+            if (!std::binary_search(after.begin(), after.end(), before[k])) from = before[k];
+            if (!std::binary_search(before.begin(), before.end(), after[k])) to = after[k];
         }
         int dir = 0;
         while (from + directionOffset(p_, dir) != to) ++dir;
         const int stand = from - directionOffset(p_, dir);
-        walk_.walk(player, trash_.data(), pieces_, {static_cast<std::uint16_t>(stand)});
+        walk_.walk(player, before.data(), pieces_, {static_cast<std::uint16_t>(stand)});
         // Walk back from the stand along falling steps, then spell the way forwards.
         std::string steps;
         for (int sq = stand; walk_.steps(sq) > 0;) {
@@ -175,7 +186,6 @@ std::string SearchBase::pathTo(std::uint32_t goal, std::uint32_t (*parentOf)(con
         }
         out.append(steps.rbegin(), steps.rend());
         out += static_cast<char>(kDirectionLetters[dir] - 'a' + 'A');
-        trash_ = next_;
         player = from;
     }
     return out;
