@@ -5,7 +5,7 @@
 namespace search {
 
 GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward)
-    : SearchBase(p, limits, kPayload), backward_(backward), done_(codec_.words(), 0, limits.maxMemoryBytes),
+    : SearchBase(p, limits, kPayload), backward_(backward), done_(codec_.words(), 4, limits.maxMemoryBytes),
       start_(p.trash.begin(), p.trash.end()) {}
 
 void GreedySearch::add(std::uint64_t priority, std::uint32_t id) {
@@ -114,19 +114,32 @@ bool GreedySearch::backAtStart() const {
     return std::equal(start_.begin(), start_.end(), trash_.begin()) && walk_.reached(p_.player);
 }
 
-void GreedySearch::solved(SolveResult& result, std::uint32_t id) {
-    result.status = SolveStatus::solved;
-    if (backward_) {
-        // The chain runs from the start back to the solved position: the forward order.
-        std::vector<std::vector<std::uint16_t>> positions;
-        for (std::uint32_t at = id; at != kRoot; at = parentOf(table_.payload(at))) {
-            codec_.decode(table_.key(at), next_.data());
-            positions.push_back(next_);
-        }
-        result.solution = spell(positions, p_.player);
-    } else {
-        result.solution = pathTo(id, parentOf);
+std::vector<std::vector<std::uint16_t>> GreedySearch::played(std::uint32_t id) const {
+    std::vector<std::vector<std::uint16_t>> positions;
+    std::vector<std::uint16_t> pieces(pieces_);
+    for (std::uint32_t at = id;; at = parentOf(table_.payload(at))) {
+        codec_.decode(table_.key(at), pieces.data());
+        positions.push_back(pieces);
+        if (at == 0 && !backward_) break;
+        if (backward_ && parentOf(table_.payload(at)) == kRoot) break;
     }
+    // Backwards the chain already runs from the start's side towards the solved position.
+    if (!backward_) std::reverse(positions.begin(), positions.end());
+    return positions;
+}
+
+void GreedySearch::solved(SolveResult& result, std::uint32_t id, std::uint32_t partnerId) {
+    result.status = SolveStatus::solved;
+    std::vector<std::vector<std::uint16_t>> positions = backward_ && partner_ && partnerId != kRoot
+                                                            ? partner_->played(partnerId)
+                                                            : std::vector<std::vector<std::uint16_t>>{};
+    for (auto& p : played(id)) positions.push_back(std::move(p));
+    if (!backward_ && partner_ && partnerId != kRoot) {
+        for (auto& p : partner_->played(partnerId)) positions.push_back(std::move(p));
+    }
+    // The two halves meet in one area: the same pieces twice, no push between them.
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    result.solution = spell(positions, p_.player);
     result.moves = static_cast<int>(result.solution.size());
     result.pushes = static_cast<int>(
         std::count_if(result.solution.begin(), result.solution.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
@@ -200,7 +213,7 @@ bool GreedySearch::step(SolveResult& result, std::uint64_t expansions) {
         }
         const int player = codec_.decode(table_.key(id), trash_.data());
         if (!backward_ && complete(trash_.data())) {
-            solved(result, id);
+            solved(result, id, kRoot);
             finish(result, otherBytes());
             return true;
         }
@@ -208,13 +221,22 @@ bool GreedySearch::step(SolveResult& result, std::uint64_t expansions) {
         walk_.walk(player, trash_.data(), pieces_, everything);
         if (backward_ && backAtStart()) {
             mark(trash_.data(), 0);
-            solved(result, id);
+            solved(result, id, kRoot);
             finish(result, otherBytes());
             return true;
         }
         codec_.encode(trash_.data(), walk_.lowest(), key_.data());
         const std::uint32_t area = done_.find(key_.data(), added);
         if (area == PositionTable::kFull) stopAt(result, SolveLimit::memory);
+        if (area != PositionTable::kFull && added) storeField<std::uint32_t>(done_.payload(area), id);
+        const std::uint32_t met = area != PositionTable::kFull && added && partner_ ? partner_->done_.lookup(key_.data())
+                                                                                   : PositionTable::kFull;
+        if (met != PositionTable::kFull) {
+            mark(trash_.data(), 0);
+            solved(result, id, loadField<std::uint32_t>(partner_->done_.payload(met)));
+            finish(result, otherBytes());
+            return true;
+        }
         if (area != PositionTable::kFull && added) {
             ++result.expanded;
             if (!overLimits(result, otherBytes())) {

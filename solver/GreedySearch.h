@@ -11,6 +11,7 @@ namespace search {
 // Greedy best-first over positions that keep the player's area, not its square: the position
 // that seems nearest its goal goes first. Positions are stored with the player's exact square
 // (for the replay) and marked done by area, so an area is expanded once.
+// Meeting the search the other way in an area ends both.
 //
 // Forwards it pushes from the start towards the cans. Backwards it pulls from the solved
 // position (every can filled, the player in any of its areas) towards the start: rooms of cans
@@ -26,6 +27,8 @@ public:
     bool begin(SolveResult& result);
     // Up to `expansions` expansions; true once `result` is final (solved, unsolvable or a limit).
     bool step(SolveResult& result, std::uint64_t expansions);
+    // The search the other way: an area that both have expanded joins their halves into a solution.
+    void meet(const GreedySearch* partner) { partner_ = partner; }
 
 private:
     // Payload: parent id (kRoot for a start), pushes made, bound in pushes.
@@ -38,7 +41,9 @@ private:
     void add(std::uint64_t priority, std::uint32_t id);
     bool addStart(const std::uint16_t* trash, int player, std::uint32_t bound, SolveResult& result);
     bool backAtStart() const;
-    void solved(SolveResult& result, std::uint32_t id);
+    void solved(SolveResult& result, std::uint32_t id, std::uint32_t partnerId);
+    // Positions along the chain to `id`, in the order they are played.
+    std::vector<std::vector<std::uint16_t>> played(std::uint32_t id) const;
     // Backwards: pull distances to the start squares, the bound over them, the pulls open.
     void measurePulls();
     void pullRow(int square, int* row) const;
@@ -48,7 +53,8 @@ private:
     void store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound);
 
     bool backward_;
-    PositionTable done_;
+    const GreedySearch* partner_ = nullptr;
+    PositionTable done_;  // by area: the id of the position expanded there
     std::map<std::uint64_t, std::vector<std::uint32_t>> open_;
     std::uint64_t openBytes_ = 0;
     std::vector<std::uint16_t> start_;      // the start's pieces, ascending

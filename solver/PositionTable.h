@@ -46,6 +46,8 @@ public:
     std::uint32_t find(const std::uint64_t* key, std::uint64_t hash, bool& added);
     std::uint32_t find(const std::uint64_t* key, bool& added) { return find(key, hash(key), added); }
     std::uint64_t hash(const std::uint64_t* key) const;
+    // The id of a key already held, kFull when it is not.
+    std::uint32_t lookup(const std::uint64_t* key) const;
     // Asks for the slot of a key about to be looked up, so several lookups wait for memory at once.
     void prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[(hash >> 32) & (slots_.size() - 1)]); }
 

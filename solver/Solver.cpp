@@ -171,6 +171,7 @@ SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
     search::GreedySearch* searches[2] = {&forward, &backward};
     SolveResult results[2];
     bool running[2] = {forward.begin(results[0]), backward.begin(results[1])};
+    if (running[1]) forward.meet(&backward), backward.meet(&forward);
     auto combined = [&](int last) {
         SolveResult r = results[last];
         const SolveResult& other = results[1 - last];
