@@ -32,6 +32,7 @@ bool GreedySearch::addStart(const std::uint16_t* trash, int player, std::uint32_
         return false;
     }
     if (added) store(id, backward_ ? kRoot : 0, 0, bound);
+    progressBound_ = bound;
     return true;
 }
 
@@ -205,6 +206,7 @@ bool GreedySearch::step(SolveResult& result, std::uint64_t expansions) {
             return true;
         }
         auto bucket = open_.begin();
+        progressBound_ = std::min(progressBound_, bucket->first >> 32);
         const std::uint32_t id = bucket->second.back();
         bucket->second.pop_back();
         if (bucket->second.empty()) {

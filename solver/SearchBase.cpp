@@ -127,10 +127,15 @@ bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
     const std::uint64_t bytes = table_.bytes() + extraBytes;
     peak_ = std::max(peak_, bytes);
     SolveLimit hit = SolveLimit::none;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    if (limits_.progress && seconds - lastProgress_ >= limits_.progressSeconds) {
+        lastProgress_ = seconds;
+        limits_.progress({.seconds = seconds, .positions = table_.count(), .expanded = result.expanded,
+                          .bound = progressBound_, .bytes = bytes});
+    }
     if (table_.count() >= limits_.maxNodes) hit = SolveLimit::nodes;
     else if (bytes > limits_.maxMemoryBytes) hit = SolveLimit::memory;
-    else if (std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count() > limits_.maxSeconds)
-        hit = SolveLimit::seconds;
+    else if (seconds > limits_.maxSeconds) hit = SolveLimit::seconds;
     if (hit == SolveLimit::none) return false;
     stopAt(result, hit);
     return true;

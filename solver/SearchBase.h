@@ -107,6 +107,8 @@ protected:
     std::vector<std::uint16_t> memoTrash_;  // the pieces of each slot
     std::chrono::steady_clock::time_point started_;
     std::uint64_t peak_ = 0;
+    std::uint64_t progressBound_ = 0;  // what SolveProgress::bound says; each search keeps it
+    double lastProgress_ = 0;
 };
 
 }  // namespace search

@@ -72,6 +72,7 @@ SolveResult OptimalSearch::run() {
     std::uint64_t taken = 0;
     while (!open_.empty()) {
         const std::uint64_t f = open_.lowest();
+        progressBound_ = f / kPushScale;
         const std::uint32_t id = open_.pop();
         // Counted by positions taken, as working out a bound can take as long as an expansion.
         if (++taken % kCheckEvery == 1 && overLimits(result, openBytes())) break;
@@ -167,14 +168,32 @@ SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
     SolveLimits half = limits;
     half.maxNodes = (limits.maxNodes + 1) / 2;
     half.maxMemoryBytes = limits.maxMemoryBytes / 2;
-    search::GreedySearch forward(puzzle, half, false), backward(puzzle, half, true);
+    // Each half reports its own; the caller hears both summed, as often as it asked.
+    SolveLimits halves[2] = {half, half};
+    SolveProgress last[2];
+    double told = 0;
+    for (int k = 0; k < 2 && limits.progress; ++k) {
+        halves[k].progressSeconds = std::min(limits.progressSeconds, 0.25);
+        halves[k].progress = [&, k](const SolveProgress& p) {
+            last[k] = p;
+            if (p.seconds - told < limits.progressSeconds) return;
+            told = p.seconds;
+            limits.progress({.seconds = p.seconds, .positions = last[0].positions + last[1].positions,
+                             .expanded = last[0].expanded + last[1].expanded,
+                             .bound = last[1].positions == 0   ? last[0].bound
+                                      : last[0].positions == 0 ? last[1].bound
+                                                               : std::min(last[0].bound, last[1].bound),
+                              .bytes = last[0].bytes + last[1].bytes});
+        };
+    }
+    search::GreedySearch forward(puzzle, halves[0], false), backward(puzzle, halves[1], true);
     search::GreedySearch* searches[2] = {&forward, &backward};
     SolveResult results[2];
     bool running[2] = {forward.begin(results[0]), backward.begin(results[1])};
     if (running[1]) forward.meet(&backward), backward.meet(&forward);
-    auto combined = [&](int last) {
-        SolveResult r = results[last];
-        const SolveResult& other = results[1 - last];
+    auto combined = [&](int final) {
+        SolveResult r = results[final];
+        const SolveResult& other = results[1 - final];
         r.expanded += other.expanded;
         r.generated += other.generated;
         r.stored += other.stored;

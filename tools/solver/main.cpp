@@ -3,7 +3,7 @@
 //                                                       genre's # $ . * @ + format, or one of our drawings
 //   solver [OPTION...] --dat FILE.dat N                 level N (1..50) of a level data file
 //   solver --table SOURCE... -o TABLE                   solves every level of the drawings
-// Options: --any, --level N, --max-nodes N, --max-seconds S, --max-memory MB (see usage());
+// Options: --any, --progress, --level N, --max-nodes N, --max-seconds S, --max-memory MB (see usage());
 // --help prints the usage on standard output and exits with 0.
 // Exit code: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level, 3 gave up at a limit.
 #include "formats/LevelDataWriter.h"
@@ -32,6 +32,7 @@ int usage(std::FILE* to = stderr) {
                "options:\n"
                "  --help           print this help and exit\n"
                "  --any            find some solution fast, not necessarily the shortest\n"
+               "  --progress       report positions, bound and memory on standard error once a second\n"
                "  --level N        level N of a # $ . * @ + collection (default 1)\n"
                "  --max-nodes N    give up after keeping N positions (default 100000000)\n"
                "  --max-seconds S  give up after S seconds (default 600)\n"
@@ -44,6 +45,7 @@ int usage(std::FILE* to = stderr) {
 
 struct Options {
     bool any = false;
+    bool progress = false;
     std::size_t level = 1;
     SolveLimits limits;
 };
@@ -58,9 +60,18 @@ const char* limitName(SolveLimit limit) {
     return "limit";
 }
 
+void showProgress(const SolveProgress& p, bool any) {
+    std::fprintf(stderr, "progress: %.1f s, %llu positions, %llu expanded, %s %llu, %.1f MB\n", p.seconds,
+                 static_cast<unsigned long long>(p.positions), static_cast<unsigned long long>(p.expanded),
+                 any ? "fewest pushes to go" : "no solution below moves", static_cast<unsigned long long>(p.bound),
+                 static_cast<double>(p.bytes) / (1 << 20));
+}
+
 int report(const Puzzle& puzzle, const Options& options) {
     const auto start = std::chrono::steady_clock::now();
-    const SolveResult r = options.any ? solveAny(puzzle, options.limits) : solve(puzzle, options.limits);
+    SolveLimits limits = options.limits;
+    if (options.progress) limits.progress = [any = options.any](const SolveProgress& p) { showProgress(p, any); };
+    const SolveResult r = options.any ? solveAny(puzzle, limits) : solve(puzzle, limits);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr, "expanded %llu positions in %.2f s, kept %llu of %llu bytes each, held %.1f MB\n",
                  static_cast<unsigned long long>(r.expanded), seconds, static_cast<unsigned long long>(r.stored),
@@ -171,6 +182,8 @@ int main(int argc, char** argv) {
             return usage(stdout);
         } else if (flag == "--any") {
             options.any = true;
+        } else if (flag == "--progress") {
+            options.progress = true;
         } else if (limit) {
             if (i + 1 >= argc || !parseNumber(argv[i + 1], value)) {
                 std::fprintf(stderr, "solver: %s takes a number of at least 0\n", flag.c_str());
