@@ -3,14 +3,16 @@
 //                                                       genre's # $ . * @ + format, or one of our drawings
 //   solver [OPTION...] --dat FILE.dat N                 level N (1..50) of a level data file
 //   solver --table SOURCE... -o TABLE                   solves every level of the drawings
-// Options: --any, --progress, --level N, --max-nodes N, --max-seconds S, --max-memory MB (see usage());
+// Options: --any, --improve, --progress, --level N, --max-nodes N, --max-seconds S, --max-memory MB (see usage());
 // --help prints the usage on standard output and exits with 0.
 // Exit code: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level, 3 gave up at a limit.
 #include "formats/LevelDataWriter.h"
+#include "solver/Improve.h"
 #include "solver/LevelInput.h"
 #include "solver/LevelTable.h"
 #include "solver/Solver.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -32,6 +34,7 @@ int usage(std::FILE* to = stderr) {
                "options:\n"
                "  --help           print this help and exit\n"
                "  --any            find some solution fast, not necessarily the shortest\n"
+               "  --improve        shorten the solution found by searching windows of it again\n"
                "  --progress       report positions, bound and memory on standard error once a second\n"
                "  --level N        level N of a # $ . * @ + collection (default 1)\n"
                "  --max-nodes N    give up after keeping N positions (default 100000000)\n"
@@ -46,6 +49,7 @@ int usage(std::FILE* to = stderr) {
 struct Options {
     bool any = false;
     bool progress = false;
+    bool improve = false;
     std::size_t level = 1;
     SolveLimits limits;
 };
@@ -71,7 +75,14 @@ int report(const Puzzle& puzzle, const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     SolveLimits limits = options.limits;
     if (options.progress) limits.progress = [any = options.any](const SolveProgress& p) { showProgress(p, any); };
-    const SolveResult r = options.any ? solveAny(puzzle, limits) : solve(puzzle, limits);
+    SolveResult r = options.any ? solveAny(puzzle, limits) : solve(puzzle, limits);
+    if (options.improve && r.status == SolveStatus::solved && !r.optimal) {
+        const std::size_t before = r.solution.size();
+        if (const auto shorter = improveSolution(puzzle, r.solution)) r.solution = *shorter;
+        r.moves = static_cast<int>(r.solution.size());
+        r.pushes = static_cast<int>(std::count_if(r.solution.begin(), r.solution.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
+        std::fprintf(stderr, "improved from %zu to %d moves\n", before, r.moves);
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr, "expanded %llu positions in %.2f s, kept %llu of %llu bytes each, held %.1f MB\n",
                  static_cast<unsigned long long>(r.expanded), seconds, static_cast<unsigned long long>(r.stored),
@@ -182,6 +193,8 @@ int main(int argc, char** argv) {
             return usage(stdout);
         } else if (flag == "--any") {
             options.any = true;
+        } else if (flag == "--improve") {
+            options.improve = true;
         } else if (flag == "--progress") {
             options.progress = true;
         } else if (limit) {
