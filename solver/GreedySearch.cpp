@@ -176,9 +176,15 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
             const int d = directionOffset(p_, dir);
             const int to = from + d, back = from + 2 * d;
             const auto ti = static_cast<std::size_t>(to), bi = static_cast<std::size_t>(back);
-            (void)ti;
             // The player stands where the piece goes and steps back one further.
-            if (!walk_.reached(to) || p_.wall[bi] || occupied_[bi] || pullDead_[ti]) continue;
+            if (!walk_.reached(to) || p_.wall[bi] || occupied_[bi] || pullDead_[ti] || distances_.dead(to)) continue;
+            // A position a forward push could never complete lies on no solution, however reached.
+            occupied_[static_cast<std::size_t>(from)] = 0;
+            occupied_[ti] = 1;
+            const bool dead = deadlock_.deadlocked(occupied_, to);
+            occupied_[ti] = 0;
+            occupied_[static_cast<std::size_t>(from)] = 1;
+            if (dead) continue;
             const Push pull{static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(dir)};
             pushed(pull);
             codec_.encode(next_.data(), back, key_.data());
