@@ -72,10 +72,9 @@ SolveResult OptimalSearch::run() {
     std::uint64_t taken = 0;
     while (!open_.empty()) {
         const std::uint64_t f = open_.lowest();
-        progressBound_ = f / kPushScale;
         const std::uint32_t id = open_.pop();
         // Counted by positions taken, as working out a bound can take as long as an expansion.
-        if (++taken % kCheckEvery == 1 && overLimits(result, openBytes())) break;
+        if (++taken % kCheckEvery == 1 && (progressBound_ = f / kPushScale, overLimits(result, openBytes()))) break;
         unsigned char* node = table_.payload(id);
         const std::uint64_t cost = costOf(node);
         if (cost + estimate(boundOf(node)) != f) continue;  // reached more cheaply since
