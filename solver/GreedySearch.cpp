@@ -94,16 +94,22 @@ bool GreedySearch::begin(SolveResult& result) {
     std::sort(trash_.begin(), trash_.end());
     const std::uint32_t startBound = keepPullBound();
     if (startBound == kHopeless) return true;
-    // One start for each area the player may finish in.
+    // One start for each area the player may finish in, the areas flooded once each.
     std::vector<std::uint8_t> seen(static_cast<std::size_t>(p_.size()), 0);
+    std::vector<int> queue;
     mark(trash_.data(), 1);
-    const std::vector<std::uint16_t> everything;
     for (int sq = 0; sq < p_.size(); ++sq) {
         const auto i = static_cast<std::size_t>(sq);
         if (p_.wall[i] || occupied_[i] || seen[i]) continue;
-        walk_.walk(sq, trash_.data(), pieces_, everything);
-        for (int q = sq; q < p_.size(); ++q) {
-            if (walk_.reached(q)) seen[static_cast<std::size_t>(q)] = 1;
+        seen[i] = 1;
+        queue.assign(1, sq);
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            for (int dir = 0; dir < 4; ++dir) {
+                const auto n = static_cast<std::size_t>(queue[head] + directionOffset(p_, dir));
+                if (p_.wall[n] || occupied_[n] || seen[n]) continue;
+                seen[n] = 1;
+                queue.push_back(static_cast<int>(n));
+            }
         }
         if (!addStart(trash_.data(), sq, startBound, result)) break;
     }
