@@ -49,6 +49,8 @@ bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCRUBBIX_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@tools/test-services.sh sh -c 'for b in $(BENCH_BUILD)/bench/bench_*; do "$$b"; done'
+	@# Level sets of your own or installed for measuring only: the fast search's share solved in time.
+	@if [ -n "$(LEVEL_SETS)" ]; then bench/solver/any-sets.sh $(BENCH_BUILD)/tools/solver/solver 10 5 $(LEVEL_SETS); fi
 
 # Its own build with clang and libFuzzer; only this target needs them.
 fuzz: deps

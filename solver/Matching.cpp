@@ -3,11 +3,68 @@
 #include <algorithm>
 #include <limits>
 
+namespace {
+constexpr int kInf = std::numeric_limits<int>::max() / 4;
+}
+
+// One row of the Hungarian method with potentials: a shortest augmenting path in reduced costs.
+void Matching::augment(std::size_t i, const int* c, std::size_t m, int* u, int* v, int* match, int* way, int* minv,
+                       std::uint8_t* used) {
+    match[0] = static_cast<int>(i);
+    std::size_t j0 = 0;
+    std::fill(minv, minv + m + 1, kInf);
+    std::fill(used, used + m + 1, 0);
+    do {
+        used[j0] = 1;
+        const auto i0 = static_cast<std::size_t>(match[j0]);
+        const int* const row = c + (i0 - 1) * m - 1;
+        const int ui = u[i0];
+        int delta = kInf;
+        std::size_t j1 = 0;
+        for (std::size_t j = 1; j <= m; ++j) {
+            if (used[j]) continue;
+            const int cur = row[j] - ui - v[j];
+            if (cur < minv[j]) {
+                minv[j] = cur;
+                way[j] = static_cast<int>(j0);
+            }
+            if (minv[j] < delta) {
+                delta = minv[j];
+                j1 = j;
+            }
+        }
+        for (std::size_t j = 0; j <= m; ++j) {
+            if (used[j]) {
+                u[match[j]] += delta;
+                v[j] -= delta;
+            } else {
+                minv[j] -= delta;
+            }
+        }
+        j0 = j1;
+    } while (match[j0] != 0);
+    do {
+        const auto j1 = static_cast<std::size_t>(way[j0]);
+        match[j0] = match[j1];
+        j0 = j1;
+    } while (j0 != 0);
+}
+
+int Matching::total(const int* c, std::size_t m, const int* match) {
+    int sum = 0;
+    for (std::size_t j = 1; j <= m; ++j) {
+        if (match[j] == 0) continue;
+        const int cj = c[(static_cast<std::size_t>(match[j]) - 1) * m + (j - 1)];
+        if (cj >= kForbidden) return kNoMatching;
+        sum += cj;
+    }
+    return sum;
+}
+
 // Hungarian method with potentials, O(rows² · columns).
 int Matching::solve(const std::vector<int>& cost, int rows, int columns) {
     if (rows == 0) return 0;
     if (rows > columns) return kNoMatching;
-    constexpr int inf = std::numeric_limits<int>::max() / 4;
     const auto n = static_cast<std::size_t>(rows), m = static_cast<std::size_t>(columns);
     // One buffer for the five tables: this runs once for most positions taken.
     buffer_.assign(n + 1 + 4 * (m + 1), 0);
@@ -17,54 +74,46 @@ int Matching::solve(const std::vector<int>& cost, int rows, int columns) {
     int* const way = match + m + 1;
     int* const minv = way + m + 1;
     used_.resize(m + 1);
-    std::uint8_t* const used = used_.data();
-    const int* const c = cost.data();
-    for (std::size_t i = 1; i <= n; ++i) {
-        match[0] = static_cast<int>(i);
-        std::size_t j0 = 0;
-        std::fill(minv, minv + m + 1, inf);
-        std::fill(used, used + m + 1, 0);
-        do {
-            used[j0] = 1;
-            const auto i0 = static_cast<std::size_t>(match[j0]);
-            const int* const row = c + (i0 - 1) * m - 1;
-            const int ui = u[i0];
-            int delta = inf;
-            std::size_t j1 = 0;
-            for (std::size_t j = 1; j <= m; ++j) {
-                if (used[j]) continue;
-                const int cur = row[j] - ui - v[j];
-                if (cur < minv[j]) {
-                    minv[j] = cur;
-                    way[j] = static_cast<int>(j0);
-                }
-                if (minv[j] < delta) {
-                    delta = minv[j];
-                    j1 = j;
-                }
-            }
-            for (std::size_t j = 0; j <= m; ++j) {
-                if (used[j]) {
-                    u[match[j]] += delta;
-                    v[j] -= delta;
-                } else {
-                    minv[j] -= delta;
-                }
-            }
-            j0 = j1;
-        } while (match[j0] != 0);
-        do {
-            const auto j1 = static_cast<std::size_t>(way[j0]);
-            match[j0] = match[j1];
-            j0 = j1;
-        } while (j0 != 0);
+    for (std::size_t i = 1; i <= n; ++i) augment(i, cost.data(), m, u, v, match, way, minv, used_.data());
+    return total(cost.data(), m, match);
+}
+
+bool Matching::keep(const std::vector<int>& cost, int rows, int columns) {
+    keptRows_ = 0;
+    if (rows == 0 || rows != columns) return false;
+    solve(cost, rows, columns);
+    const auto n = static_cast<std::size_t>(rows);
+    keptRows_ = n;
+    keptCost_.assign(cost.begin(), cost.begin() + static_cast<std::ptrdiff_t>(n * n));
+    kept_.assign(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(3 * (n + 1)));
+    return true;
+}
+
+int Matching::withRow(int row, const int* rowCost) {
+    const std::size_t n = keptRows_, r = static_cast<std::size_t>(row) + 1;
+    work_.resize(5 * (n + 1));
+    std::copy(kept_.begin(), kept_.end(), work_.begin());
+    int* const u = work_.data();
+    int* const v = u + n + 1;
+    int* const match = v + n + 1;
+    int* const way = match + n + 1;
+    int* const minv = way + n + 1;
+    int* const c = keptCost_.data();
+    int* const changed = c + (r - 1) * n;
+    // The row leaves its column and comes back with its new costs, its potential lowered until
+    // no reduced cost of it is negative; every other pair stays tight, so one path restores
+    // the optimum. The only free column is the one it left, so no free column keeps a potential.
+    oldRow_.assign(changed, changed + n);
+    std::copy(rowCost, rowCost + n, changed);
+    for (std::size_t j = 1; j <= n; ++j) {
+        if (match[j] == static_cast<int>(r)) match[j] = 0;
     }
-    int total = 0;
-    for (std::size_t j = 1; j <= m; ++j) {
-        if (match[j] == 0) continue;
-        const int cj = c[(static_cast<std::size_t>(match[j]) - 1) * m + (j - 1)];
-        if (cj >= kForbidden) return kNoMatching;
-        total += cj;
-    }
-    return total;
+    int lowest = kInf;
+    for (std::size_t j = 1; j <= n; ++j) lowest = std::min(lowest, changed[j - 1] - v[j]);
+    u[r] = lowest;
+    used_.resize(n + 1);
+    augment(r, c, n, u, v, match, way, minv, used_.data());
+    const int result = total(c, n, match);
+    std::copy(oldRow_.begin(), oldRow_.end(), changed);
+    return result;
 }

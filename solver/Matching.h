@@ -13,7 +13,22 @@ public:
 
     int solve(const std::vector<int>& cost, int rows, int columns);
 
+    // Solves and keeps the solution with its potentials, so that the same table with one row
+    // changed costs one augmenting path instead of a solve: a push moves one piece. Only square
+    // tables are kept (every column matched keeps the potentials a proof of optimality); false
+    // otherwise, and then withRow must not be called.
+    bool keep(const std::vector<int>& cost, int rows, int columns);
+    // The optimum of the kept table with row `row` costing `rowCost` (columns entries) instead.
+    int withRow(int row, const int* rowCost);
+
 private:
+    // Adds row i (1-based) to the matching in `match`, keeping the potentials u, v feasible.
+    static void augment(std::size_t i, const int* c, std::size_t m, int* u, int* v, int* match, int* way, int* minv,
+                        std::uint8_t* used);
+    static int total(const int* c, std::size_t m, const int* match);
+
     std::vector<int> buffer_;
     std::vector<std::uint8_t> used_;
+    std::vector<int> keptCost_, kept_, work_, oldRow_;  // kept_: u, v, match of the kept solution
+    std::size_t keptRows_ = 0;
 };

@@ -101,3 +101,14 @@ std::uint32_t PositionTable::find(const std::uint64_t* key, std::uint64_t hash, 
     added = true;
     return id;
 }
+
+std::uint32_t PositionTable::lookup(const std::uint64_t* key) const {
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint64_t tag = hash(key) >> 32;
+    for (std::size_t i = static_cast<std::size_t>(tag) & mask; slots_[i] != 0; i = (i + 1) & mask) {
+        if (slots_[i] >> 32 != tag) continue;
+        const auto id = static_cast<std::uint32_t>(slots_[i]) - 1;
+        if (std::equal(key, key + words_, this->key(id))) return id;
+    }
+    return kFull;
+}

@@ -190,7 +190,18 @@ std::optional<Puzzle> parsePuzzleText(std::string_view text, TextFormat format, 
             const std::vector<std::uint16_t> words(chosen.squares.begin(), chosen.squares.end());
             return puzzleFromWords(chosen.rows, chosen.columns, words, error);
         }
-        case TextFormat::drawing:
+        case TextFormat::drawing: {
+            // A file of several drawings, blank lines between them, is a collection too.
+            const std::vector<LevelDrawing> drawings = parseLevelDrawings(text);
+            if (drawings.size() <= 1) break;
+            if (level < 1 || level > drawings.size()) {
+                fail(error, "no level " + std::to_string(level) + " (the file holds " + std::to_string(drawings.size()) + ")");
+                return std::nullopt;
+            }
+            const auto& rowsOf = drawings[level - 1].rows;
+            std::vector<std::string_view> chosen(rowsOf.begin(), rowsOf.end());
+            return fromLines(chosen, chosen.size(), widest(chosen), wordFromLetter, error);
+        }
         case TextFormat::detect: break;
     }
     const auto body = boardLines(lines);

@@ -49,6 +49,31 @@ std::uint32_t SearchBase::matchedBound(const std::uint16_t* trash) {
     return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
 }
 
+void SearchBase::keepParentBound() {
+    const int pieces = static_cast<int>(pieces_), cans = distances_.canCount();
+    cost_.resize(static_cast<std::size_t>(pieces * cans));
+    for (int i = 0; i < pieces; ++i) {
+        const std::uint16_t* toCans = distances_.fromSquare(trash_[static_cast<std::size_t>(i)]);
+        for (int k = 0; k < cans; ++k) {
+            const std::uint16_t d = toCans[k];
+            cost_[static_cast<std::size_t>(i * cans + k)] = d == PushDistances::kUnreachable ? Matching::kForbidden : d;
+        }
+    }
+    parentKept_ = matching_.keep(cost_, pieces, cans);
+}
+
+std::uint32_t SearchBase::childBound(const Push& push) {
+    if (!parentKept_) return bound(next_.data());
+    const int to = trash_[push.piece] + directionOffset(p_, push.dir), cans = distances_.canCount();
+    rowCost_.resize(static_cast<std::size_t>(cans));
+    const std::uint16_t* toCans = distances_.fromSquare(to);
+    for (int k = 0; k < cans; ++k) {
+        rowCost_[static_cast<std::size_t>(k)] = toCans[k] == PushDistances::kUnreachable ? Matching::kForbidden : toCans[k];
+    }
+    const int m = matching_.withRow(push.piece, rowCost_.data());
+    return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
+}
+
 bool SearchBase::complete(const std::uint16_t* trash) const {
     for (std::size_t i = 0; i < pieces_; ++i) {
         if (!p_.can[trash[i]]) return false;
@@ -101,13 +126,18 @@ void SearchBase::pushed(const Push& push) {
 bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
     const std::uint64_t bytes = table_.bytes() + extraBytes;
     peak_ = std::max(peak_, bytes);
-    if (limits_.progress) limits_.progress->store(table_.count(), std::memory_order_relaxed);
+    if (limits_.positionsKept) limits_.positionsKept->store(table_.count(), std::memory_order_relaxed);
     SolveLimit hit = SolveLimit::none;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    if (limits_.progress && seconds - lastProgress_ >= limits_.progressSeconds) {
+        lastProgress_ = seconds;
+        limits_.progress({.seconds = seconds, .positions = table_.count(), .expanded = result.expanded,
+                          .bound = progressBound_, .bytes = bytes});
+    }
     if (limits_.stop && limits_.stop->load(std::memory_order_relaxed)) hit = SolveLimit::stopped;
     else if (table_.count() >= limits_.maxNodes) hit = SolveLimit::nodes;
     else if (bytes > limits_.maxMemoryBytes) hit = SolveLimit::memory;
-    else if (std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count() > limits_.maxSeconds)
-        hit = SolveLimit::seconds;
+    else if (seconds > limits_.maxSeconds) hit = SolveLimit::seconds;
     if (hit == SolveLimit::none) return false;
     stopAt(result, hit);
     return true;
@@ -116,7 +146,7 @@ bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
 void SearchBase::finish(SolveResult& result, std::uint64_t extraBytes) {
     peak_ = std::max(peak_, table_.bytes() + extraBytes);
     result.stored = table_.count();
-    if (limits_.progress) limits_.progress->store(result.stored, std::memory_order_relaxed);
+    if (limits_.positionsKept) limits_.positionsKept->store(result.stored, std::memory_order_relaxed);
     result.bytesPerPosition = table_.recordBytes();
     result.peakBytes = peak_;
 }
@@ -125,20 +155,31 @@ void SearchBase::finish(SolveResult& result, std::uint64_t extraBytes) {
 std::string SearchBase::pathTo(std::uint32_t goal, std::uint32_t (*parentOf)(const unsigned char*)) {
     std::vector<std::uint32_t> chain;
     for (std::uint32_t id = goal; id != 0; id = parentOf(table_.payload(id))) chain.push_back(id);
+    chain.push_back(0);
     std::reverse(chain.begin(), chain.end());
+    std::vector<std::vector<std::uint16_t>> positions;
+    for (std::uint32_t id : chain) {
+        codec_.decode(table_.key(id), next_.data());
+        positions.push_back(next_);
+    }
+    return spell(positions, codec_.decode(table_.key(0), next_.data()));
+}
+
+std::string SearchBase::spell(const std::vector<std::vector<std::uint16_t>>& positions, int player) {
     std::string out;
     std::fill(occupied_.begin(), occupied_.end(), 0);
-    int player = codec_.decode(table_.key(0), trash_.data());
-    for (std::uint32_t id : chain) {
-        const int from = codec_.decode(table_.key(id), next_.data());
-        int to = -1;
+    for (std::size_t at = 1; at < positions.size(); ++at) {
+        const std::vector<std::uint16_t>& before = positions[at - 1];
+        const std::vector<std::uint16_t>& after = positions[at];
+        int from = -1, to = -1;
         for (std::size_t k = 0; k < pieces_; ++k) {
-            if (!std::binary_search(trash_.begin(), trash_.end(), next_[k])) to = next_[k];
+            if (!std::binary_search(after.begin(), after.end(), before[k])) from = before[k];
+            if (!std::binary_search(before.begin(), before.end(), after[k])) to = after[k];
         }
         int dir = 0;
         while (from + directionOffset(p_, dir) != to) ++dir;
         const int stand = from - directionOffset(p_, dir);
-        walk_.walk(player, trash_.data(), pieces_, {static_cast<std::uint16_t>(stand)});
+        walk_.walk(player, before.data(), pieces_, {static_cast<std::uint16_t>(stand)});
         // Walk back from the stand along falling steps, then spell the way forwards.
         std::string steps;
         for (int sq = stand; walk_.steps(sq) > 0;) {
@@ -153,7 +194,6 @@ std::string SearchBase::pathTo(std::uint32_t goal, std::uint32_t (*parentOf)(con
         }
         out.append(steps.rbegin(), steps.rend());
         out += static_cast<char>(kDirectionLetters[dir] - 'a' + 'A');
-        trash_ = next_;
         player = from;
     }
     return out;

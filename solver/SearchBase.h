@@ -49,6 +49,10 @@ protected:
     // The fewest pushes still needed: every piece must reach a can of its own.
     std::uint32_t bound(const std::uint16_t* trash);
     std::uint32_t matchedBound(const std::uint16_t* trash);
+    // The same for the children of the position in trash_, one push each: the parent's matching
+    // is kept, and a child's costs one augmenting path where the table is square.
+    void keepParentBound();
+    std::uint32_t childBound(const Push& push);
     bool complete(const std::uint16_t* trash) const;
     // The pushes open from the position in trash_: the stand is free, the square beyond free and
     // not dead. Fills pushes_ and the stands to walk to.
@@ -74,6 +78,8 @@ protected:
     }
     void finish(SolveResult& result, std::uint64_t extraBytes);
     std::string pathTo(std::uint32_t goal, std::uint32_t (*parentOf)(const unsigned char*));
+    // The moves through `positions` (pieces ascending, one push apart) from the player's square.
+    std::string spell(const std::vector<std::vector<std::uint16_t>>& positions, int player);
 
     const Puzzle& p_;
     SolveLimits limits_;
@@ -89,6 +95,8 @@ protected:
     std::vector<Push> pushes_;
     std::vector<int> cost_;
     Matching matching_;
+    bool parentKept_ = false;
+    std::vector<int> rowCost_;
     // The bound depends on the pieces alone, and the same pieces come back with the player
     // elsewhere: the last bound of each slot is kept, for boards with few pieces.
     static constexpr std::size_t kMemoSlots = 1 << 12, kMemoMaxPieces = 32;
@@ -100,6 +108,8 @@ protected:
     std::vector<std::uint16_t> memoTrash_;  // the pieces of each slot
     std::chrono::steady_clock::time_point started_;
     std::uint64_t peak_ = 0;
+    std::uint64_t progressBound_ = 0;  // what SolveProgress::bound says; each search keeps it
+    double lastProgress_ = 0;
 };
 
 }  // namespace search

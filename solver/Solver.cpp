@@ -1,5 +1,6 @@
 #include "solver/Solver.h"
 
+#include "solver/GreedySearch.h"
 #include "solver/OpenList.h"
 #include "solver/SearchBase.h"
 
@@ -73,7 +74,7 @@ SolveResult OptimalSearch::run() {
         const std::uint64_t f = open_.lowest();
         const std::uint32_t id = open_.pop();
         // Counted by positions taken, as working out a bound can take as long as an expansion.
-        if (++taken % kCheckEvery == 1 && overLimits(result, openBytes())) break;
+        if (++taken % kCheckEvery == 1 && (progressBound_ = f / kPushScale, overLimits(result, openBytes()))) break;
         unsigned char* node = table_.payload(id);
         const std::uint64_t cost = costOf(node);
         if (cost + estimate(boundOf(node)) != f) continue;  // reached more cheaply since
@@ -151,118 +152,6 @@ SolveResult OptimalSearch::run() {
     return result;
 }
 
-// Greedy best-first over positions that keep the player's area, not its square: the position
-// that seems nearest a solution goes first. Positions are stored with the player's exact square
-// (for the replay) and marked done by area, so an area is expanded once.
-class AnySearch : SearchBase {
-public:
-    AnySearch(const Puzzle& p, SolveLimits limits)
-        : SearchBase(p, limits, kPayload), done_(codec_.words(), 0, limits.maxMemoryBytes) {}
-    SolveResult run();
-
-private:
-    // Payload: parent id, pushes made, bound in pushes.
-    static constexpr std::size_t kPayload = 12;
-    static std::uint32_t parentOf(const unsigned char* n) { return loadField<std::uint32_t>(n); }
-    static std::uint32_t pushesOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 4); }
-
-    std::uint64_t otherBytes() const { return done_.bytes() + openBytes_ + open_.size() * 64; }
-    void add(std::uint64_t priority, std::uint32_t id) {
-        auto& bucket = open_[priority];
-        if (bucket.size() == bucket.capacity()) openBytes_ += std::max<std::size_t>(bucket.capacity(), 4) * 4;
-        bucket.push_back(id);
-    }
-
-    PositionTable done_;
-    std::map<std::uint64_t, std::vector<std::uint32_t>> open_;
-    std::uint64_t openBytes_ = 0;
-};
-
-SolveResult AnySearch::run() {
-    SolveResult result;
-    result.optimal = false;
-    if (p_.trashStuckOffCan || distances_.canCount() < static_cast<int>(pieces_)) return result;
-    std::copy(p_.trash.begin(), p_.trash.end(), trash_.begin());
-    const std::uint32_t startBound = bound(trash_.data());
-    if (startBound == kHopeless) return result;
-    codec_.encode(trash_.data(), p_.player, key_.data());
-    bool added = false;
-    if (table_.find(key_.data(), added) == PositionTable::kFull) {
-        stopAt(result, limits_.maxNodes == 0 ? SolveLimit::nodes : SolveLimit::memory);
-        return result;
-    }
-    storeField<std::uint32_t>(table_.payload(0), 0);
-    storeField<std::uint32_t>(table_.payload(0) + 4, 0);
-    storeField<std::uint32_t>(table_.payload(0) + 8, startBound);
-    add(startBound, 0);
-    // The walk to the stands must see the whole area to name it, so nothing is wanted.
-    const std::vector<std::uint16_t> everything;
-
-    while (!open_.empty()) {
-        auto bucket = open_.begin();
-        const std::uint32_t id = bucket->second.back();
-        bucket->second.pop_back();
-        if (bucket->second.empty()) {
-            openBytes_ -= bucket->second.capacity() * 4;
-            open_.erase(bucket);
-        }
-        const int player = codec_.decode(table_.key(id), trash_.data());
-        if (complete(trash_.data())) {
-            result.status = SolveStatus::solved;
-            result.solution = pathTo(id, parentOf);
-            result.moves = static_cast<int>(result.solution.size());
-            result.pushes = static_cast<int>(std::count_if(result.solution.begin(), result.solution.end(),
-                                                           [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
-            finish(result, otherBytes());
-            return result;
-        }
-        mark(trash_.data(), 1);
-        walk_.walk(player, trash_.data(), pieces_, everything);
-        codec_.encode(trash_.data(), walk_.lowest(), key_.data());
-        const std::uint32_t area = done_.find(key_.data(), added);
-        if (area == PositionTable::kFull) {
-            mark(trash_.data(), 0);
-            stopAt(result, SolveLimit::memory);
-            break;
-        }
-        if (!added) {
-            mark(trash_.data(), 0);
-            continue;
-        }
-        ++result.expanded;
-        if (overLimits(result, otherBytes())) {
-            mark(trash_.data(), 0);
-            break;
-        }
-        candidatePushes();
-        const std::uint32_t pushes = pushesOf(table_.payload(id)) + 1;
-        for (std::size_t c = 0; c < pushes_.size(); ++c) {
-            const Push push = pushes_[c];
-            if (!walk_.reached(stands_[c]) || deadAfter(push)) continue;
-            pushed(push);
-            codec_.encode(next_.data(), trash_[push.piece], key_.data());
-            const std::uint32_t child = table_.find(key_.data(), added);
-            if (child == PositionTable::kFull) {
-                stopAt(result, table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory);
-                break;
-            }
-            ++result.generated;
-            if (!added) continue;
-            const std::uint32_t b = bound(next_.data());
-            unsigned char* n = table_.payload(child);
-            storeField<std::uint32_t>(n, id);
-            storeField<std::uint32_t>(n + 4, pushes);
-            storeField<std::uint32_t>(n + 8, b);
-            // Nearest first; among equals the one with fewer pushes behind it.
-            if (b != kHopeless) add((std::uint64_t{b} << 32) | pushes, child);
-        }
-        mark(trash_.data(), 0);
-        if (stopsAfterExpansion(result)) break;
-    }
-    finish(result, otherBytes());
-    return result;
-}
-
 }  // namespace
 
 SolveResult solve(const Puzzle& puzzle, SolveLimits limits) {
@@ -270,7 +159,55 @@ SolveResult solve(const Puzzle& puzzle, SolveLimits limits) {
     return search.run();
 }
 
+// Forwards and backwards by turns, each with half the positions and memory, until either ends:
+// a solution from either, or either's proof that there is none. One that stops at its limit
+// leaves the rest of the time to the other.
 SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
-    AnySearch search(puzzle, limits);
-    return search.run();
+    constexpr std::uint64_t kSlice = 256;  // expansions per turn
+    SolveLimits half = limits;
+    half.maxMemoryBytes = limits.maxMemoryBytes / 2;
+    // Each half reports its own; the caller hears both summed, as often as it asked.
+    SolveLimits halves[2] = {half, half};
+    // Together never more positions than asked: an odd one goes to the forward search.
+    halves[0].maxNodes = limits.maxNodes - limits.maxNodes / 2;
+    halves[1].maxNodes = limits.maxNodes / 2;
+    SolveProgress last[2];
+    double told = 0;
+    for (int k = 0; k < 2 && limits.progress; ++k) {
+        halves[k].progressSeconds = std::min(limits.progressSeconds, 0.25);
+        halves[k].progress = [&, k](const SolveProgress& p) {
+            last[k] = p;
+            if (p.seconds - told < limits.progressSeconds) return;
+            told = p.seconds;
+            limits.progress({.seconds = p.seconds, .positions = last[0].positions + last[1].positions,
+                             .expanded = last[0].expanded + last[1].expanded,
+                             .bound = last[1].positions == 0   ? last[0].bound
+                                      : last[0].positions == 0 ? last[1].bound
+                                                               : std::min(last[0].bound, last[1].bound),
+                              .bytes = last[0].bytes + last[1].bytes});
+        };
+    }
+    search::GreedySearch forward(puzzle, halves[0], false), backward(puzzle, halves[1], true);
+    search::GreedySearch* searches[2] = {&forward, &backward};
+    SolveResult results[2];
+    bool running[2] = {forward.begin(results[0]), backward.begin(results[1])};
+    if (running[1]) forward.meet(&backward), backward.meet(&forward);
+    auto combined = [&](int final) {
+        SolveResult r = results[final];
+        const SolveResult& other = results[1 - final];
+        r.expanded += other.expanded;
+        r.generated += other.generated;
+        r.stored += other.stored;
+        r.peakBytes += other.peakBytes;
+        return r;
+    };
+    for (;;) {
+        for (int k = 0; k < 2; ++k) {
+            if (!running[k]) continue;
+            if (results[k].status != SolveStatus::limitReached && !searches[k]->step(results[k], kSlice)) continue;
+            running[k] = false;
+            if (results[k].status != SolveStatus::limitReached) return combined(k);
+        }
+        if (!running[0] && !running[1]) return combined(0);
+    }
 }

@@ -4,9 +4,21 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 enum class SolveStatus { solved, unsolvable, limitReached };
+
+// Where a running search stands, handed to SolveLimits::progress.
+struct SolveProgress {
+    double seconds = 0;          // since the search began
+    std::uint64_t positions = 0; // kept
+    std::uint64_t expanded = 0;
+    // The shortest: no solution has fewer moves (the bound of the positions taken now). The fast
+    // search: the fewest pushes still to go of any position taken so far.
+    std::uint64_t bound = 0;
+    std::uint64_t bytes = 0;     // held, as the limit counts them
+};
 
 // What ends a search undecided. The defaults keep a run on a big level within reach of an
 // ordinary machine; every bound stays finite.
@@ -15,7 +27,10 @@ struct SolveLimits {
     double maxSeconds = 600;                     // wall-clock time
     std::uint64_t maxMemoryBytes = 2048ull << 20;  // position table, node data and open list
     const std::atomic<bool>* stop = nullptr;        // the caller's: set at any time, the search ends soon
-    std::atomic<std::uint64_t>* progress = nullptr; // positions kept so far, written as the search goes
+    std::atomic<std::uint64_t>* positionsKept = nullptr;  // written as the search goes
+    // Called on the searching thread at most once a `progressSeconds`, never when empty.
+    std::function<void(const SolveProgress&)> progress = {};
+    double progressSeconds = 1;
 };
 
 enum class SolveLimit { none, nodes, seconds, memory, stopped };

@@ -13,7 +13,8 @@ SolveLimits limitsOf(const SearchRequest& request, double seconds) {
             .maxSeconds = seconds,
             .maxMemoryBytes = request.maxMemoryBytes,
             .stop = request.stop,
-            .progress = request.progress};
+            .positionsKept = request.progress,
+            .progress = request.report};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // The one way in for every caller of the search: a position, what is asked and its bounds; a
@@ -28,6 +29,7 @@ struct SearchRequest {
     std::uint64_t maxMemoryBytes = kDefaultSearchMemory;
     const std::atomic<bool>* stop = nullptr;          // ends the search soon once set: limit `stopped`
     std::atomic<std::uint64_t>* progress = nullptr;  // positions kept so far by the search running
+    std::function<void(const SolveProgress&)> report = {};  // at most once a second, on the searching thread
 };
 
 SolveResult runSearch(const Puzzle& puzzle, const SearchRequest& request);

@@ -7,9 +7,13 @@
 //                          --positions 1000000 --seed 1
 //   any20x20      the fast search on 100 generated 20 × 20 rooms with 10 to 15 pieces, scrambled
 //                 by 400 random pulls, 10 s each: the share solved in time is a counter
+//   anyP10/15/20  the same with 10, 15 and 20 pieces, 100 rooms each: shares within 1 s and 10 s
+//   improve       the fast search's solutions on the 10 × 10 set against the optimum, before and
+//                 after --improve: the ratio of their moves
 // Every optimum of old and new must agree, or the run says so. Sets are generated once per run
 // from fixed seeds, so every run sees the same levels.
 #include "bench/solver/BaselineSolver.h"
+#include "solver/Improve.h"
 #include "formats/LevelDataWriter.h"
 #include "solver/Solver.h"
 #include "tools/levelgen/RoomGenerator.h"
@@ -66,6 +70,51 @@ const std::vector<Puzzle>& any20x20() {
         return puzzles(levels);
     }();
     return set;
+}
+
+std::vector<Puzzle> roomsWith(int pieces) {
+    std::vector<LevelDrawing> levels;
+    for (int k = 0; k < 100; ++k) {
+        RoomShape shape{.rows = 20, .columns = 20, .pieces = pieces, .rectangles = 10, .span = 4, .pillars = 12};
+        for (LevelDrawing& level : levelSet(shape, 9000 + 37 * static_cast<unsigned>(k) + 1000 * static_cast<unsigned>(pieces), 1, 400))
+            levels.push_back(std::move(level));
+    }
+    return puzzles(levels);
+}
+
+void solveAnyPieces(benchmark::State& state, int pieces) {
+    const auto levels = roomsWith(pieces);
+    int within1 = 0, within10 = 0;
+    for (auto _ : state) {
+        within1 = within10 = 0;
+        for (const Puzzle& p : levels) {
+            const auto start = std::chrono::steady_clock::now();
+            const SolveResult r = solveAny(p, SolveLimits{.maxSeconds = 10});
+            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (r.status != SolveStatus::solved) continue;
+            within1 += s <= 1;
+            within10 += s <= 10;
+        }
+    }
+    state.counters["levels"] = static_cast<double>(levels.size());
+    state.counters["share_1s"] = static_cast<double>(within1) / static_cast<double>(levels.size());
+    state.counters["share_10s"] = static_cast<double>(within10) / static_cast<double>(levels.size());
+}
+
+void improveAgainstOptimum(benchmark::State& state) {
+    double found = 0, improved = 0, optimum = 0;
+    for (auto _ : state) {
+        found = improved = optimum = 0;
+        for (const Puzzle& p : rooms10x10()) {
+            const SolveResult best = solve(p), any = solveAny(p);
+            if (best.status != SolveStatus::solved || any.status != SolveStatus::solved) continue;
+            optimum += best.moves;
+            found += any.moves;
+            improved += static_cast<double>(improveSolution(p, any.solution).value_or(any.solution).size());
+        }
+    }
+    state.counters["any_over_optimum"] = optimum > 0 ? found / optimum : 0;
+    state.counters["improved_over_optimum"] = optimum > 0 ? improved / optimum : 0;
 }
 
 // Both searches over a set; the optimum of each level is checked against the other search's.
@@ -141,6 +190,11 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("solve/rooms20x20p6/memory", bytesPerPosition)->Unit(benchmark::kSecond)->Iterations(1);
     benchmark::RegisterBenchmark("solveAny/any20x20", solveAnySet)->Unit(benchmark::kSecond)->Iterations(1);
+    for (int pieces : {10, 15, 20}) {
+        const std::string name = "solveAny/anyP" + std::to_string(pieces);
+        benchmark::RegisterBenchmark(name.c_str(), solveAnyPieces, pieces)->Unit(benchmark::kSecond)->Iterations(1);
+    }
+    benchmark::RegisterBenchmark("solveAny/improve", improveAgainstOptimum)->Unit(benchmark::kSecond)->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -103,4 +103,16 @@ TEST(Puzzle, APlainCollectionIsReadLevelByLevel) {
     EXPECT_EQ(drawn(parsePuzzleText(gap, TextFormat::plain, nullptr, 2)), "XXXXX\nXMTCX\nXXXXX\n");
 }
 
+// Several of our drawings, blank lines between them, are levels one by one, never one board.
+TEST(Puzzle, AFileOfSeveralDrawingsIsReadLevelByLevel) {
+    const char* drawings = "; one\nXXXXX\nXMTCX\nXXXXX\n\n; two\nXXXXXX\nXM TCX\nXXXXXX\n";
+    for (TextFormat f : {TextFormat::detect, TextFormat::drawing}) {
+        EXPECT_EQ(drawn(parsePuzzleText(drawings, f)), "XXXXX\nXMTCX\nXXXXX\n");
+        EXPECT_EQ(drawn(parsePuzzleText(drawings, f, nullptr, 2)), "XXXXXX\nXM TCX\nXXXXXX\n");
+        std::string error;
+        EXPECT_FALSE(parsePuzzleText(drawings, f, &error, 3));
+        EXPECT_EQ(error, "no level 3 (the file holds 2)");
+    }
+}
+
 }  // namespace

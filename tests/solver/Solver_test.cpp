@@ -1,5 +1,8 @@
 #include "core/game/LevelLoading.h"
+#include "solver/GreedySearch.h"
+#include "solver/Improve.h"
 #include "solver/Solver.h"
+#include "tools/levelgen/RoomGenerator.h"
 
 #include "core/game/Moves.h"
 #include "tests/support/FakeHost.h"
@@ -104,6 +107,13 @@ const char* const kBoards[] = {
     "XXXXXX\nXC  CX\nX MT X\nX   CX\nXXXXXX",
     // No wall at the board edge: the edge itself stops the push.
     "M T C\n     ",
+    // A room of cans filled from the far end: the near can filled first shuts the far one off.
+    "XXXXXXXX\nXCCT   X\nXX XT  X\nXX    MX\nXXXXXXXX",
+    // The last push shuts the player into the corridor behind; the solved position has two areas.
+    "XXXXXXXXX\nX  CT M X\nXXXXXXXXX",
+    // A piece that must be pushed off its can, round a pillar and back: pulls back from the
+    // solved position must not take the squares beside the walls for lost.
+    "XXXXXXX\nXF    X\nX XX TX\nXM   CX\nXXXXXXX",
     // Unsolvable: the piece sits in a corner off the can.
     "XXXXX\nXT  X\nX M X\nX  CX\nXXXXX",
     // Unsolvable: more trash than cans.
@@ -134,6 +144,36 @@ std::string trashSquares(const GameSession& session) {
     return out;
 }
 
+// Plays `solution` through the game's own move rules on `board`: every step moves, a capital
+// exactly where it pushes, and the level ends complete with `moves` moves and `pushes` pushes.
+void playThrough(const std::string& board, const std::string& solution, int moves, int pushes) {
+    LevelDataFixture fixture = LevelDataFixture::fromDrawings({board});
+    GameSession session;
+    FakeHost host(session);
+    session.levelDataFile = fixture.file();
+    loadLevel(session, host);
+    ASSERT_TRUE(session.board.present());
+    int pushed = 0;
+    for (char step : solution) {
+        const int before = session.moves;
+        const std::string trashBefore = trashSquares(session);
+        switch (step | 0x20) {
+            case 'u': moveBy(session, host, -1, 0); break;
+            case 'd': moveBy(session, host, 1, 0); break;
+            case 'l': moveBy(session, host, 0, -1); break;
+            case 'r': moveBy(session, host, 0, 1); break;
+            default: FAIL() << "letter " << step;
+        }
+        ASSERT_EQ(session.moves, before + 1) << "blocked at " << step;
+        const bool moved = trashSquares(session) != trashBefore;
+        EXPECT_EQ(moved, step >= 'A' && step <= 'Z') << "at step " << step;
+        pushed += moved;
+    }
+    EXPECT_EQ(session.moves, moves);
+    EXPECT_EQ(pushed, pushes);
+    EXPECT_EQ(drawBoard(session).find('T'), std::string::npos) << drawBoard(session);
+}
+
 // Plays the solution through the game's own move rules, the shortest and the fast one's.
 TEST(Solver, SolutionsPlayThroughTheGameRulesToACompletedLevel) {
     for (const char* board : kBoards) for (bool any : {false, true}) {
@@ -142,31 +182,7 @@ TEST(Solver, SolutionsPlayThroughTheGameRulesToACompletedLevel) {
         const SolveResult r = any ? solveAny(puzzleOf(board)) : solve(puzzleOf(board));
         EXPECT_EQ(r.optimal, !any);
         if (r.status != SolveStatus::solved) continue;
-        LevelDataFixture fixture = LevelDataFixture::fromDrawings({board});
-        GameSession session;
-        FakeHost host(session);
-        session.levelDataFile = fixture.file();
-        loadLevel(session, host);
-        ASSERT_TRUE(session.board.present());
-        int pushes = 0;
-        for (char step : r.solution) {
-            const int before = session.moves;
-            const std::string trashBefore = trashSquares(session);
-            switch (step | 0x20) {
-                case 'u': moveBy(session, host, -1, 0); break;
-                case 'd': moveBy(session, host, 1, 0); break;
-                case 'l': moveBy(session, host, 0, -1); break;
-                case 'r': moveBy(session, host, 0, 1); break;
-                default: FAIL() << "letter " << step;
-            }
-            ASSERT_EQ(session.moves, before + 1) << "blocked at " << step;
-            const bool pushed = trashSquares(session) != trashBefore;
-            EXPECT_EQ(pushed, step >= 'A' && step <= 'Z') << "at step " << step;
-            pushes += pushed;
-        }
-        EXPECT_EQ(session.moves, r.moves);
-        EXPECT_EQ(pushes, r.pushes);
-        EXPECT_EQ(drawBoard(session).find('T'), std::string::npos) << drawBoard(session);
+        playThrough(board, r.solution, r.moves, r.pushes);
     }
 }
 
@@ -224,6 +240,33 @@ TEST(Solver, TheFastSearchSolvesWhatIsSolvableAndNoShorterThanTheOptimum) {
         EXPECT_EQ(static_cast<int>(r.solution.size()), r.moves);
     }
 }
+
+// Each direction of the fast search alone, so that a wrong rule of one cannot hide behind the
+// other finding the solution first: the backward one prunes by its own dead squares and bound.
+TEST(Solver, EachDirectionOfTheFastSearchAloneSolvesWhatIsSolvable) {
+    for (const char* board : kBoards) for (bool backward : {false, true}) {
+        SCOPED_TRACE(board);
+        SCOPED_TRACE(backward ? "backward" : "forward");
+        const Optimum expected = breadthFirst(board);
+        const Puzzle p = puzzleOf(board);
+        search::GreedySearch one(p, {}, backward);
+        SolveResult r;
+        if (!one.begin(r)) continue;
+        while (r.status != SolveStatus::limitReached && !one.step(r, 100)) {
+        }
+        ASSERT_EQ(r.status == SolveStatus::solved, expected.solvable);
+        if (r.status == SolveStatus::solved) playThrough(board, r.solution, r.moves, r.pushes);
+    }
+}
+
+// Three pieces that the fast search brings home by a way longer than the shortest.
+constexpr const char* kWideRoomForImproving = "XXXXXXXXXX\n"
+                                              "X   C    X\n"
+                                              "X T  T   X\n"
+                                              "X  M   C X\n"
+                                              "X    T   X\n"
+                                              "X C      X\n"
+                                              "XXXXXXXXXX";
 
 TEST(Solver, EachLimitEndsBothSearchesUndecidedAndNamesItself) {
     struct Case {
@@ -296,6 +339,101 @@ TEST(Solver, TheFastSearchSolvesALargeRoomOfManyPiecesWithinATightBudget) {
     EXPECT_FALSE(r.optimal);
     EXPECT_EQ(static_cast<int>(r.solution.size()), r.moves);
     EXPECT_GE(r.pushes, 20 * 6);
+}
+
+// Generated rooms as the benchmark's 10 × 10 set draws them, each also with one piece moved to a
+// random floor square, which often leaves no solution: both searches must agree whenever both
+// decide, and every solution plays through by the game's rules.
+TEST(Solver, TheFastSearchAndTheShortestAgreeOnSolvabilityOverGeneratedRooms) {
+    RoomShape shape{.rows = 10, .columns = 10, .pieces = 4, .rectangles = 5, .maxPositions = 20'000};
+    std::mt19937 random(4242);
+    int decided = 0, unsolvable = 0;
+    for (const LevelDrawing& level : levelSet(shape, 1, 30)) {
+        auto puzzle = puzzleFromDrawingRows(level.rows);
+        ASSERT_TRUE(puzzle.has_value());
+        for (bool moved : {false, true}) {
+            Puzzle p = *puzzle;
+            if (moved) {
+                std::vector<int> floor;
+                for (int sq = 0; sq < p.size(); ++sq) {
+                    const auto i = static_cast<std::size_t>(sq);
+                    if (!p.wall[i] && sq != p.player && std::find(p.trash.begin(), p.trash.end(), sq) == p.trash.end())
+                        floor.push_back(sq);
+                }
+                p.trash[random() % p.trash.size()] = floor[random() % floor.size()];
+                std::sort(p.trash.begin(), p.trash.end());
+            }
+            const std::string board = drawPuzzle(p, p.trash, p.player);
+            SCOPED_TRACE(board);
+            const SolveResult shortest = solve(p, {.maxNodes = 2'000'000});
+            const SolveResult any = solveAny(p, {.maxNodes = 2'000'000});
+            if (shortest.status == SolveStatus::limitReached || any.status == SolveStatus::limitReached) continue;
+            ++decided;
+            unsolvable += shortest.status == SolveStatus::unsolvable;
+            ASSERT_EQ(any.status, shortest.status);
+            if (shortest.status != SolveStatus::solved) continue;
+            EXPECT_GE(any.moves, shortest.moves);
+            playThrough(board, shortest.solution, shortest.moves, shortest.pushes);
+            playThrough(board, any.solution, any.moves, any.pushes);
+        }
+    }
+    EXPECT_GT(decided, 50);
+    EXPECT_GT(unsolvable, 5);
+}
+
+int pushCount(const std::string& solution) {
+    return static_cast<int>(std::count_if(solution.begin(), solution.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
+}
+
+// The improved solution is never longer than the one given nor shorter than the optimum, and
+// plays through by the game's rules; what does not solve the level is refused.
+TEST(Solver, ImprovingKeepsASolutionValidAndNoLonger) {
+    std::vector<std::string> boards(std::begin(kBoards), std::end(kBoards));
+    boards.push_back(kWideRoomForImproving);
+    int shorter = 0;
+    for (const std::string& board : boards) {
+        SCOPED_TRACE(board);
+        const Puzzle p = puzzleOf(board);
+        const SolveResult any = solveAny(p);
+        if (any.status != SolveStatus::solved) continue;
+        const auto improved = improveSolution(p, any.solution, {.window = 4});
+        ASSERT_TRUE(improved.has_value());
+        EXPECT_LE(improved->size(), any.solution.size());
+        EXPECT_GE(static_cast<int>(improved->size()), solve(p).moves);
+        shorter += improved->size() < any.solution.size();
+        playThrough(board, *improved, static_cast<int>(improved->size()), pushCount(*improved));
+    }
+    EXPECT_GE(shorter, 1);
+    const Puzzle p = puzzleOf(kBoards[0]);
+    for (const char* wrong : {"", "r", "u", "Rr", "x", "RR"}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_FALSE(improveSolution(p, wrong).has_value());
+    }
+    EXPECT_EQ(improveSolution(p, "R"), std::optional<std::string>("R"));
+}
+
+// Progress comes while the search runs, as often as asked, and never says more than is true:
+// the shortest's bound stays at or below the optimum, positions never fall.
+TEST(Solver, BothSearchesReportProgressWhileTheyRun) {
+    for (bool any : {false, true}) {
+        SCOPED_TRACE(any ? "any" : "shortest");
+        std::vector<SolveProgress> heard;
+        SolveLimits limits{.maxNodes = 200'000};
+        limits.progressSeconds = 0;
+        limits.progress = [&](const SolveProgress& p) { heard.push_back(p); };
+        const SolveResult r = any ? solveAny(puzzleOf(kWideRoomForImproving), limits)
+                                  : solve(puzzleOf(kWideRoomForImproving), limits);
+        ASSERT_FALSE(heard.empty());
+        for (std::size_t k = 1; k < heard.size(); ++k) {
+            EXPECT_GE(heard[k].positions, heard[k - 1].positions);
+            EXPECT_GE(heard[k].seconds, heard[k - 1].seconds);
+        }
+        EXPECT_LE(heard.back().positions, r.stored);
+        EXPECT_GT(heard.back().bytes, 0u);
+        if (!any && r.status == SolveStatus::solved) {
+            EXPECT_LE(heard.back().bound, static_cast<std::uint64_t>(r.moves));
+        }
+    }
 }
 
 }  // namespace

@@ -3,16 +3,18 @@
 //                                                       genre's # $ . * @ + format, or one of our drawings
 //   solver [OPTION...] --dat FILE.dat N                 level N (1..50) of a level data file
 //   solver --table SOURCE... -o TABLE                   solves every level of the drawings
-// Options: --any, --level N, --max-nodes N, --max-seconds S, --max-memory MB (see usage());
+// Options: --any, --improve, --progress, --level N, --max-nodes N, --max-seconds S, --max-memory MB (see usage());
 // --help prints the usage on standard output and exits with 0.
 // Exit code: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level, 3 gave up at a limit,
 // 4 the result could not be written.
 #include "formats/LevelDataWriter.h"
+#include "solver/Improve.h"
 #include "solver/LevelInput.h"
 #include "solver/LevelTable.h"
 #include "solver/SolverRun.h"
 #include "tools/solver/HeapBudget.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -65,6 +67,8 @@ int usage(std::FILE* to = stderr) {
                "options:\n"
                "  --help           print this help and exit\n"
                "  --any            find some solution fast, not necessarily the shortest\n"
+               "  --improve        shorten the solution found by searching windows of it again\n"
+               "  --progress       report positions, bound and memory on standard error once a second\n"
                "  --level N        level N of a # $ . * @ + collection (default 1)\n"
                "  --max-nodes N    give up after keeping N positions (default 100000000)\n"
                "  --max-seconds S  give up after S seconds (default 600)\n"
@@ -77,6 +81,8 @@ int usage(std::FILE* to = stderr) {
 
 struct Options {
     bool any = false;
+    bool progress = false;
+    bool improve = false;
     std::size_t level = 1;
     SolveLimits limits;
 };
@@ -92,13 +98,28 @@ const char* limitName(SolveLimit limit) {
     return "limit";
 }
 
+void showProgress(const SolveProgress& p, bool any) {
+    std::fprintf(stderr, "progress: %.1f s, %llu positions, %llu expanded, %s %llu, %.1f MB\n", p.seconds,
+                 static_cast<unsigned long long>(p.positions), static_cast<unsigned long long>(p.expanded),
+                 any ? "fewest pushes to go" : "no solution below moves", static_cast<unsigned long long>(p.bound),
+                 static_cast<double>(p.bytes) / (1 << 20));
+}
+
 int report(const Puzzle& puzzle, const Options& options) {
     const auto start = std::chrono::steady_clock::now();
-    const SearchRequest request{.mode = options.any ? SearchMode::any : SearchMode::optimal,
-                                .maxNodes = options.limits.maxNodes,
-                                .maxSeconds = options.limits.maxSeconds,
-                                .maxMemoryBytes = options.limits.maxMemoryBytes};
-    const SolveResult r = runSearch(puzzle, request);
+    SearchRequest request{.mode = options.any ? SearchMode::any : SearchMode::optimal,
+                          .maxNodes = options.limits.maxNodes,
+                          .maxSeconds = options.limits.maxSeconds,
+                          .maxMemoryBytes = options.limits.maxMemoryBytes};
+    if (options.progress) request.report = [any = options.any](const SolveProgress& p) { showProgress(p, any); };
+    SolveResult r = runSearch(puzzle, request);
+    if (options.improve && r.status == SolveStatus::solved && !r.optimal) {
+        const std::size_t before = r.solution.size();
+        if (const auto shorter = improveSolution(puzzle, r.solution)) r.solution = *shorter;
+        r.moves = static_cast<int>(r.solution.size());
+        r.pushes = static_cast<int>(std::count_if(r.solution.begin(), r.solution.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
+        std::fprintf(stderr, "improved from %zu to %d moves\n", before, r.moves);
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr, "expanded %llu positions in %.2f s, kept %llu of %llu bytes each, held %.1f MB\n",
                  static_cast<unsigned long long>(r.expanded), seconds, static_cast<unsigned long long>(r.stored),
@@ -243,6 +264,10 @@ int main(int argc, char** argv) {
                 return usage();
             }
             ++i;
+        } else if (flag == "--improve") {
+            options.improve = true;
+        } else if (flag == "--progress") {
+            options.progress = true;
         } else if (limit) {
             if (i + 1 >= argc || !parseNumber(argv[i + 1], value)) {
                 std::fprintf(stderr, "solver: %s takes a number of at least 0\n", flag.c_str());

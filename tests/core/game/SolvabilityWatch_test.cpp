@@ -116,7 +116,7 @@ struct Tally {
 };
 
 // Beyond these the full search leaves the position undecided, and it counts for nothing.
-constexpr SearchRequest kFullCheck{.maxNodes = 100'000, .maxSeconds = 1e9};
+const SearchRequest kFullCheck{.maxNodes = 100'000, .maxSeconds = 1e9};
 
 void playRandomly(GameSession& session, FakeHost& host, std::mt19937& random, Tally& tally) {
     FakeSolverRuns runs;

@@ -1,0 +1,270 @@
+#include "solver/GreedySearch.h"
+
+#include <algorithm>
+
+namespace search {
+
+GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward)
+    : SearchBase(p, limits, kPayload), backward_(backward), done_(codec_.words(), 4, limits.maxMemoryBytes),
+      start_(p.trash.begin(), p.trash.end()) {}
+
+void GreedySearch::add(std::uint64_t priority, std::uint32_t id) {
+    auto& bucket = open_[priority];
+    if (bucket.size() == bucket.capacity()) openBytes_ += std::max<std::size_t>(bucket.capacity(), 4) * 4;
+    bucket.push_back(id);
+}
+
+void GreedySearch::store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound) {
+    unsigned char* n = table_.payload(child);
+    storeField<std::uint32_t>(n, parent);
+    storeField<std::uint32_t>(n + 4, pushes);
+    storeField<std::uint32_t>(n + 8, bound);
+    // Nearest first; among equals the one with fewer pushes behind it.
+    if (bound != kHopeless) add((std::uint64_t{bound} << 32) | pushes, child);
+}
+
+bool GreedySearch::addStart(const std::uint16_t* trash, int player, std::uint32_t bound, SolveResult& result) {
+    codec_.encode(trash, player, key_.data());
+    bool added = false;
+    const std::uint32_t id = table_.find(key_.data(), added);
+    if (id == PositionTable::kFull) {
+        stopAt(result, limits_.maxNodes == 0 ? SolveLimit::nodes : SolveLimit::memory);
+        return false;
+    }
+    if (added) store(id, backward_ ? kRoot : 0, 0, bound);
+    progressBound_ = bound;
+    return true;
+}
+
+// Forward pull distances from every start square: pulls bring a piece from x to a start square
+// exactly as pushes bring it from there to x.
+void GreedySearch::measurePulls() {
+    const std::size_t size = static_cast<std::size_t>(p_.size());
+    pull_.assign(size * pieces_, PushDistances::kUnreachable);
+    pullDead_.assign(size, 1);
+    std::vector<int> queue;
+    for (std::size_t k = 0; k < pieces_; ++k) {
+        queue.assign(1, start_[k]);
+        pull_[start_[k] * pieces_ + k] = 0;
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const int at = queue[head];
+            for (int dir = 0; dir < 4; ++dir) {
+                const int d = directionOffset(p_, dir);
+                const auto stand = static_cast<std::size_t>(at - d), to = static_cast<std::size_t>(at + d);
+                if (p_.wall[stand] || p_.wall[to] || pull_[to * pieces_ + k] != PushDistances::kUnreachable) continue;
+                pull_[to * pieces_ + k] = static_cast<std::uint16_t>(pull_[static_cast<std::size_t>(at) * pieces_ + k] + 1);
+                queue.push_back(static_cast<int>(to));
+            }
+        }
+        for (std::size_t sq = 0; sq < size; ++sq) {
+            if (pull_[sq * pieces_ + k] != PushDistances::kUnreachable) pullDead_[sq] = 0;
+        }
+    }
+}
+
+void GreedySearch::pullRow(int square, int* row) const {
+    const std::uint16_t* dist = pull_.data() + static_cast<std::size_t>(square) * pieces_;
+    for (std::size_t k = 0; k < pieces_; ++k) row[k] = dist[k] == PushDistances::kUnreachable ? Matching::kForbidden : dist[k];
+}
+
+// Keeps the matching of the pieces in trash_ for their children's bounds, and returns it.
+std::uint32_t GreedySearch::keepPullBound() {
+    pullCost_.resize(pieces_ * pieces_);
+    for (std::size_t i = 0; i < pieces_; ++i) pullRow(trash_[i], pullCost_.data() + i * pieces_);
+    const int n = static_cast<int>(pieces_);
+    pullMatching_.keep(pullCost_, n, n);
+    const int m = pullMatching_.solve(pullCost_, n, n);
+    return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
+}
+
+bool GreedySearch::begin(SolveResult& result) {
+    result.optimal = false;
+    if (p_.trashStuckOffCan || distances_.canCount() < static_cast<int>(pieces_)) return true;
+    if (!backward_) {
+        std::copy(p_.trash.begin(), p_.trash.end(), trash_.begin());
+        const std::uint32_t startBound = bound(trash_.data());
+        if (startBound == kHopeless) return true;
+        return addStart(trash_.data(), p_.player, startBound, result);
+    }
+    if (distances_.canCount() != static_cast<int>(pieces_) || pieces_ == 0 ||
+        p_.wall[static_cast<std::size_t>(p_.player)])
+        return false;
+    measurePulls();
+    for (std::size_t k = 0; k < pieces_; ++k) trash_[k] = static_cast<std::uint16_t>(distances_.canSquare(static_cast<int>(k)));
+    std::sort(trash_.begin(), trash_.end());
+    const std::uint32_t startBound = keepPullBound();
+    if (startBound == kHopeless) return true;
+    // One start for each area the player may finish in, the areas flooded once each.
+    std::vector<std::uint8_t> seen(static_cast<std::size_t>(p_.size()), 0);
+    std::vector<int> queue;
+    mark(trash_.data(), 1);
+    for (int sq = 0; sq < p_.size(); ++sq) {
+        const auto i = static_cast<std::size_t>(sq);
+        if (p_.wall[i] || occupied_[i] || seen[i]) continue;
+        seen[i] = 1;
+        queue.assign(1, sq);
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            for (int dir = 0; dir < 4; ++dir) {
+                const auto n = static_cast<std::size_t>(queue[head] + directionOffset(p_, dir));
+                if (p_.wall[n] || occupied_[n] || seen[n]) continue;
+                seen[n] = 1;
+                queue.push_back(static_cast<int>(n));
+            }
+        }
+        if (!addStart(trash_.data(), sq, startBound, result)) break;
+    }
+    mark(trash_.data(), 0);
+    return true;
+}
+
+bool GreedySearch::backAtStart() const {
+    return std::equal(start_.begin(), start_.end(), trash_.begin()) && walk_.reached(p_.player);
+}
+
+std::vector<std::vector<std::uint16_t>> GreedySearch::played(std::uint32_t id) const {
+    std::vector<std::vector<std::uint16_t>> positions;
+    std::vector<std::uint16_t> pieces(pieces_);
+    for (std::uint32_t at = id;; at = parentOf(table_.payload(at))) {
+        codec_.decode(table_.key(at), pieces.data());
+        positions.push_back(pieces);
+        if (at == 0 && !backward_) break;
+        if (backward_ && parentOf(table_.payload(at)) == kRoot) break;
+    }
+    // Backwards the chain already runs from the start's side towards the solved position.
+    if (!backward_) std::reverse(positions.begin(), positions.end());
+    return positions;
+}
+
+void GreedySearch::solved(SolveResult& result, std::uint32_t id, std::uint32_t partnerId) {
+    result.status = SolveStatus::solved;
+    std::vector<std::vector<std::uint16_t>> positions = backward_ && partner_ && partnerId != kRoot
+                                                            ? partner_->played(partnerId)
+                                                            : std::vector<std::vector<std::uint16_t>>{};
+    for (auto& p : played(id)) positions.push_back(std::move(p));
+    if (!backward_ && partner_ && partnerId != kRoot) {
+        for (auto& p : partner_->played(partnerId)) positions.push_back(std::move(p));
+    }
+    // The two halves meet in one area: the same pieces twice, no push between them.
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    result.solution = spell(positions, p_.player);
+    result.moves = static_cast<int>(result.solution.size());
+    result.pushes = static_cast<int>(
+        std::count_if(result.solution.begin(), result.solution.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
+}
+
+void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
+    candidatePushes();
+    keepParentBound();
+    bool added = false;
+    for (std::size_t c = 0; c < pushes_.size(); ++c) {
+        const Push push = pushes_[c];
+        if (!walk_.reached(stands_[c]) || deadAfter(push)) continue;
+        pushed(push);
+        codec_.encode(next_.data(), trash_[push.piece], key_.data());
+        const std::uint32_t child = table_.find(key_.data(), added);
+        if (child == PositionTable::kFull) {
+            stopAt(result, table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory);
+            return;
+        }
+        ++result.generated;
+        if (added) store(child, id, pushesOf(table_.payload(id)) + 1, childBound(push));
+    }
+}
+
+void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
+    keepPullBound();
+    std::vector<int>& row = cost_;
+    row.resize(pieces_);
+    bool added = false;
+    for (std::size_t i = 0; i < pieces_; ++i) {
+        const int from = trash_[i];
+        for (int dir = 0; dir < 4; ++dir) {
+            const int d = directionOffset(p_, dir);
+            const int to = from + d, back = from + 2 * d;
+            const auto ti = static_cast<std::size_t>(to), bi = static_cast<std::size_t>(back);
+            // The player stands where the piece goes and steps back one further.
+            if (!walk_.reached(to) || p_.wall[bi] || occupied_[bi] || pullDead_[ti] || distances_.dead(to)) continue;
+            // A position a forward push could never complete lies on no solution, however reached.
+            occupied_[static_cast<std::size_t>(from)] = 0;
+            occupied_[ti] = 1;
+            const bool dead = deadlock_.deadlocked(occupied_, to);
+            occupied_[ti] = 0;
+            occupied_[static_cast<std::size_t>(from)] = 1;
+            if (dead) continue;
+            const Push pull{static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(dir)};
+            pushed(pull);
+            codec_.encode(next_.data(), back, key_.data());
+            const std::uint32_t child = table_.find(key_.data(), added);
+            if (child == PositionTable::kFull) {
+                stopAt(result, table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory);
+                return;
+            }
+            ++result.generated;
+            if (!added) continue;
+            pullRow(to, row.data());
+            const int m = pullMatching_.withRow(static_cast<int>(i), row.data());
+            store(child, id, pushesOf(table_.payload(id)) + 1, m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m));
+        }
+    }
+}
+
+bool GreedySearch::step(SolveResult& result, std::uint64_t expansions) {
+    // The walk to the stands must see the whole area to name it, so nothing is wanted.
+    const std::vector<std::uint16_t> everything;
+    bool added = false;
+    for (std::uint64_t taken = 0; taken < expansions; ++taken) {
+        if (open_.empty()) {
+            finish(result, otherBytes());
+            return true;
+        }
+        auto bucket = open_.begin();
+        progressBound_ = std::min(progressBound_, bucket->first >> 32);
+        const std::uint32_t id = bucket->second.back();
+        bucket->second.pop_back();
+        if (bucket->second.empty()) {
+            openBytes_ -= bucket->second.capacity() * 4;
+            open_.erase(bucket);
+        }
+        const int player = codec_.decode(table_.key(id), trash_.data());
+        if (!backward_ && complete(trash_.data())) {
+            solved(result, id, kRoot);
+            finish(result, otherBytes());
+            return true;
+        }
+        mark(trash_.data(), 1);
+        walk_.walk(player, trash_.data(), pieces_, everything);
+        if (backward_ && backAtStart()) {
+            mark(trash_.data(), 0);
+            solved(result, id, kRoot);
+            finish(result, otherBytes());
+            return true;
+        }
+        codec_.encode(trash_.data(), walk_.lowest(), key_.data());
+        const std::uint32_t area = done_.find(key_.data(), added);
+        if (area == PositionTable::kFull) stopAt(result, SolveLimit::memory);
+        if (area != PositionTable::kFull && added) storeField<std::uint32_t>(done_.payload(area), id);
+        const std::uint32_t met = area != PositionTable::kFull && added && partner_ ? partner_->done_.lookup(key_.data())
+                                                                                   : PositionTable::kFull;
+        if (met != PositionTable::kFull) {
+            mark(trash_.data(), 0);
+            solved(result, id, loadField<std::uint32_t>(partner_->done_.payload(met)));
+            finish(result, otherBytes());
+            return true;
+        }
+        if (area != PositionTable::kFull && added) {
+            ++result.expanded;
+            if (!overLimits(result, otherBytes())) {
+                if (backward_) childrenBackwards(id, result);
+                else childrenForwards(id, result);
+            }
+        }
+        mark(trash_.data(), 0);
+        if (result.status == SolveStatus::limitReached || stopsAfterExpansion(result)) {
+            finish(result, otherBytes());
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace search

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "solver/SearchBase.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace search {
+
+// Greedy best-first over positions that keep the player's area, not its square: the position
+// that seems nearest its goal goes first. Positions are stored with the player's exact square
+// (for the replay) and marked done by area, so an area is expanded once.
+// Meeting the search the other way in an area ends both.
+//
+// Forwards it pushes from the start towards the cans. Backwards it pulls from the solved
+// position (every can filled, the player in any of its areas) towards the start: rooms of cans
+// that must be filled in one order are emptied in any order that works, which a forward search
+// finds only by trying. Either search run to the end without a solution proves there is none.
+// Both run in slices, so one caller can take turns between them.
+class GreedySearch : SearchBase {
+public:
+    GreedySearch(const Puzzle& p, SolveLimits limits, bool backward);
+
+    // False when this direction cannot be searched (backwards: more cans than trash, or the
+    // player starting on a wall); `result` then tells nothing.
+    bool begin(SolveResult& result);
+    // Up to `expansions` expansions; true once `result` is final (solved, unsolvable or a limit).
+    bool step(SolveResult& result, std::uint64_t expansions);
+    // The search the other way: an area that both have expanded joins their halves into a solution.
+    void meet(const GreedySearch* partner) { partner_ = partner; }
+
+private:
+    // Payload: parent id (kRoot for a start), pushes made, bound in pushes.
+    static constexpr std::size_t kPayload = 12;
+    static constexpr std::uint32_t kRoot = 0xFFFFFFFF;
+    static std::uint32_t parentOf(const unsigned char* n) { return loadField<std::uint32_t>(n); }
+    static std::uint32_t pushesOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 4); }
+
+    std::uint64_t otherBytes() const { return done_.bytes() + openBytes_ + open_.size() * 64; }
+    void add(std::uint64_t priority, std::uint32_t id);
+    bool addStart(const std::uint16_t* trash, int player, std::uint32_t bound, SolveResult& result);
+    bool backAtStart() const;
+    void solved(SolveResult& result, std::uint32_t id, std::uint32_t partnerId);
+    // Positions along the chain to `id`, in the order they are played.
+    std::vector<std::vector<std::uint16_t>> played(std::uint32_t id) const;
+    // Backwards: pull distances to the start squares, the bound over them, the pulls open.
+    void measurePulls();
+    void pullRow(int square, int* row) const;
+    std::uint32_t keepPullBound();
+    void childrenBackwards(std::uint32_t id, SolveResult& result);
+    void childrenForwards(std::uint32_t id, SolveResult& result);
+    void store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound);
+
+    bool backward_;
+    const GreedySearch* partner_ = nullptr;
+    PositionTable done_;  // by area: the id of the position expanded there
+    std::map<std::uint64_t, std::vector<std::uint32_t>> open_;
+    std::uint64_t openBytes_ = 0;
+    std::vector<std::uint16_t> start_;      // the start's pieces, ascending
+    std::vector<std::uint16_t> pull_;       // square × pieces: pulls from a square to each start square
+    std::vector<std::uint8_t> pullDead_;    // no start square can be reached from here by pulls
+    Matching pullMatching_;
+    std::vector<int> pullCost_;
+};
+
+}  // namespace search

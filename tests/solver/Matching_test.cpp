@@ -1,0 +1,61 @@
+#include "solver/Matching.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Every assignment tried: the least total, or kNoMatching when each uses a forbidden cost.
+int bruteForce(const std::vector<int>& cost, int n) {
+    std::vector<int> perm(static_cast<std::size_t>(n));
+    std::iota(perm.begin(), perm.end(), 0);
+    int best = Matching::kNoMatching;
+    do {
+        int sum = 0;
+        bool allowed = true;
+        for (int i = 0; i < n; ++i) {
+            const int c = cost[static_cast<std::size_t>(i * n + perm[static_cast<std::size_t>(i)])];
+            if (c >= Matching::kForbidden) allowed = false;
+            sum += c;
+        }
+        if (allowed && (best == Matching::kNoMatching || sum < best)) best = sum;
+    } while (std::next_permutation(perm.begin(), perm.end()));
+    return best;
+}
+
+// A kept solution with one row changed must give the optimum of the changed table, including
+// tables where the change leaves no assignment at all or makes one possible again.
+TEST(Matching, OneRowChangedAgreesWithSolvingAfresh) {
+    std::mt19937 random(77);
+    for (int round = 0; round < 400; ++round) {
+        const int n = 1 + static_cast<int>(random() % 6);
+        auto entry = [&] { return random() % 5 == 0 ? Matching::kForbidden : static_cast<int>(random() % 12); };
+        std::vector<int> cost(static_cast<std::size_t>(n * n));
+        for (int& c : cost) c = entry();
+        Matching kept, fresh;
+        ASSERT_TRUE(kept.keep(cost, n, n));
+        for (int change = 0; change < 4; ++change) {
+            const int row = static_cast<int>(random() % static_cast<unsigned>(n));
+            std::vector<int> rowCost(static_cast<std::size_t>(n));
+            for (int& c : rowCost) c = entry();
+            std::vector<int> changed = cost;
+            std::copy(rowCost.begin(), rowCost.end(), changed.begin() + row * n);
+            const int expected = bruteForce(changed, n);
+            EXPECT_EQ(kept.withRow(row, rowCost.data()), expected) << "round " << round;
+            EXPECT_EQ(fresh.solve(changed, n, n), expected) << "round " << round;
+        }
+    }
+}
+
+TEST(Matching, KeepsOnlySquareTables) {
+    Matching m;
+    EXPECT_FALSE(m.keep({1, 2, 3, 4, 5, 6}, 2, 3));
+    EXPECT_FALSE(m.keep({}, 0, 0));
+    EXPECT_TRUE(m.keep({1, 2, 3, 4}, 2, 2));
+}
+
+}  // namespace
