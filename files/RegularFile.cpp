@@ -32,15 +32,3 @@ std::FILE* openRegularFile(const char* path, const char* mode, bool noFollow) {
     return stream;
 }
 
-std::string whyNotReadable(const char* path) {
-    std::FILE* file = openRegularFile(path, "rb");
-    if (file != nullptr) {
-        std::fclose(file);
-        return {};
-    }
-    switch (errno) {
-        case ENOENT: case ENOTDIR: return "it cannot be found";
-        case EINVAL: case EISDIR: return "it is not a regular file";
-        default: return std::string("it cannot be read (") + std::strerror(errno) + ")";
-    }
-}

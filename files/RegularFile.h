@@ -9,7 +9,3 @@
 // With `noFollow` a symbolic link as the last part of the name fails too (ELOOP).
 std::FILE* openRegularFile(const char* path, const char* mode, bool noFollow = false);
 
-// Why `path` cannot be read as a regular file, as a phrase to follow its name ("it cannot be
-// found", "it is not a regular file", "it cannot be read (Permission denied)"); empty when it can.
-// Opens it as openRegularFile does and closes it again.
-std::string whyNotReadable(const char* path);

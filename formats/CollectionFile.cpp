@@ -1,6 +1,7 @@
 #include "formats/CollectionFile.h"
 
 #include "core/rules/CellWords.h"
+#include "core/text/Localised.h"
 #include "files/RegularFile.h"
 #include "formats/LevelRows.h"
 #include "formats/StoredSolution.h"
@@ -267,7 +268,7 @@ private:
     }
 
     void refuse() {
-        if (refusal_.empty()) refusal_ = "it holds more than the game can keep in memory";
+        if (refusal_.empty()) refusal_ = localised("CollectionFile", "it holds more than the game can keep in memory");
     }
 
     ReadBudget budget_;
@@ -284,6 +285,12 @@ private:
     std::string moves_;
     std::string refusal_;
 };
+
+// `error` comes in before the translator runs, which may set errno itself.
+std::string unreadable(int error) {
+    const std::string system = std::strerror(error);
+    return formatted(localisedFormat("CollectionFile", "it cannot be read (%s)"), system.c_str());
+}
 
 }  // namespace
 
@@ -304,37 +311,51 @@ CollectionRead readCollectionFile(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (error || !std::filesystem::exists(status)) {
-        read.reason = "it cannot be found";
+        read.reason = localised("CollectionFile", "it cannot be found");
         return read;
     }
     if (!std::filesystem::is_regular_file(status)) {
-        read.reason = "it is not a regular file";
+        read.reason = localised("CollectionFile", "it is not a regular file");
         return read;
     }
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size > kMaxCollectionFileBytes) {
-        read.reason = error ? "its size cannot be read" : "it is larger than 64 MB";
+        read.reason = error ? localised("CollectionFile", "its size cannot be read")
+                            : localised("CollectionFile", "it is larger than 64 MB");
         return read;
     }
     // Opened as a regular file only: a FIFO put there since the look above would hold the game.
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(openRegularFile(path.c_str(), "rb"), &std::fclose);
     if (!in) {
-        read.reason = std::string("it cannot be read (") + std::strerror(errno) + ")";
+        read.reason = unreadable(errno);
         return read;
     }
     // Read no more than the limit, even if the file grew after its size was looked at.
     std::string text(static_cast<std::size_t>(size), '\0');
     text.resize(std::fread(text.data(), 1, text.size(), in.get()));
     if (std::ferror(in.get())) {
-        read.reason = std::string("it cannot be read (") + std::strerror(errno) + ")";
+        read.reason = unreadable(errno);
         return read;
     }
     return looksLikeXml(text) ? parseXmlCollection(text) : parseCollection(text);
 }
 
+std::string whyNotReadable(const std::string& path) {
+    std::FILE* file = openRegularFile(path.c_str(), "rb");
+    if (file != nullptr) {
+        std::fclose(file);
+        return {};
+    }
+    switch (const int error = errno) {
+        case ENOENT: case ENOTDIR: return localised("CollectionFile", "it cannot be found");
+        case EINVAL: case EISDIR: return localised("CollectionFile", "it is not a regular file");
+        default: return unreadable(error);
+    }
+}
+
 std::string collectionRefusal(const std::string& path, const std::string& reason) {
     const std::string name = std::filesystem::path(path).filename().string();
-    return "Cannot open level file " + name + ": " + reason + ".";
+    return formatted(localisedFormat("CollectionFile", "Cannot open level file %s: %s."), name.c_str(), reason.c_str());
 }
 
 bool isCollectionFileName(std::string_view name) {

@@ -75,6 +75,11 @@ CollectionRead parseCollection(std::string_view text);
 // refused without reading when it is not a regular file or is larger than kMaxCollectionFileBytes.
 CollectionRead readCollectionFile(const std::string& path);
 
+// Why `path` cannot be read as a regular file, as a phrase to follow its name ("it cannot be
+// found", "it is not a regular file", "it cannot be read (Permission denied)"); empty when it can.
+// Opens it as openRegularFile does and closes it again.
+std::string whyNotReadable(const std::string& path);
+
 // "Cannot open level file NAME: REASON." with the last part of `path` as NAME.
 std::string collectionRefusal(const std::string& path, const std::string& reason);
 

@@ -28,7 +28,7 @@ std::uint8_t wordOf(char c) {
 std::string shown(char c) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x20 && byte < 0x7f) return std::string("'") + c + "'";
-    return "code " + std::to_string(byte);
+    return reasonText(localisedFormat("CollectionFile", "code %lu"), byte);
 }
 
 // Walks the squares a row draws: calls `square(column, word)` for each and returns the width, or
@@ -74,7 +74,7 @@ struct Fault {
 };
 
 std::string levelPhrase(std::size_t number, const std::string& reason) {
-    return "level " + std::to_string(number) + " " + reason;
+    return formatted(localisedFormat("CollectionFile", "level %lu %s"), static_cast<unsigned long>(number), reason.c_str());
 }
 
 // The two fills over the squares that are not walls: from the player, which must never reach the
@@ -111,11 +111,12 @@ std::string fillAreas(CollectionLevel& level, std::vector<std::uint32_t>& stack)
     push(std::size_t{level.playerRow} * columns + level.playerCol);
     if (!fill(true)) {
         stack.clear();
-        return "has walls that leave the player's area open";
+        return localised("CollectionFile", "has walls that leave the player's area open");
     }
     // A piece off a goal that the figure can never reach leaves the level unsolvable for good.
     for (const std::uint8_t w : level.squares) {
-        if ((w & (CELL_TRASH | CELL_CAN | kSeen)) == CELL_TRASH) return "has a piece outside the player's area";
+        if ((w & (CELL_TRASH | CELL_CAN | kSeen)) == CELL_TRASH)
+            return localised("CollectionFile", "has a piece outside the player's area");
     }
     for (std::size_t c = 0; c < columns; ++c) {
         push(c);
@@ -149,12 +150,12 @@ std::string placeSquares(std::span<const std::string_view> rows, CollectionLevel
             },
             nullptr);
     }
-    if (players == 0) return "has no player";
-    if (players > 1) return "has " + std::to_string(players) + " players";
+    if (players == 0) return localised("CollectionFile", "has no player");
+    if (players > 1) return reasonText(localisedFormat("CollectionFile", "has %lu players"), players);
     // Nothing to push: the first key would end it.
-    if (loose == 0) return "is solved from the start";
+    if (loose == 0) return localised("CollectionFile", "is solved from the start");
     if (level.pieces > goals)
-        return "has more pieces (" + std::to_string(level.pieces) + ") than goals (" + std::to_string(goals) + ")";
+        return reasonText(localisedFormat("CollectionFile", "has more pieces (%lu) than goals (%lu)"), level.pieces, goals);
     return {};
 }
 
@@ -181,7 +182,8 @@ void buildLevel(std::span<const std::string_view> rows, ReadBudget& budget, std:
     level.pieces = 0;
     // Every size is checked before anything of that size is allocated.
     if (rows.size() > kMaxBoardExtent) {
-        level.reason = "has more rows than the board's limit of " + std::to_string(kMaxBoardExtent);
+        level.reason = reasonText(localisedFormat("CollectionFile", "has more rows than the board's limit of %lu"),
+                                  kMaxBoardExtent);
         return;
     }
     std::size_t columns = 0;
@@ -192,21 +194,23 @@ void buildLevel(std::span<const std::string_view> rows, ReadBudget& budget, std:
         if (at != std::string_view::npos && fault.at == std::string_view::npos) fault = {r, at};
     }
     if (columns > kMaxBoardExtent) {
-        level.reason = "has more columns than the board's limit of " + std::to_string(kMaxBoardExtent);
+        level.reason = reasonText(localisedFormat("CollectionFile", "has more columns than the board's limit of %lu"),
+                                  kMaxBoardExtent);
         return;
     }
     level.rows = static_cast<std::uint16_t>(rows.size());
     level.columns = static_cast<std::uint16_t>(columns);
     if (fault.at != std::string_view::npos) {
-        level.reason = "has " + shown(rows[fault.row][fault.at]) + ", which draws no square, in row " +
-                       std::to_string(fault.row + 1) + " at character " + std::to_string(fault.at + 1);
+        level.reason = formatted(localisedFormat("CollectionFile", "has %s, which draws no square, in row %lu at character %lu"),
+                                 shown(rows[fault.row][fault.at]).c_str(), static_cast<unsigned long>(fault.row + 1),
+                                 static_cast<unsigned long>(fault.at + 1));
         return;
     }
     const std::size_t area = rows.size() * columns;
     // The fill's stack may hold every square once, beside the squares themselves.
     const std::size_t working = area * (1 + sizeof(std::uint32_t));
     if (area > kMaxCells || !budget.take(working)) {
-        level.reason = "has more squares than the game can hold";
+        level.reason = localised("CollectionFile", "has more squares than the game can hold");
         return;
     }
     budget.giveBack(working - area);
@@ -234,7 +238,7 @@ std::string cutTitle(std::string_view text) {
 CollectionRead finishCollection(LevelCollection collection) {
     CollectionRead read;
     if (collection.levels.empty()) {
-        read.reason = "it holds no level";
+        read.reason = localised("CollectionFile", "it holds no level");
         return read;
     }
     const auto playable = std::count_if(collection.levels.begin(), collection.levels.end(),
@@ -248,11 +252,14 @@ CollectionRead finishCollection(LevelCollection collection) {
         read.reason = levelPhrase(1, collection.levels[0].reason);
         return read;
     }
-    read.reason = "none of its " + std::to_string(count) + " levels can be played: ";
+    std::string named;
     for (std::size_t i = 0; i < std::min(count, kReasonsNamed); ++i) {
-        if (i > 0) read.reason += "; ";
-        read.reason += levelPhrase(i + 1, collection.levels[i].reason);
+        if (i > 0) named += "; ";
+        named += levelPhrase(i + 1, collection.levels[i].reason);
     }
-    if (count > kReasonsNamed) read.reason += "; and " + std::to_string(count - kReasonsNamed) + " more";
+    if (count > kReasonsNamed)
+        named += reasonText(localisedFormat("CollectionFile", "; and %lu more"), count - kReasonsNamed);
+    read.reason = formatted(localisedFormat("CollectionFile", "none of its %lu levels can be played: %s"),
+                            static_cast<unsigned long>(count), named.c_str());
     return read;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/Localised.h"
 #include "formats/CollectionFile.h"
 
 #include <cstddef>
@@ -38,6 +39,12 @@ bool isFloorLetter(char c);  // ' ' '-' '_' and the tab
 // between levels.
 void buildLevel(std::span<const std::string_view> rows, ReadBudget& budget, std::vector<std::uint32_t>& stack,
                 CollectionLevel& level);
+
+// A reason in the player's language: `format` from localisedFormat(), its whole numbers filled in.
+template <typename... Numbers>
+std::string reasonText(const std::string& format, Numbers... numbers) {
+    return formatted(format, static_cast<unsigned long>(numbers)...);
+}
 
 // The width of a row as drawn, or kMaxBoardExtent + 1 for anything wider.
 std::size_t rowWidth(std::string_view row);

@@ -119,15 +119,15 @@ bool RecordFile::store(std::uint64_t key, std::uint32_t moves, std::string_view 
     const std::filesystem::path folder = path_.parent_path();
     if (!folder.empty() && !makePrivateFolders(folder)) {
         keep();
-        if (error) *error = systemReason("the record file's folder cannot be made", errno);
+        if (error) *error = systemReason(translatable("RecordFile", "the record file's folder cannot be made"), errno);
         return false;
     }
     const LockFile lock(folder / kLockName, lockWait);
     if (lock.error() != 0) {
         keep();
         if (error) {
-            *error = lock.error() == EWOULDBLOCK ? "the record file is in use by another run of the game"
-                                                 : systemReason("the record file cannot be locked", lock.error());
+            *error = lock.error() == EWOULDBLOCK ? localised("RecordFile", "the record file is in use by another run of the game")
+                                                 : systemReason(translatable("RecordFile", "the record file cannot be locked"), lock.error());
         }
         return false;
     }

@@ -40,7 +40,7 @@ public:
 
     CollectionRead read(std::string_view text) {
         std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreate(nullptr));
-        if (!parser) return {std::nullopt, "it cannot be read: out of memory"};
+        if (!parser) return {std::nullopt, localised("CollectionFile", "it cannot be read: out of memory")};
         parser_ = parser.get();
         XML_SetUserData(parser_, this);
         XML_SetElementHandler(parser_, &XmlReader::onStart, &XmlReader::onEnd);
@@ -54,14 +54,15 @@ public:
             text.remove_prefix(piece.size());
             if (XML_Parse(parser_, piece.data(), static_cast<int>(piece.size()), text.empty()) != XML_STATUS_OK) {
                 if (refusal_.empty()) {
-                    refusal_ = "it is not well-formed XML (line " + std::to_string(XML_GetCurrentLineNumber(parser_)) +
-                               ": " + XML_ErrorString(XML_GetErrorCode(parser_)) + ")";
+                    refusal_ = formatted(localisedFormat("CollectionFile", "it is not well-formed XML (line %lu: %s)"),
+                                         static_cast<unsigned long>(XML_GetCurrentLineNumber(parser_)),
+                                         XML_ErrorString(XML_GetErrorCode(parser_)));
                 }
                 break;
             }
         } while (!text.empty());
         if (!refusal_.empty()) return {std::nullopt, refusal_};
-        if (!sawCollection_) return {std::nullopt, "it has no LevelCollection element"};
+        if (!sawCollection_) return {std::nullopt, localised("CollectionFile", "it has no LevelCollection element")};
         return finishCollection(std::move(collection_));
     }
 
@@ -96,7 +97,8 @@ private:
         const std::size_t rowLength = r.arena_.size() - r.rowStart_ + static_cast<std::size_t>(length);
         // No row may draw more than the board's limit, and no digit counts more than one square.
         if (rowLength > 2 * (std::size_t{kMaxBoardExtent} + 1)) {
-            r.level().reason = "has more columns than the board's limit of " + std::to_string(kMaxBoardExtent);
+            r.level().reason = reasonText(
+                localisedFormat("CollectionFile", "has more columns than the board's limit of %lu"), kMaxBoardExtent);
             return;
         }
         r.append(std::string_view(text, static_cast<std::size_t>(length)));
@@ -105,14 +107,16 @@ private:
     static void onEntityDeclaration(void* data, const XML_Char* name, int, const XML_Char*, int, const XML_Char*,
                                     const XML_Char*, const XML_Char*, const XML_Char*) {
         XmlReader& r = self(data);
-        r.refusal_ = std::string("it declares the entity ") + name + ", and the game expands none but the predefined";
+        r.refusal_ = formatted(
+            localisedFormat("CollectionFile", "it declares the entity %s, and the game expands none but the predefined"),
+            name);
         XML_StopParser(r.parser_, XML_FALSE);
     }
 
     CollectionLevel& level() { return collection_.levels.back(); }
 
     void refuseForMemory() {
-        if (refusal_.empty()) refusal_ = "it holds more than the game can keep in memory";
+        if (refusal_.empty()) refusal_ = localised("CollectionFile", "it holds more than the game can keep in memory");
         XML_StopParser(parser_, XML_FALSE);
     }
 
@@ -134,7 +138,8 @@ private:
                 const bool isWidth = a[0][0] == 'W';
                 const std::optional<std::size_t> n = wholeNumber(a[1]);
                 if (!n || *n == 0) {
-                    level.reason = std::string("has a ") + a[0] + " that is not a whole number above 0";
+                    level.reason = formatted(
+                        localisedFormat("CollectionFile", "has a %s that is not a whole number above 0"), a[0]);
                     continue;
                 }
                 (isWidth ? width_ : height_) = *n;
@@ -142,11 +147,15 @@ private:
         }
         if (!budget_.take(level.title.capacity())) refuseForMemory();
         if (!level.playable()) return;
-        if (width_ > kMaxBoardExtent) level.reason = "claims more columns than the board's limit of " + std::to_string(kMaxBoardExtent);
-        else if (height_ > kMaxBoardExtent) level.reason = "claims more rows than the board's limit of " + std::to_string(kMaxBoardExtent);
+        if (width_ > kMaxBoardExtent)
+            level.reason = reasonText(
+                localisedFormat("CollectionFile", "claims more columns than the board's limit of %lu"), kMaxBoardExtent);
+        else if (height_ > kMaxBoardExtent)
+            level.reason = reasonText(localisedFormat("CollectionFile", "claims more rows than the board's limit of %lu"),
+                                      kMaxBoardExtent);
         // Both claimed: the squares are known before a row is read.
         else if (width_ != kNoClaim && height_ != kNoClaim && width_ * height_ > kMaxCells)
-            level.reason = "claims more squares than the game can hold";
+            level.reason = localised("CollectionFile", "claims more squares than the game can hold");
     }
 
     void append(std::string_view text) {
@@ -168,16 +177,18 @@ private:
         CollectionLevel& l = level();
         if (!l.playable()) return;
         if (height_ != kNoClaim && rowCount_ > height_) {
-            l.reason = "has more rows than its height of " + std::to_string(height_);
+            l.reason = reasonText(localisedFormat("CollectionFile", "has more rows than its height of %lu"), height_);
             return;
         }
         if (rowCount_ > kMaxBoardExtent) {
-            l.reason = "has more rows than the board's limit of " + std::to_string(kMaxBoardExtent);
+            l.reason = reasonText(localisedFormat("CollectionFile", "has more rows than the board's limit of %lu"),
+                                  kMaxBoardExtent);
             return;
         }
         const std::string_view row = std::string_view(arena_).substr(rowStart_);
         if (width_ != kNoClaim && rowWidth(row) > width_) {
-            l.reason = "has row " + std::to_string(rowCount_) + " wider than its width of " + std::to_string(width_);
+            l.reason = reasonText(localisedFormat("CollectionFile", "has row %lu wider than its width of %lu"), rowCount_,
+                                  width_);
             return;
         }
         rowEnds_.push_back(arena_.size());
@@ -188,7 +199,7 @@ private:
         CollectionLevel& l = level();
         if (l.playable()) {
             if (rowEnds_.empty()) {
-                l.reason = "has no rows";
+                l.reason = localised("CollectionFile", "has no rows");
             } else {
                 std::vector<std::string_view> rows;
                 rows.reserve(rowEnds_.size());

@@ -69,6 +69,6 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     // Its moves are kept too; losing them loses no record, so the dialog does not speak of it.
     if (record) keepSolutionInPlay(session, &texts.solutionError);
     if (session.settings.soundOn != 0) playTune(record ? session.tunes.recordTune : session.tunes.noRecordTune, speaker);
-    texts.message = isRecord(texts.outcome) && !record ? kHelpedVerdict : verdict(texts.outcome, best, moves);
+    texts.message = isRecord(texts.outcome) && !record ? localised("Verdicts", kHelpedVerdict) : verdict(texts.outcome, best, moves);
     return texts;
 }

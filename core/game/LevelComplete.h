@@ -2,13 +2,14 @@
 
 #include "core/game/GameSession.h"
 #include "core/game/Speaker.h"
+#include "core/text/Localised.h"
 #include "formats/ScoreFile.h"
 
 #include <cstddef>
 #include <string>
 
 // The verdict on a completion that would have been a record but for the solver's help.
-inline constexpr const char* kHelpedVerdict = "Solved with help: no new best is stored.";
+inline constexpr const char* kHelpedVerdict = translatable("Verdicts", "Solved with help: no new best is stored.");
 
 // What the level-complete dialog shows once a level has been cleaned up.
 struct LevelCompleteTexts {

@@ -3,6 +3,7 @@
 #include "core/game/BoardInPlay.h"
 #include "core/game/CollectionPlay.h"
 #include "core/game/StatusText.h"
+#include "core/text/Localised.h"
 #include "files/RegularFile.h"
 #include "formats/CollectionFile.h"
 #include "formats/LevelDataFile.h"
@@ -139,12 +140,12 @@ void playCollection(GameSession& session, GameHost& host, TextLevelHost& textHos
 }
 
 void openNamedLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {
-    if (const std::string why = whyNotReadable(path.c_str()); !why.empty()) {
+    if (const std::string why = whyNotReadable(path); !why.empty()) {
         textHost.showText(MessageOwner::client, collectionRefusal(path, why), true);
         return;
     }
     if (!openLevelFile(session, host, textHost, path))
-        textHost.showText(MessageOwner::client, collectionRefusal(path, "it draws no level that the game can play"), true);
+        textHost.showText(MessageOwner::client, collectionRefusal(path, localised("CollectionFile", "it draws no level that the game can play")), true);
 }
 
 void reloadLevelInPlay(GameSession& session, GameHost& host) {

@@ -1,16 +1,17 @@
 #include "core/game/LevelSharing.h"
 
 #include "core/game/LevelLoading.h"
+#include "core/text/Localised.h"
 #include "formats/CollectionFile.h"
 #include "formats/PlainLevelText.h"
 #include "formats/XmlCollection.h"
 
 void pasteLevel(GameSession& session, GameHost& host, TextLevelHost& textHost, std::string_view text) {
     CollectionRead read;
-    if (text.size() > kMaxCollectionFileBytes) read.reason = "it is larger than 64 MB";
+    if (text.size() > kMaxCollectionFileBytes) read.reason = localised("CollectionFile", "it is larger than 64 MB");
     else read = looksLikeXml(text) ? parseXmlCollection(text) : parseCollection(text);
     if (!read.collection) {
-        textHost.showText(MessageOwner::client, "Cannot play the pasted text: " + read.reason + ".", true);
+        textHost.showText(MessageOwner::client, formatted(localisedFormat("LevelSharing", "Cannot play the pasted text: %s."), read.reason.c_str()), true);
         return;
     }
     playCollection(session, host, textHost, std::move(*read.collection), std::string(kPastedName));

@@ -1,6 +1,7 @@
 #include "core/game/SolvabilityWatch.h"
 
 #include "core/game/Moves.h"
+#include "core/text/Localised.h"
 #include "solver/StuckPieces.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ void SolvabilityWatch::judged(const Key& key, const SolveResult& result) {
     if (!current_) return;
     if (key == current_->key) {
         if (verdict == Verdict::lost) showLost();
-        if (verdict == Verdict::unknown) notes_.showNote("The watch could not tell within its limit whether this can still be won.");
+        if (verdict == Verdict::unknown) notes_.showNote(translatable("SolverNotes", "The watch could not tell within its limit whether this can still be won."));
         return;
     }
     // A check of an earlier position, on the way back to a winnable one.
@@ -130,7 +131,7 @@ void SolvabilityWatch::showLost() {
     marks.deadPieces.clear();
     for (int sq : stuckPieces(p)) marks.deadPieces.push_back({p.rowOf(sq), p.colOf(sq)});
     marks.boardLost = marks.deadPieces.empty();
-    notes_.showNote("This position can no longer be won.");
+    notes_.showNote(translatable("SolverNotes", "This position can no longer be won."));
     host_.invalidateBoard();
     findWinnable();
 }

@@ -1,6 +1,7 @@
 #include "core/game/SolverHint.h"
 
 #include "core/game/Moves.h"
+#include "core/text/Localised.h"
 
 #include <cstddef>
 
@@ -54,7 +55,7 @@ void SolverHint::showSolution() { ask(Purpose::solution); }
 void SolverHint::ask(Purpose purpose) {
     const auto puzzle = puzzleFromBoard(session_.board);
     if (!puzzle) {
-        notes_.showNote("This board is too large for the solver.");
+        notes_.showNote(translatable("SolverNotes", "This board is too large for the solver."));
         return;
     }
     stamp_ = session_.positionStamp;
@@ -65,9 +66,9 @@ void SolverHint::ask(Purpose purpose) {
 void SolverHint::answer(Purpose purpose, const SolveResult& result) {
     if (stamp_ != session_.positionStamp) return;  // the position moved on; the lane was cancelled too late
     switch (result.status) {
-    case SolveStatus::unsolvable: notes_.showNote("No solution: this position can no longer be won."); return;
+    case SolveStatus::unsolvable: notes_.showNote(translatable("SolverNotes", "No solution: this position can no longer be won.")); return;
     case SolveStatus::limitReached:
-        if (result.limit != SolveLimit::stopped) notes_.showNote("No solution found within the search's limits.");
+        if (result.limit != SolveLimit::stopped) notes_.showNote(translatable("SolverNotes", "No solution found within the search's limits."));
         return;
     case SolveStatus::solved: break;
     }
@@ -76,7 +77,7 @@ void SolverHint::answer(Purpose purpose, const SolveResult& result) {
         showHint(result.solution, result.optimal);
         return;
     }
-    if (!result.optimal) notes_.showNote("This solution is not proven shortest.");
+    if (!result.optimal) notes_.showNote(translatable("SolverNotes", "This solution is not proven shortest."));
     session_.helped = true;
     playback_.start(result.solution);
 }
@@ -98,8 +99,8 @@ void SolverHint::showHint(const std::string& solution, bool shortest) {
     const Step* s = stepOf(solution[push]);
     marks.piece = {row + s->rowStep, col + s->colStep};
     marks.pushDirection = s->direction;
-    notes_.showNote(shortest ? "Hint: push the marked piece as the arrow shows; ask again to make it."
-                             : "Hint (not proven shortest): push the marked piece; ask again to make it.");
+    notes_.showNote(shortest ? translatable("SolverNotes", "Hint: push the marked piece as the arrow shows; ask again to make it.")
+                             : translatable("SolverNotes", "Hint (not proven shortest): push the marked piece; ask again to make it."));
     host_.invalidateBoard();
 }
 

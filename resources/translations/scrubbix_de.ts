@@ -79,48 +79,120 @@
         <translation>sie ist größer als 64 MB</translation>
     </message>
     <message>
-        <source>it cannot be read</source>
-        <translation>sie ist nicht zu lesen</translation>
-    </message>
-    <message>
         <source>Cannot open level file %s: %s.</source>
         <translation>Leveldatei %s nicht zu öffnen: %s.</translation>
     </message>
     <message>
-        <source>level %lu has more rows than the board&apos;s limit of %lu</source>
-        <translation>Level %lu hat mehr Zeilen als die Grenze des Spielfelds von %lu</translation>
+        <source>it draws no level that the game can play</source>
+        <translation>sie zeichnet kein Level, das das Spiel spielen kann</translation>
     </message>
     <message>
-        <source>level %lu has more columns than the board&apos;s limit of %lu</source>
-        <translation>Level %lu hat mehr Spalten als die Grenze des Spielfelds von %lu</translation>
+        <source>it holds more than the game can keep in memory</source>
+        <translation>sie enthält mehr, als das Spiel im Speicher halten kann</translation>
     </message>
     <message>
-        <source>level %lu has more squares than the game can hold</source>
-        <translation>Level %lu hat mehr Felder, als das Spiel fassen kann</translation>
+        <source>it cannot be read (%s)</source>
+        <translation>sie ist nicht zu lesen (%s)</translation>
     </message>
     <message>
-        <source>level %lu has no player</source>
-        <translation>Level %lu hat keine Figur</translation>
+        <source>code %lu</source>
+        <translation>Code %lu</translation>
     </message>
     <message>
-        <source>level %lu has %lu players</source>
-        <translation>Level %lu hat %lu Figuren</translation>
+        <source>level %lu %s</source>
+        <translation>Level %lu %s</translation>
     </message>
     <message>
-        <source>level %lu is solved from the start</source>
-        <translation>Level %lu ist von Anfang an gelöst</translation>
+        <source>has walls that leave the player&apos;s area open</source>
+        <translation>hat Mauern, die den Bereich der Figur offen lassen</translation>
     </message>
     <message>
-        <source>level %lu has more pieces (%lu) than goals (%lu)</source>
-        <translation>Level %lu hat mehr Teile (%lu) als Tonnen (%lu)</translation>
+        <source>has a piece outside the player&apos;s area</source>
+        <translation>hat ein Teil außerhalb des Bereichs der Figur</translation>
     </message>
     <message>
-        <source>the walls of level %lu do not close the player&apos;s area</source>
-        <translation>die Mauern von Level %lu schließen den Bereich der Figur nicht ab</translation>
+        <source>has no player</source>
+        <translation>hat keine Figur</translation>
     </message>
     <message>
-        <source>level %lu has a piece outside the player&apos;s area</source>
-        <translation>Level %lu hat ein Teil außerhalb des Bereichs der Figur</translation>
+        <source>has %lu players</source>
+        <translation>hat %lu Figuren</translation>
+    </message>
+    <message>
+        <source>is solved from the start</source>
+        <translation>ist von Anfang an gelöst</translation>
+    </message>
+    <message>
+        <source>has more pieces (%lu) than goals (%lu)</source>
+        <translation>hat mehr Teile (%lu) als Tonnen (%lu)</translation>
+    </message>
+    <message>
+        <source>has more rows than the board&apos;s limit of %lu</source>
+        <translation>hat mehr Zeilen als die Grenze des Spielfelds von %lu</translation>
+    </message>
+    <message>
+        <source>has more columns than the board&apos;s limit of %lu</source>
+        <translation>hat mehr Spalten als die Grenze des Spielfelds von %lu</translation>
+    </message>
+    <message>
+        <source>has %s, which draws no square, in row %lu at character %lu</source>
+        <translation>hat %s, das kein Feld zeichnet, in Zeile %lu bei Zeichen %lu</translation>
+    </message>
+    <message>
+        <source>has more squares than the game can hold</source>
+        <translation>hat mehr Felder, als das Spiel fassen kann</translation>
+    </message>
+    <message>
+        <source>; and %lu more</source>
+        <translation>; und %lu weitere</translation>
+    </message>
+    <message>
+        <source>none of its %lu levels can be played: %s</source>
+        <translation>keines ihrer %lu Level ist spielbar: %s</translation>
+    </message>
+    <message>
+        <source>it cannot be read: out of memory</source>
+        <translation>sie ist nicht zu lesen: kein Speicher frei</translation>
+    </message>
+    <message>
+        <source>it is not well-formed XML (line %lu: %s)</source>
+        <translation>sie ist kein wohlgeformtes XML (Zeile %lu: %s)</translation>
+    </message>
+    <message>
+        <source>it has no LevelCollection element</source>
+        <translation>sie hat kein Element LevelCollection</translation>
+    </message>
+    <message>
+        <source>it declares the entity %s, and the game expands none but the predefined</source>
+        <translation>sie deklariert die Entität %s, und das Spiel ersetzt nur die vordefinierten</translation>
+    </message>
+    <message>
+        <source>has a %s that is not a whole number above 0</source>
+        <translation>hat als %s keine ganze Zahl über 0</translation>
+    </message>
+    <message>
+        <source>claims more columns than the board&apos;s limit of %lu</source>
+        <translation>gibt mehr Spalten an als die Grenze des Spielfelds von %lu</translation>
+    </message>
+    <message>
+        <source>claims more rows than the board&apos;s limit of %lu</source>
+        <translation>gibt mehr Zeilen an als die Grenze des Spielfelds von %lu</translation>
+    </message>
+    <message>
+        <source>claims more squares than the game can hold</source>
+        <translation>gibt mehr Felder an, als das Spiel fassen kann</translation>
+    </message>
+    <message>
+        <source>has more rows than its height of %lu</source>
+        <translation>hat mehr Zeilen als seine Höhe von %lu</translation>
+    </message>
+    <message>
+        <source>has row %lu wider than its width of %lu</source>
+        <translation>hat mit Zeile %lu eine Zeile breiter als seine Breite von %lu</translation>
+    </message>
+    <message>
+        <source>has no rows</source>
+        <translation>hat keine Zeilen</translation>
     </message>
 </context>
 <context>
@@ -140,6 +212,14 @@
     <message>
         <source>Pieces</source>
         <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Cannot be played: it %1</source>
+        <translation>Nicht spielbar: es %1</translation>
+    </message>
+    <message>
+        <source>(cannot be played: it %1)</source>
+        <translation>(nicht spielbar: es %1)</translation>
     </message>
 </context>
 <context>
@@ -531,6 +611,13 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
 </context>
 <context>
+    <name>LevelSharing</name>
+    <message>
+        <source>Cannot play the pasted text: %s.</source>
+        <translation>Die Zwischenablage ist nicht spielbar: %s.</translation>
+    </message>
+</context>
+<context>
     <name>MenuEntry</name>
     <message>
         <source>~Game</source>
@@ -648,6 +735,38 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <source>~Product information</source>
         <translation>~Produktinformation</translation>
     </message>
+    <message>
+        <source>Hint	Ctrl+H</source>
+        <translation>Tipp	Strg+H</translation>
+    </message>
+    <message>
+        <source>Show Solution	Ctrl+L</source>
+        <translation>Lösung zeigen	Strg+L</translation>
+    </message>
+    <message>
+        <source>Undo to Last Winnable Position	Ctrl+U</source>
+        <translation>Zurück zur letzten lösbaren Stellung	Strg+U</translation>
+    </message>
+    <message>
+        <source>Replay My Best</source>
+        <translation>Meine beste Lösung abspielen</translation>
+    </message>
+    <message>
+        <source>Copy Solution</source>
+        <translation>Lösung kopieren</translation>
+    </message>
+    <message>
+        <source>Paste Level	Ctrl+V</source>
+        <translation>Level einfügen	Strg+V</translation>
+    </message>
+    <message>
+        <source>Copy Level as It Stands	Ctrl+C</source>
+        <translation>Level in dieser Stellung kopieren	Strg+C</translation>
+    </message>
+    <message>
+        <source>Solvability ~Watch</source>
+        <translation>~Lösbarkeit überwachen</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -690,6 +809,18 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>Cannot store the new best score:</source>
         <translation>Neuer Bestwert nicht gespeichert:</translation>
+    </message>
+    <message>
+        <source>Level file records are kept for this run only:</source>
+        <translation>Die Levelrekorde werden nur für diesen Lauf behalten:</translation>
+    </message>
+    <message>
+        <source>The settings are kept for this run only:</source>
+        <translation>Die Einstellungen werden nur für diesen Lauf behalten:</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings:</source>
+        <translation>Einstellungen nicht zu speichern:</translation>
     </message>
 </context>
 <context>
@@ -747,6 +878,75 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>the record file cannot be replaced</source>
         <translation>die Rekorddatei ist nicht zu ersetzen</translation>
+    </message>
+    <message>
+        <source>the record file&apos;s folder cannot be made</source>
+        <translation>der Ordner der Rekorddatei ist nicht anzulegen</translation>
+    </message>
+    <message>
+        <source>the record file is in use by another run of the game</source>
+        <translation>die Rekorddatei wird von einem anderen Lauf des Spiels benutzt</translation>
+    </message>
+    <message>
+        <source>the record file cannot be locked</source>
+        <translation>die Rekorddatei ist nicht zu sperren</translation>
+    </message>
+</context>
+<context>
+    <name>ShellHost</name>
+    <message>
+        <source>$HOME and $XDG_DATA_HOME name no folder of the user</source>
+        <translation>$HOME und $XDG_DATA_HOME nennen keinen Ordner des Benutzers</translation>
+    </message>
+</context>
+<context>
+    <name>SolverHelp</name>
+    <message>
+        <source>Solver</source>
+        <translation>Löser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Searching: %L1 positions so far</source>
+        <translation>Suche läuft: bisher %L1 Stellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SolverNotes</name>
+    <message>
+        <source>The watch could not tell within its limit whether this can still be won.</source>
+        <translation>Die Überwachung konnte in ihrer Grenze nicht klären, ob diese Stellung noch lösbar ist.</translation>
+    </message>
+    <message>
+        <source>This position can no longer be won.</source>
+        <translation>Diese Stellung ist nicht mehr lösbar.</translation>
+    </message>
+    <message>
+        <source>This board is too large for the solver.</source>
+        <translation>Dieses Spielfeld ist zu groß für den Löser.</translation>
+    </message>
+    <message>
+        <source>No solution: this position can no longer be won.</source>
+        <translation>Keine Lösung: Diese Stellung ist nicht mehr lösbar.</translation>
+    </message>
+    <message>
+        <source>No solution found within the search&apos;s limits.</source>
+        <translation>In den Grenzen der Suche keine Lösung gefunden.</translation>
+    </message>
+    <message>
+        <source>This solution is not proven shortest.</source>
+        <translation>Diese Lösung ist nicht als kürzeste bewiesen.</translation>
+    </message>
+    <message>
+        <source>Hint: push the marked piece as the arrow shows; ask again to make it.</source>
+        <translation>Tipp: Schieb das markierte Stück in Pfeilrichtung; frag noch einmal, dann geschieht es.</translation>
+    </message>
+    <message>
+        <source>Hint (not proven shortest): push the marked piece; ask again to make it.</source>
+        <translation>Tipp (nicht als kürzester bewiesen): Schieb das markierte Stück; frag noch einmal, dann geschieht es.</translation>
     </message>
 </context>
 <context>
@@ -816,6 +1016,10 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>Sorry, previous best was %lu moves less!</source>
         <translation>Schade, der Bestwert lag %lu Züge darunter!</translation>
+    </message>
+    <message>
+        <source>Solved with help: no new best is stored.</source>
+        <translation>Mit Hilfe gelöst: kein neuer Bestwert gespeichert.</translation>
     </message>
 </context>
 </TS>

@@ -72,7 +72,7 @@ void ShellHost::runLevelCompleteDialog() {
         messages_.showMessageWithReason(MessageOwner::client, MSG_SCORE_NOT_STORED, texts.recordError, true);
     if (texts.recordsInMemoryOnly) {
         messages_.showMessageWithReason(MessageOwner::client, MSG_RECORDS_IN_MEMORY,
-                                        "$HOME and $XDG_DATA_HOME name no folder of the user", true);
+                                        QCoreApplication::translate("ShellHost", "$HOME and $XDG_DATA_HOME name no folder of the user").toStdString(), true);
     }
 }
 

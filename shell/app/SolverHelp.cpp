@@ -3,6 +3,7 @@
 #include "core/game/GameSession.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"
+#include "shell/lang/QtTextTranslator.h"
 #include "shell/view/BoardView.h"
 
 #include <QEvent>
@@ -55,7 +56,7 @@ void SolverHelp::positionMayHaveChanged() {
 }
 
 void SolverHelp::showNote(const char* text) {
-    noteText_ = QString::fromUtf8(text);
+    noteText_ = shownText("SolverNotes", text);
     noteLabel_->setText(noteText_);
     noteLabel_->setMaximumWidth(std::max(window_.client()->width() - 8, 80));
     noteLabel_->adjustSize();
@@ -87,8 +88,8 @@ void SolverHelp::updateProgress() {
     if (runs_.seconds(SearchLane::asked) * 1000 < kProgressAfterMs) return;
     if (!progress_) {
         progress_ = new QProgressDialog(&window_);
-        progress_->setWindowTitle("Solver");
-        progress_->setCancelButtonText("Cancel");
+        progress_->setWindowTitle(shownText("SolverHelp", "Solver"));
+        progress_->setCancelButtonText(shownText("SolverHelp", "Cancel"));
         progress_->setRange(0, 0);
         progress_->setMinimumDuration(0);
         progress_->setAutoClose(false);
@@ -100,7 +101,7 @@ void SolverHelp::updateProgress() {
             progress_->hide();
         });
     }
-    progress_->setLabelText(QString("Searching: %L1 positions so far").arg(runs_.progress(SearchLane::asked)));
+    progress_->setLabelText(shownText("SolverHelp", "Searching: %L1 positions so far").arg(runs_.progress(SearchLane::asked)));
     if (!progress_->isVisible()) {
         const bool gameActive = window_.isActiveWindow();
         progress_->show();

@@ -5,6 +5,7 @@
 #include "core/game/StatusText.h"
 #include "core/game/Strings.h"
 #include "formats/CollectionFile.h"
+#include "formats/XmlCollection.h"
 #include "shell/app/CommandIds.h"
 #include "shell/app/MainWindow.h"
 #include "shell/app/MenuTable.h"
@@ -74,8 +75,23 @@ TEST_F(GermanTexts, MenusStatusAndMessagesAreGerman) {
     EXPECT_EQ(loadString(STR_HELP_TITLE, 40), "Scrubbix-Hilfe");
     EXPECT_EQ(collectionRefusal("/levels/a.xsb", parseCollection("").reason),
               "Leveldatei a.xsb nicht zu öffnen: sie enthält kein Level.");
-    EXPECT_EQ(collectionRefusal("b.sok", parseCollection("#####\n#@$.#\n#####\n\n#####\n# $.#\n#####\n").reason),
-              "Leveldatei b.sok nicht zu öffnen: Level 2 hat keine Figur.");
+    // A level that cannot be played stays in the list with its reason; the file is refused only
+    // when none can be played, with the reasons of the first few.
+    const CollectionRead mixed = parseCollection("#####\n#@$.#\n#####\n\n#####\n# $.#\n#####\n");
+    ASSERT_TRUE(mixed.collection);
+    EXPECT_EQ(mixed.collection->levels[1].reason, "hat keine Figur");
+    EXPECT_EQ(collectionRefusal("b.sok", parseCollection("#####\n# $.#\n#####\n").reason),
+              "Leveldatei b.sok nicht zu öffnen: Level 1 hat keine Figur.");
+    EXPECT_EQ(collectionRefusal("c.sok", parseCollection("#####\n# $.#\n#####\n\n######\n#@$$.#\n######\n\n"
+                                                         "#####\n#@x.#\n#####\n\n#####\n#@*.#\n#####\n")
+                                             .reason),
+              "Leveldatei c.sok nicht zu öffnen: keines ihrer 4 Level ist spielbar: Level 1 hat keine Figur; "
+              "Level 2 hat mehr Teile (2) als Tonnen (1); Level 3 hat 'x', das kein Feld zeichnet, in Zeile 2 bei "
+              "Zeichen 3; und 1 weitere.");
+    EXPECT_EQ(collectionRefusal("d.slc", parseXmlCollection("<x><LevelCollection><Level Width=\"0\"><L>#@$.#</L>"
+                                                            "</Level></LevelCollection></x>")
+                                             .reason),
+              "Leveldatei d.slc nicht zu öffnen: Level 1 hat als Width keine ganze Zahl über 0.");
 }
 
 TEST_F(GermanTexts, EveryDialogIsGermanAndCutsNothing) {
