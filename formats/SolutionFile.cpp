@@ -1,7 +1,12 @@
 #include "formats/SolutionFile.h"
 
 #include "core/rules/MoveNotation.h"
+#include "files/FileLock.h"
+#include "files/PrivateFolders.h"
 #include "files/WholeFile.h"
+
+#include <cerrno>
+#include <optional>
 
 #include <charconv>
 
@@ -109,11 +114,26 @@ bool SolutionFile::keep(SolutionKey key, std::string_view moves, std::string* er
         if (error) *error = "no solution to keep";
         return false;
     }
+    if (path_.empty()) {
+        merge(solutions_, key, letters);
+        return true;
+    }
+    // The whole read-merge-write under the lock: another run's rename between our read and ours
+    // would throw away what it kept.
+    const std::filesystem::path folder = path_.parent_path();
+    std::optional<LockFile> lock;
+    if (folder.empty() || makePrivateFolders(folder)) lock.emplace(folder / kLockName, lockWait);
+    if (!lock || lock->error() != 0) {
+        merge(solutions_, key, letters);
+        if (error) *error = !lock ? "the solution file's folder cannot be made"
+                                  : lock->error() == EWOULDBLOCK ? "the solution file is in use by another run of the game"
+                                                                 : "the solution file cannot be locked";
+        return false;
+    }
     // Read first: a file that is there but unreadable must not be replaced by what memory holds.
     const bool readable = reload(error);
     merge(solutions_, key, letters);
     if (!readable) return false;
-    if (path_.empty()) return true;
     return replaceWholeFile(path_, formatSolutions(solutions_), kWhat, error, interruptAfterBytes);
 }
 

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -34,6 +35,8 @@ struct SolutionKey {
 class SolutionFile {
 public:
     static constexpr const char* kFileName = "level-solutions";
+    // Every keep holds this lock file beside the solutions, as the record file's stores do theirs.
+    static constexpr const char* kLockName = "level-solutions.lock";
     // A larger file is not read, and so never overwritten.
     static constexpr std::uintmax_t kMaxBytes = 16u * 1024u * 1024u;
 
@@ -50,6 +53,8 @@ public:
     // written; the solution is then kept in memory.
     bool keep(SolutionKey key, std::string_view moves, std::string* error = nullptr);
 
+    // How long a keep waits for another run's keep to end before it gives up.
+    std::chrono::milliseconds lockWait{3000};
     // Writes stop after this many bytes, as if the program had died there; lowered by tests.
     std::size_t interruptAfterBytes = std::numeric_limits<std::size_t>::max();
 

@@ -6,6 +6,10 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +77,38 @@ TEST(SolutionFile, TwoRunsAtOnceKeepEachOthersSolutions) {
     SolutionFile later = s.open();
     EXPECT_EQ(later.find(kFromFile), "ll");
     EXPECT_EQ(later.find(kLevel7), "rr");
+}
+
+TEST(SolutionFile, TwoProcessesKeepingAtOnceLoseNoSolution) {
+    Solutions s;
+    constexpr std::uint64_t kEach = 60;
+    // Enough lines that reading and writing the file takes a while, as it does in long use.
+    std::string many;
+    for (std::uint64_t key = 1000; key < 9000; ++key) {
+        char line[40];
+        std::snprintf(line, sizeof line, "%016llx rRuL\n", static_cast<unsigned long long>(key));
+        many += line;
+    }
+    std::filesystem::create_directories(s.path.parent_path());
+    s.dir.writeAt(s.path, many);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    const std::uint64_t offset = child == 0 ? 1 : 0;
+    // A fresh object for each keep, as if from a run of its own: a solution lost here is not
+    // written again from memory later.
+    bool kept = true;
+    for (std::uint64_t i = 0; i < kEach; ++i)
+        kept = s.open().keep({.builtInLevel = 0, .content = 2 * i + offset + 1}, "lL") && kept;
+    if (child == 0) _exit(kept ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(kept);
+    SolutionFile later = s.open();
+    std::vector<std::uint64_t> lost;
+    for (std::uint64_t key = 1; key <= 2 * kEach; ++key)
+        if (later.find({.builtInLevel = 0, .content = key}) != "lL") lost.push_back(key);
+    EXPECT_TRUE(lost.empty()) << lost.size() << " solutions lost, the first " << lost.front();
 }
 
 TEST(SolutionFile, AnInterruptedWriteLeavesTheOldFileWhole) {
