@@ -67,6 +67,9 @@ TEST_F(GermanTexts, MenusStatusAndMessagesAreGerman) {
     EXPECT_EQ(bar, QStringList({"&Spiel", "&Optionen", "&Hilfe"}));
     EXPECT_EQ(window.menuAction(CMD_RESTART)->text(), "Neu starten\tF2");
     EXPECT_EQ(window.menuAction(CMD_LANGUAGE_GERMAN)->text(), "&Deutsch");
+    EXPECT_EQ(window.menuAction(CMD_HINT)->text(), "Tipp\tStrg+H");
+    EXPECT_EQ(window.menuAction(CMD_COPY_LEVEL)->text(), "Level in dieser Stellung kopieren\tStrg+C");
+    EXPECT_EQ(window.menuAction(CMD_SOLVABILITY_WATCH)->text(), "&Lösbarkeit überwachen");
     session.level = 2;
     session.moves = 17;
     setMovesStatus(session);
@@ -107,6 +110,12 @@ TEST_F(GermanTexts, EveryDialogIsGermanAndCutsNothing) {
         std::function<void()> open;
     } dialogs[] = {
         {"level-complete", "Geschafft!", [&] { runLevelCompleteDialog(nullptr, session, texts); }},
+        {"level-complete-helped", "Geschafft!",
+         [&] {
+             LevelCompleteTexts helped = texts;
+             helped.message = localised("Verdicts", kHelpedVerdict);
+             runLevelCompleteDialog(nullptr, session, helped);
+         }},
         {"select-level", "Level wählen", [&] { runSelectLevelDialog(nullptr, session); }},
         {"custom-size", "Eigene Bildgröße", [&] { runCustomSizeDialog(nullptr, session.settings); }},
         {"background-color", "Hintergrundfarbe wählen",
