@@ -21,7 +21,10 @@ std::string copiedLevel(const GameSession& session) {
     const PlayedLevel& played = session.played;
     std::string title;
     switch (played.source) {
-        case LevelSource::builtIn: title = "Scrubbix level " + std::to_string(session.level + 1); break;
+        case LevelSource::builtIn:
+            title = formatted(localisedFormat("LevelSharing", "Scrubbix level %lu"),
+                              static_cast<unsigned long>(session.level + 1));
+            break;
         case LevelSource::textFile: title = played.fileName; break;
         case LevelSource::collection:
             if (played.collection) title = played.collection->levels[played.index].title;

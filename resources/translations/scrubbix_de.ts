@@ -616,6 +616,10 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <source>Cannot play the pasted text: %s.</source>
         <translation>Die Zwischenablage ist nicht spielbar: %s.</translation>
     </message>
+    <message>
+        <source>Scrubbix level %lu</source>
+        <translation>Scrubbix-Level %lu</translation>
+    </message>
 </context>
 <context>
     <name>MenuEntry</name>
