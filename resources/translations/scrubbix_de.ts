@@ -614,7 +614,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <name>LevelSharing</name>
     <message>
         <source>Cannot play the pasted text: %s.</source>
-        <translation>Die Zwischenablage ist nicht spielbar: %s.</translation>
+        <translation>Aus der Zwischenablage ist nichts zu spielen: %s.</translation>
     </message>
     <message>
         <source>Scrubbix level %lu</source>

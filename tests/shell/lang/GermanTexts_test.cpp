@@ -1,6 +1,8 @@
 #include "core/game/EnvironmentalFacts.h"
 #include "core/game/GameSession.h"
 #include "core/game/LevelComplete.h"
+#include "core/game/LevelLoading.h"
+#include "core/game/LevelSharing.h"
 #include "core/text/Localised.h"
 #include "core/game/StatusText.h"
 #include "core/game/Strings.h"
@@ -13,6 +15,9 @@
 #include "shell/lang/LanguageSetup.h"
 #include "shell/lang/QtTextTranslator.h"
 #include "tests/shell/dialogs/ModalDriver.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/FakeTextLevelHost.h"
+#include "tests/support/LevelFixture.h"
 #include "tests/support/ScoreFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -95,6 +100,25 @@ TEST_F(GermanTexts, MenusStatusAndMessagesAreGerman) {
                                                             "</Level></LevelCollection></x>")
                                              .reason),
               "Leveldatei d.slc nicht zu öffnen: Level 1 hat als Width keine ganze Zahl über 0.");
+}
+
+TEST_F(GermanTexts, PastedTextIsRefusedAndABuiltInLevelCopiedInGerman) {
+    TempDir dir;
+    const LevelDataFixture fixture =
+        LevelDataFixture::fromDrawings(std::vector<std::string>(kLevelCount, "BXXXXXB\nXXM TCX\nBXXXXXB"));
+    session.levelDataFile = fixture.file();
+    session.records.setPath(dir.path() / "records");
+    session.level = 4;
+    FakeHost host{session};
+    FakeTextLevelHost textHost;
+    loadLevel(session, host);
+    EXPECT_EQ(copiedLevel(session), "Title: Scrubbix-Level 5\n #####\n##@ $.#\n #####\n");
+    pasteLevel(session, host, textHost, "Schau dir dieses Level an!");
+    pasteLevel(session, host, textHost, "#####\n#@$$.#\n#####\n");
+    EXPECT_EQ(textHost.texts,
+              std::vector<std::string>({"Aus der Zwischenablage ist nichts zu spielen: sie enthält kein Level.",
+                                        "Aus der Zwischenablage ist nichts zu spielen: Level 1 hat mehr Teile (2) "
+                                        "als Tonnen (1)."}));
 }
 
 TEST_F(GermanTexts, EveryDialogIsGermanAndCutsNothing) {
