@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -344,6 +345,60 @@ QString xclip(const QString& display, const std::optional<QByteArray>& input = s
     tool.closeWriteChannel();
     tool.waitForFinished(20000);
     return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// Two games sharing one data folder complete their levels at about the same moment: the record
+// file keeps both records.
+TEST(RealProgram, TwoGamesAtOnceKeepEachOthersRecords) {
+    if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
+    const QString display = QString::fromLocal8Bit(testDisplay());
+    TempDir shared;
+    const QString dataHome = QString::fromStdString(shared.file("data"));
+    struct Player {
+        TempDir dir;
+        std::unique_ptr<QProcess> game;
+        xcb_window_t main = 0;
+    } players[2];
+    const char* names[2] = {"first.xsb", "second.xsb"};
+    const char* levels[2] = {"#####\n#@$.#\n#####\n", "######\n#@$ .#\n######\n"};
+    for (int i = 0; i < 2; ++i) {
+        Player& p = players[i];
+        writeLevels(p.dir.file("scrubbix.dat"), {"XXXXX\nXMTCX\nXXXXX\n"});
+        const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
+        if (std::filesystem::exists(help)) std::filesystem::copy_file(help, p.dir.path() / "Scrubbix.HLP");
+        const std::string file = p.dir.write(names[i], levels[i]);
+        p.game.reset(startGame(p.dir, "xcb", display, {QString::fromStdString(file)}, {"XDG_DATA_HOME=" + dataHome}));
+        ASSERT_TRUE(p.game->waitForStarted(20000));
+        p.main = waitForWindow(display, QString("^Scrubbix - ") + names[i]);
+        ASSERT_NE(p.main, 0u) << QString::fromLocal8Bit(p.game->readAllStandardError()).toStdString();
+    }
+    // The second level needs a step first; then the last push of each, one straight after the other.
+    pressKey(display, players[1].main, "Right");
+    for (int i = 0; i < 50 && !windowTitle(display, players[1].main).endsWith("Moves=1"); ++i) QThread::msleep(100);
+    ASSERT_TRUE(windowTitle(display, players[1].main).endsWith("Moves=1"));
+    pressKey(display, players[0].main, "Right");
+    pressKey(display, players[1].main, "Right");
+    QStringList dialogs;
+    for (int i = 0; i < 100 && dialogs.size() < 2; ++i) {
+        dialogs = xdotool(display, {"search", "--onlyvisible", "--name", "^You Did It!$"}).split('\n', Qt::SkipEmptyParts);
+        if (dialogs.size() < 2) QThread::msleep(100);
+    }
+    ASSERT_EQ(dialogs.size(), 2);
+    for (const QString& dialog : dialogs) pressKey(display, dialog.toUInt(), "Escape");
+    for (Player& p : players) {
+        for (int i = 0; i < 50 && !xdotool(display, {"search", "--onlyvisible", "--name", "^You Did It!$"}).isEmpty(); ++i)
+            QThread::msleep(100);
+        ASSERT_TRUE(closeAndWait(display, p.main, *p.game));
+        EXPECT_EQ(p.game->exitCode(), 0);
+    }
+
+    std::ifstream records(shared.file("data/scrubbix/level-records"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(records, line);)
+        if (!line.starts_with("#")) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u) << "records: " << lines.size();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find(" 1 first.xsb") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find(" 2 second.xsb") != std::string::npos; }));
 }
 
 // The clipboard's text on the test display, as another program there reads it; empty when none.
