@@ -56,12 +56,12 @@ struct CollectionFileOnDisk {
     CollectionFileOnDisk(const char* name, bool xml) : path(std::filesystem::temp_directory_path() / name) {
         std::ofstream out(path, std::ios::binary);
         if (xml) {
-            out << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!DOCTYPE SokobanLevels SYSTEM \"SokobanLev.dtd\">\n"
-                   "<SokobanLevels>\n  <Title>Bench</Title>\n  <Description>1000 rooms</Description>\n"
+            out << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!DOCTYPE LevelFile SYSTEM \"LevelFile.dtd\">\n"
+                   "<LevelFile>\n  <Title>Bench</Title>\n  <Description>1000 rooms</Description>\n"
                    "  <LevelCollection>\n";
         }
         for (int k = 0; k < kLevels; ++k) out << (xml ? xmlLevel(k) : level(k));
-        if (xml) out << "  </LevelCollection>\n</SokobanLevels>\n";
+        if (xml) out << "  </LevelCollection>\n</LevelFile>\n";
     }
     ~CollectionFileOnDisk() { std::filesystem::remove(path); }
     std::filesystem::path path;

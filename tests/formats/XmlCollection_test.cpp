@@ -11,11 +11,11 @@ namespace {
 // A document as players' tools write it, around `levels`.
 std::string document(const std::string& levels) {
     return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
-           "<!DOCTYPE SokobanLevels SYSTEM \"SokobanLev.dtd\">\n"
-           "<SokobanLevels xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+           "<!DOCTYPE LevelFile SYSTEM \"LevelFile.dtd\">\n"
+           "<LevelFile xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
            "  <Title>Ours</Title>\n  <Description>\n  Two rooms.\n  </Description>\n"
            "  <LevelCollection Copyright=\"us\" MaxWidth=\"5\" MaxHeight=\"3\">\n" +
-           levels + "  </LevelCollection>\n</SokobanLevels>\n";
+           levels + "  </LevelCollection>\n</LevelFile>\n";
 }
 
 const std::string kRoom =

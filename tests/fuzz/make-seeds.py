@@ -122,7 +122,7 @@ def main(build, out):
     put("CollectionFile", "crlf.sok", b"Author: someone\r\n#####\r\n#+$ #\r\n#-_*#\r\n#####\r\nTitle: Three\r\n")
 
     records = (b"# Scrubbix level records: content key, best moves, where the level was last completed.\n"
-               b"00000000000000ab 12 Warmup.SBX\n0123456789abcdef 40 Sokoban.xsb, Level 3\n")
+               b"00000000000000ab 12 Warmup.SBX\n0123456789abcdef 40 Levels.xsb, Level 3\n")
     def record(key, moves, name, text):
         return struct.pack("<QI", key, moves) + bytes([len(name)]) + name + text
     put("RecordFile", "better", record(0xAB, 9, b"Warmup.SBX", records))
