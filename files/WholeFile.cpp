@@ -1,5 +1,7 @@
 #include "files/WholeFile.h"
 
+#include "files/Descriptor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -14,24 +16,6 @@ namespace {
 std::string reasonFor(std::string_view what, const char* doing, int error) {
     return std::string(what) + " " + doing + ": " + std::strerror(error);
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { close(); }
-    // The close result matters after a write: some file systems report errors only here.
-    bool close() {
-        if (fd_ < 0) return true;
-        const bool ok = ::close(fd_) == 0;
-        fd_ = -1;
-        return ok;
-    }
-
-private:
-    int fd_;
-};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/text/Localised.h"
 #include "files/FileSearch.h"
+#include "files/Descriptor.h"
 #include "files/FileLock.h"
 #include "files/PrivateFolders.h"
 
@@ -27,25 +28,6 @@ constexpr std::string_view kHeading =
 std::string systemReason(const char* what, int error) {
     return localised("RecordFile", what) + ": " + std::strerror(error);
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { close(); }
-    int get() const { return fd_; }
-    // The close result matters after a write: some file systems report errors only here.
-    bool close() {
-        if (fd_ < 0) return true;
-        const bool ok = ::close(fd_) == 0;
-        fd_ = -1;
-        return ok;
-    }
-
-private:
-    int fd_;
-};
 
 bool parseLine(std::string_view line, std::uint64_t& key, std::uint32_t& moves, std::string_view& name) {
     if (line.size() < 18 || line[16] != ' ') return false;
