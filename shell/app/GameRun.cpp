@@ -171,7 +171,7 @@ int runGame(RunServices& services) {
     PlaybackStopper stopper(playback);
     QCoreApplication::instance()->installEventFilter(&stopper);
     // Its searches end, and their threads are joined, before the session and the window go.
-    SolverHelp solver(session, host, window);
+    SolverHelp solver(session, host, window, playback);
     host.setPositionListener([&solver] { solver.positionMayHaveChanged(); });
     CommandContext commands{.session = session, .host = host, .textHost = host, .help = help, .window = window,
                             .speaker = services.speaker, .playback = playback, .solver = &solver};
@@ -180,7 +180,6 @@ int runGame(RunServices& services) {
     window.setCommandHandler([&commands, &walk, &playback, &solver](std::uint16_t id) {
         walk.stop();
         playback.stop();
-        solver.stopPlayback();
         dispatchCommand(commands, id);
         solver.positionMayHaveChanged();
     });

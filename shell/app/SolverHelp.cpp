@@ -6,20 +6,17 @@
 #include "shell/lang/QtTextTranslator.h"
 #include "shell/view/BoardView.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QProgressDialog>
 
-SolverHelp::SolverHelp(GameSession& session, GameHost& host, MainWindow& window)
-    : session_(session), window_(window), playback_(session, host, clock_), hint_(session, host, runs_, *this, playback_),
+SolverHelp::SolverHelp(GameSession& session, GameHost& host, MainWindow& window, MovePlayback& playback)
+    : session_(session), window_(window), playback_(playback), hint_(session, host, runs_, *this, playback_),
       watch_(session, host, runs_, *this), noteLabel_(new QLabel(window.client())) {
     noteLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     noteLabel_->setStyleSheet("QLabel { background: #ffffe0; color: black; border: 1px solid #808080; padding: 2px; }");
     noteLabel_->setWordWrap(true);
     noteLabel_->hide();
     connect(&runs_, &ThreadSolverRuns::laneChanged, this, &SolverHelp::laneChanged);
-    connect(window.client(), &BoardView::squareClicked, this, [this] { playback_.stop(); });
-    window.installEventFilter(this);
     progressTimer_.setInterval(100);
     connect(&progressTimer_, &QTimer::timeout, this, &SolverHelp::updateProgress);
 }
@@ -27,11 +24,6 @@ SolverHelp::SolverHelp(GameSession& session, GameHost& host, MainWindow& window)
 SolverHelp::~SolverHelp() {
     playback_.stop();
     delete progress_;
-}
-
-bool SolverHelp::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) playback_.stop();
-    return QObject::eventFilter(watched, event);
 }
 
 void SolverHelp::toggleWatch() {

@@ -3,7 +3,6 @@
 #include "core/game/MovePlayback.h"
 #include "core/game/SolvabilityWatch.h"
 #include "core/game/SolverHint.h"
-#include "shell/app/QtPlaybackClock.h"
 #include "shell/app/ThreadSolverRuns.h"
 
 #include <QObject>
@@ -25,7 +24,8 @@ class SolverHelp : public QObject, private AssistNotes {
 public:
     static constexpr int kProgressAfterMs = 500;
 
-    SolverHelp(GameSession& session, GameHost& host, MainWindow& window);
+    // `playback` is the run's one player of moves, which Show Solution uses as Replay My Best does.
+    SolverHelp(GameSession& session, GameHost& host, MainWindow& window, MovePlayback& playback);
     ~SolverHelp() override;
 
     void hint() { hint_.hint(); }
@@ -36,8 +36,6 @@ public:
     void applyWatchSetting();
     bool canUndoToWinnable() const { return watch_.canUndoToWinnable(); }
     // Every command stops a solution being shown first, as it stops a mouse walk.
-    void stopPlayback() { playback_.stop(); }
-    bool playing() const { return playback_.playing(); }
     // Soon after anything that may have moved: the searches of a position left behind stop.
     void positionMayHaveChanged();
 
@@ -47,7 +45,6 @@ public:
 
 protected:
     // Any key pressed in the window stops a solution being shown.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showNote(const char* text) override;
@@ -58,8 +55,7 @@ private:
     GameSession& session_;
     MainWindow& window_;
     ThreadSolverRuns runs_;
-    QtPlaybackClock clock_;
-    MovePlayback playback_;
+    MovePlayback& playback_;
     SolverHint hint_;
     SolvabilityWatch watch_;
     QLabel* noteLabel_;
