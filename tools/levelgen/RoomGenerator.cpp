@@ -1,6 +1,9 @@
 #include "tools/levelgen/RoomGenerator.h"
 
+#include "tools/levelgen/FeatureRooms.h"
+
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <unordered_set>
 
@@ -83,7 +86,79 @@ LevelDrawing draw(const Room& room, const std::vector<std::uint16_t>& trash, int
     return level;
 }
 
-// Keeps only the largest 4-connected floor area.
+// One piece pulled along a path, the others standing still, to a square far from the cans:
+// breadth first over where the piece is and where the player stands after each pull, so a
+// piece leaves a goal room or runs through a tunnel, which single random pulls seldom do.
+// Pieces nearest the cans are tried first; false when none can get further away.
+bool dragAway(const Room& room, Area& area, std::vector<std::uint16_t>& trash, std::vector<std::uint8_t>& occupied,
+              int& player, const std::vector<int>& toCan, std::size_t roomToMove, std::mt19937& random) {
+    constexpr std::size_t kMostStates = 4000;
+    std::vector<std::size_t> order(trash.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::shuffle(order.begin(), order.end(), random);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return toCan[trash[a]] < toCan[trash[b]]; });
+    const int offsets[] = {-room.columns, room.columns, -1, 1};
+    struct State {
+        int piece, player;
+    };
+    std::vector<State> states;
+    std::unordered_set<int> seen;
+    for (std::size_t piece : order) {
+        const int start = trash[piece];
+        states.assign(1, {start, player});
+        seen.clear();
+        int farthest = toCan[static_cast<std::size_t>(start)];
+        // The moving piece is marked in `occupied` only while its own state is expanded.
+        occupied[static_cast<std::size_t>(start)] = 0;
+        for (std::size_t head = 0; head < states.size() && states.size() < kMostStates; ++head) {
+            const State at = states[head];
+            occupied[static_cast<std::size_t>(at.piece)] = 1;
+            area.from(at.player, occupied);
+            for (int k = 0; k < 4; ++k) {
+                const int d = offsets[k], stand = at.piece + d, back = at.piece + 2 * d;
+                if (!area.reached(stand) || !room.floor[static_cast<std::size_t>(back)] || occupied[static_cast<std::size_t>(back)]) continue;
+                if (!seen.insert(stand * 4 + k).second) continue;
+                states.push_back({stand, back});
+                farthest = std::max(farthest, toCan[static_cast<std::size_t>(stand)]);
+            }
+            occupied[static_cast<std::size_t>(at.piece)] = 0;
+        }
+        occupied[static_cast<std::size_t>(start)] = 1;
+        const int before = toCan[static_cast<std::size_t>(start)];
+        if (farthest <= before) continue;
+        std::vector<State> far;
+        for (const State& s : states)
+            if (toCan[static_cast<std::size_t>(s.piece)] > before && 2 * toCan[static_cast<std::size_t>(s.piece)] >= farthest + before)
+                far.push_back(s);
+        std::shuffle(far.begin(), far.end(), random);
+        // The player must not end shut in, in a dead end or among the cans, with no pull left.
+        const auto open = std::find_if(far.begin(), far.end(), [&](const State& s) {
+            occupied[static_cast<std::size_t>(start)] = 0;
+            occupied[static_cast<std::size_t>(s.piece)] = 1;
+            const bool roomy = area.from(s.player, occupied).size() >= roomToMove;
+            occupied[static_cast<std::size_t>(s.piece)] = 0;
+            occupied[static_cast<std::size_t>(start)] = 1;
+            return roomy;
+        });
+        if (open == far.end()) continue;
+        const State to = *open;
+        occupied[static_cast<std::size_t>(start)] = 0;
+        occupied[static_cast<std::size_t>(to.piece)] = 1;
+        trash[piece] = static_cast<std::uint16_t>(to.piece);
+        player = to.player;
+        return true;
+    }
+    return false;
+}
+
+int piecesOnCans(const LevelDrawing& level) {
+    int on = 0;
+    for (const std::string& row : level.rows) on += static_cast<int>(std::count(row.begin(), row.end(), 'F'));
+    return on;
+}
+
+}  // namespace
+
 void keepLargestArea(Room& room) {
     std::vector<std::uint8_t> none(room.floor.size(), 0);
     Area area(room);
@@ -99,12 +174,28 @@ void keepLargestArea(Room& room) {
     for (int s : best) room.floor[static_cast<std::size_t>(s)] = 1;
 }
 
-}  // namespace
-
 std::optional<Room> makeRoom(const RoomShape& shape, std::mt19937& random) {
+    if (shape.feature != RoomFeature::plain) return makeFeatureRoom(shape, random);
+    Room room = emptyRoom(shape);
+    addRectangles(room, shape, random);
+    keepLargestArea(room);
+    std::vector<int> floor;
+    for (int i = 0; i < static_cast<int>(room.floor.size()); ++i)
+        if (room.floor[static_cast<std::size_t>(i)]) floor.push_back(i);
+    if (static_cast<int>(floor.size()) < 3 * shape.pieces + 6) return std::nullopt;
+    std::shuffle(floor.begin(), floor.end(), random);
+    for (int k = 0; k < shape.pieces; ++k) room.can[static_cast<std::size_t>(floor[static_cast<std::size_t>(k)])] = 1;
+    return room;
+}
+
+Room emptyRoom(const RoomShape& shape) {
     Room room{shape.rows + 2, shape.columns + 2, {}, {}};
     room.floor.assign(static_cast<std::size_t>(room.rows * room.columns), 0);
     room.can.assign(room.floor.size(), 0);
+    return room;
+}
+
+void addRectangles(Room& room, const RoomShape& shape, std::mt19937& random) {
     auto at = [&](int r, int c) -> std::uint8_t& { return room.floor[static_cast<std::size_t>(r * room.columns + c)]; };
     for (int k = 0; k < shape.rectangles; ++k) {
         // Long thin strips make corridors; short wide ones make chambers.
@@ -118,14 +209,6 @@ std::optional<Room> makeRoom(const RoomShape& shape, std::mt19937& random) {
             for (int c = left; c < std::min(left + w, shape.columns + 1); ++c) at(r, c) = 1;
     }
     for (int k = 0; k < shape.pillars; ++k) at(1 + pick(random, shape.rows), 1 + pick(random, shape.columns)) = 0;
-    keepLargestArea(room);
-    std::vector<int> floor;
-    for (int i = 0; i < static_cast<int>(room.floor.size()); ++i)
-        if (room.floor[static_cast<std::size_t>(i)]) floor.push_back(i);
-    if (static_cast<int>(floor.size()) < 3 * shape.pieces + 6) return std::nullopt;
-    std::shuffle(floor.begin(), floor.end(), random);
-    for (int k = 0; k < shape.pieces; ++k) room.can[static_cast<std::size_t>(floor[static_cast<std::size_t>(k)])] = 1;
-    return room;
 }
 
 std::vector<LevelDrawing> deepestLevels(const Room& room, const RoomShape& shape, std::mt19937& random) {
@@ -204,7 +287,7 @@ std::vector<LevelDrawing> deepestLevels(const Room& room, const RoomShape& shape
     return levels;
 }
 
-std::optional<LevelDrawing> scrambledLevel(const Room& room, int pulls, std::mt19937& random) {
+std::optional<LevelDrawing> scrambledLevel(const Room& room, int pulls, std::mt19937& random, int outward) {
     Area area(room);
     std::vector<std::uint8_t> occupied(room.floor.size(), 0);
     std::vector<std::uint16_t> trash;
@@ -214,6 +297,18 @@ std::optional<LevelDrawing> scrambledLevel(const Room& room, int pulls, std::mt1
         else if (room.floor[static_cast<std::size_t>(i)]) free.push_back(i);
     }
     if (free.empty()) return std::nullopt;
+    if (outward > 0) {
+        // Out of the largest free area, not boxed in behind the packed cans.
+        std::vector<int> largest;
+        std::vector<std::uint8_t> seen(room.floor.size(), 0);
+        for (int sq : free) {
+            if (seen[static_cast<std::size_t>(sq)]) continue;
+            const auto& part = area.from(sq, occupied);
+            for (int s : part) seen[static_cast<std::size_t>(s)] = 1;
+            if (part.size() > largest.size()) largest = part;
+        }
+        free = std::move(largest);
+    }
     int player = free[static_cast<std::size_t>(pick(random, static_cast<int>(free.size())))];
     const int offsets[] = {-room.columns, room.columns, -1, 1};
     struct Pull {
@@ -221,20 +316,38 @@ std::optional<LevelDrawing> scrambledLevel(const Room& room, int pulls, std::mt1
         int d;
     };
     std::vector<Pull> choices;
-    for (int k = 0; k < pulls; ++k) {
-        area.from(player, occupied);
-        choices.clear();
+    auto pullsFrom = [&](int at, std::vector<Pull>& out) {
+        area.from(at, occupied);
+        out.clear();
         for (std::size_t t = 0; t < trash.size(); ++t) {
             for (int d : offsets) {
                 // The player stands at piece + d and steps on to piece + 2d, pulling it along.
                 const int stand = trash[t] + d, back = trash[t] + 2 * d;
                 if (area.reached(stand) && room.floor[static_cast<std::size_t>(back)] && !occupied[static_cast<std::size_t>(back)])
-                    choices.push_back({t, d});
+                    out.push_back({t, d});
             }
         }
+    };
+    const std::vector<int> toCan = outward > 0 ? distancesToCans(room) : std::vector<int>{};
+    const std::size_t roomToMove = std::max<std::size_t>(4, free.size() / 4);
+    for (int k = 0; k < pulls; ++k) {
+        if (outward > 0 && pick(random, 100) < outward && dragAway(room, area, trash, occupied, player, toCan, roomToMove, random))
+            continue;
+        pullsFrom(player, choices);
         if (choices.empty()) {
             if (k == 0) return std::nullopt;
             break;
+        }
+        if (outward > 0) {
+            // Only pulls that leave the player room to move, while there are any.
+            const auto shut = [&](const Pull& c) {
+                const int from = trash[c.piece], to = from + c.d;
+                occupied[static_cast<std::size_t>(from)] = 0, occupied[static_cast<std::size_t>(to)] = 1;
+                const bool few = area.from(to + c.d, occupied).size() < roomToMove;
+                occupied[static_cast<std::size_t>(from)] = 1, occupied[static_cast<std::size_t>(to)] = 0;
+                return few;
+            };
+            if (!std::all_of(choices.begin(), choices.end(), shut)) std::erase_if(choices, shut);
         }
         const Pull pull = choices[static_cast<std::size_t>(pick(random, static_cast<int>(choices.size())))];
         const int from = trash[pull.piece], to = from + pull.d;
@@ -259,12 +372,14 @@ std::vector<LevelDrawing> levelSet(const RoomShape& shape, unsigned seed, int co
         if (!room) continue;
         std::optional<LevelDrawing> level;
         if (pulls > 0) {
-            level = scrambledLevel(*room, pulls, random);
+            level = scrambledLevel(*room, pulls, random, shape.outward);
         } else {
             auto deepest = deepestLevels(*room, shape, random);
             if (!deepest.empty()) level = std::move(deepest.front());
         }
         if (!level) continue;
+        // A feature room whose pieces mostly stayed on their cans shows little of its feature.
+        if (shape.feature != RoomFeature::plain && 2 * piecesOnCans(*level) > shape.pieces) continue;
         level->title = "seed " + std::to_string(s);
         levels.push_back(std::move(*level));
     }

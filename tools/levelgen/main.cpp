@@ -5,6 +5,9 @@
 //   levelgen --set N [--pulls K] [shape flags as above]
 //            prints N levels unsolved, the same for the same seed: one per room, the deepest of its
 //            backward play, or K random pulls from the solved position
+//   --feature goal-room|corridors|crowded   rooms built round one hard feature instead of
+//            random rectangles; with --entrances 1|2 (goal room) and --outward P, the percent of
+//            pulls that take a piece away from the cans (use with --pulls)
 #include "solver/LevelRules.h"
 #include "solver/Solver.h"
 #include "tools/levelgen/RoomGenerator.h"
@@ -36,6 +39,17 @@ int main(int argc, char** argv) {
     int set = 0, pulls = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
+        if (flag == "--feature") {
+            const std::string name = argv[i + 1];
+            if (name == "goal-room") shape.feature = RoomFeature::goalRoom;
+            else if (name == "corridors") shape.feature = RoomFeature::corridors;
+            else if (name == "crowded") shape.feature = RoomFeature::crowded;
+            else {
+                std::fprintf(stderr, "levelgen: --feature takes goal-room, corridors or crowded, not %s\n", name.c_str());
+                return 2;
+            }
+            continue;
+        }
         const long value = std::atol(argv[i + 1]);
         const int v = static_cast<int>(value);
         if (flag == "--seed") seed = static_cast<unsigned>(value);
@@ -51,6 +65,8 @@ int main(int argc, char** argv) {
         else if (flag == "--max-nodes") maxNodes = static_cast<std::uint64_t>(value);
         else if (flag == "--set") set = v;
         else if (flag == "--pulls") pulls = v;
+        else if (flag == "--entrances") shape.entrances = std::clamp(v, 1, 2);
+        else if (flag == "--outward") shape.outward = std::clamp(v, 0, 100);
         else {
             std::fprintf(stderr, "levelgen: unknown flag %s\n", flag.c_str());
             return 2;
