@@ -8,6 +8,10 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# `make bench`: the fast search's limit per level, levels at once, and an earlier solver to compare.
+ANY_SECONDS ?= 10
+ANY_JOBS   ?= 5
+OLD_SOLVER ?=
 PKG_BUILD  ?= build-package
 RELEASE_BUILD ?= build-release
 PREFIX     ?= /usr/local
@@ -49,8 +53,13 @@ bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCRUBBIX_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@tools/test-services.sh sh -c 'for b in $(BENCH_BUILD)/bench/bench_*; do "$$b"; done'
-	@# Level sets of your own or installed for measuring only: the fast search's share solved in time.
-	@if [ -n "$(LEVEL_SETS)" ]; then bench/solver/any-sets.sh $(BENCH_BUILD)/tools/solver/solver 10 5 $(LEVEL_SETS); fi
+	@# The fast search's share solved in time on our own sets (the hard-feature levels and three
+	@# generated 20 × 20 sets of 10, 15 and 20 pieces, made from fixed seeds) and on LEVEL_SETS,
+	@# the earlier solver beside this one when OLD_SOLVER names it.
+	@bench/solver/levelgen-sets.sh $(BENCH_BUILD)/tools/levelgen/levelgen $(BENCH_BUILD)/level-sets
+	@OLD_SOLVER='$(OLD_SOLVER)' bench/solver/any-sets.sh $(BENCH_BUILD)/tools/solver/solver $(ANY_SECONDS) $(ANY_JOBS) \
+	  bench/solver/hard-features.txt $(BENCH_BUILD)/level-sets/rooms20x20p10.txt \
+	  $(BENCH_BUILD)/level-sets/rooms20x20p15.txt $(BENCH_BUILD)/level-sets/rooms20x20p20.txt $(LEVEL_SETS)
 
 # Its own build with clang and libFuzzer; only this target needs them.
 fuzz: deps

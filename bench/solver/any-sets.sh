@@ -4,26 +4,48 @@
 # A SET is a directory of one-level files (*.sok, *.xsb, *.SBX) or a collection file, each level
 # solved by `SOLVER --any --max-seconds SECONDS --max-memory 2048`. Prints per set the share solved
 # within 1 s, 10 s and 60 s (of those within the limit) and the median and slowest time.
-# Extra solver flags go in SOLVER_FLAGS.
+# With OLD_SOLVER set to an earlier solver, each set is run by it first and then by SOLVER, the
+# two lines one under the other ("old", "new"). Extra solver flags go in SOLVER_FLAGS.
 set -eu
 solver=$1 seconds=$2 jobs=$3
 shift 3
-for set in "$@"; do
-  if [ -d "$set" ]; then
-    find -L "$set" -maxdepth 1 -type f \( -name '*.sok' -o -name '*.xsb' -o -name '*.SBX' -o -name '*.txt' \) | sort | sed 's/$/ 1/'
+SOLVER_FLAGS=${SOLVER_FLAGS:-}
+export SOLVER_FLAGS
+
+levels() {
+  if [ -d "$1" ]; then
+    find -L "$1" -maxdepth 1 -type f \( -name '*.sok' -o -name '*.xsb' -o -name '*.SBX' -o -name '*.txt' \) | sort | sed 's/$/ 1/'
   else
-    n=$(grep -c '^;' "$set" || true)
-    [ "$n" -gt 0 ] || n=$(grep -c '^Title:' "$set" || true)
-    seq 1 "$n" | sed "s|^|$set |"
-  fi | xargs -P "$jobs" -L 1 sh -c '
+    n=$(grep -c '^;' "$1" || true)
+    [ "$n" -gt 0 ] || n=$(grep -c '^Title:' "$1" || true)
+    seq 1 "$n" | sed "s|^|$1 |"
+  fi
+}
+
+# run SOLVER LABEL SET: one line of shares; per-level lines kept in $KEEP.LABEL.SET when asked.
+run() {
+  levels "$3" | xargs -P "$jobs" -L 1 sh -c '
       start=$(date +%s.%N)
       out=$(timeout $(( '"$seconds"' + 30 )) "$0" --any $SOLVER_FLAGS --max-seconds '"$seconds"' --max-memory 2048 --level "$2" "$1" 2>/dev/null) && rc=0 || rc=$?
       end=$(date +%s.%N)
       moves=$(echo "$out" | sed -n "s/^moves \([0-9]*\).*/\1/p")
-      echo "$1:$2 $rc $(echo "$end - $start" | bc) ${moves:-0}"' "$solver" > /tmp/any-sets.$$
-  awk -v set="$(basename "$set")" '
+      echo "$1:$2 $rc $(echo "$end - $start" | bc) ${moves:-0}"' "$1" > /tmp/any-sets.$$
+  awk -v set="$(basename "$3")" -v label="$2" '
     { n++; if ($2 == 0) { s1 += ($3 <= 1); s10 += ($3 <= 10); s60 += ($3 <= 60); t[++k] = $3 } }
-    END { printf "%-24s %4d levels  solved within 1 s %5.1f%%  10 s %5.1f%%  60 s %5.1f%%\n", set, n, 100*s1/n, 100*s10/n, 100*s60/n }' /tmp/any-sets.$$
-  [ -n "${KEEP:-}" ] && cp /tmp/any-sets.$$ "$KEEP.$(basename "$set")"
+    END { printf "%-24s %-4s %4d levels  solved within 1 s %5.1f%%  10 s %5.1f%%  60 s %5.1f%%\n", set, label, n, 100*s1/n, 100*s10/n, 100*s60/n }' /tmp/any-sets.$$
+  if [ -n "${KEEP:-}" ]; then
+    suffix=$(basename "$3")
+    [ -z "$2" ] || suffix="$2.$suffix"
+    cp /tmp/any-sets.$$ "$KEEP.$suffix"
+  fi
   rm -f /tmp/any-sets.$$
+}
+
+for set in "$@"; do
+  if [ -n "${OLD_SOLVER:-}" ]; then
+    run "$OLD_SOLVER" old "$set"
+    run "$solver" new "$set"
+  else
+    run "$solver" "" "$set"
+  fi
 done
