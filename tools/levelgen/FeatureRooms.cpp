@@ -136,7 +136,7 @@ std::optional<Room> corridorRooms(const RoomShape& shape, std::mt19937& random) 
         fill(room, std::min(ra, bendR), std::min(ca, bendC), std::abs(ra - bendR) + 1, std::abs(ca - bendC) + 1, 1);
         fill(room, std::min(rb, bendR), std::min(cb, bendC), std::abs(rb - bendR) + 1, std::abs(cb - bendC) + 1, 1);
     }
-    // The cans fill the last rooms at most half full, so a piece can be pulled off each.
+    // The cans fill the last rooms two thirds full at most, so a piece can be pulled off each.
     int placed = 0;
     for (std::size_t k = chambers.size(); k-- > 1 && placed < shape.pieces;) {
         const Chamber& c = chambers[k];
@@ -144,7 +144,7 @@ std::optional<Room> corridorRooms(const RoomShape& shape, std::mt19937& random) 
         for (int r = c.top; r < c.top + c.h; ++r)
             for (int col = c.left; col < c.left + c.w; ++col) squares.push_back(static_cast<int>(at(room, r, col)));
         std::shuffle(squares.begin(), squares.end(), random);
-        for (std::size_t i = 0; i < squares.size() / 2 && placed < shape.pieces; ++i, ++placed)
+        for (std::size_t i = 0; i < 2 * squares.size() / 3 && placed < shape.pieces; ++i, ++placed)
             room.can[static_cast<std::size_t>(squares[i])] = 1;
     }
     if (placed < shape.pieces) return std::nullopt;

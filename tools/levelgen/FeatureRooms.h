@@ -11,7 +11,7 @@
 //              can, the farthest squares from its door first, reached by `entrances` straight
 //              one-wide passages
 //   corridors  two to five small rooms in a row (one per 9 × 9 cell), each joined to the next by a one-wide
-//              tunnel with one bend, the cans spread over the last rooms
+//              tunnel with one bend, the cans filling the last rooms
 //   crowded    one small room of about two squares per piece, the cans a compact cluster
 // Nothing when this try's random layout does not fit the pieces.
 std::optional<Room> makeFeatureRoom(const RoomShape& shape, std::mt19937& random);
