@@ -3,7 +3,7 @@
 #   any-sets.sh SOLVER SECONDS JOBS SET...
 # A SET is a directory of one-level files (*.sok, *.xsb, *.SBX) or a collection file, each level
 # solved by `SOLVER --any --max-seconds SECONDS --max-memory 2048`. Prints per set the share solved
-# within 1 s, 10 s and 60 s (of those within the limit) and the median and slowest time.
+# within 1 s, 10 s and 60 s (of those within the limit).
 # With OLD_SOLVER set to an earlier solver, each set is run by it first and then by SOLVER, the
 # two lines one under the other ("old", "new"). Extra solver flags go in SOLVER_FLAGS.
 set -eu
@@ -24,7 +24,7 @@ levels() {
 
 # run SOLVER LABEL SET: one line of shares; per-level lines kept in $KEEP.LABEL.SET when asked.
 run() {
-  levels "$3" | xargs -P "$jobs" -L 1 sh -c '
+  levels "$3" | xargs -r -P "$jobs" -L 1 sh -c '
       start=$(date +%s.%N)
       out=$(timeout $(( '"$seconds"' + 30 )) "$0" --any $SOLVER_FLAGS --max-seconds '"$seconds"' --max-memory 2048 --level "$2" "$1" 2>/dev/null) && rc=0 || rc=$?
       end=$(date +%s.%N)
@@ -32,7 +32,8 @@ run() {
       echo "$1:$2 $rc $(echo "$end - $start" | bc) ${moves:-0}"' "$1" > /tmp/any-sets.$$
   awk -v set="$(basename "$3")" -v label="$2" '
     { n++; if ($2 == 0) { s1 += ($3 <= 1); s10 += ($3 <= 10); s60 += ($3 <= 60); t[++k] = $3 } }
-    END { printf "%-24s %-4s %4d levels  solved within 1 s %5.1f%%  10 s %5.1f%%  60 s %5.1f%%\n", set, label, n, 100*s1/n, 100*s10/n, 100*s60/n }' /tmp/any-sets.$$
+    END { if (n == 0) { printf "%-24s %-4s no levels\n", set, label; exit }
+          printf "%-24s %-4s %4d levels  solved within 1 s %5.1f%%  10 s %5.1f%%  60 s %5.1f%%\n", set, label, n, 100*s1/n, 100*s10/n, 100*s60/n }' /tmp/any-sets.$$
   if [ -n "${KEEP:-}" ]; then
     suffix=$(basename "$3")
     [ -z "$2" ] || suffix="$2.$suffix"
