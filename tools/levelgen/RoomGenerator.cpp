@@ -3,7 +3,6 @@
 #include "tools/levelgen/FeatureRooms.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <unordered_set>
 

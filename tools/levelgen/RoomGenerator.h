@@ -27,7 +27,7 @@ struct RoomShape {
     int starts = 6;                  // positions of the deepest layer offered per room
     RoomFeature feature = RoomFeature::plain;
     int entrances = 1;               // into the goal room: one or two
-    int outward = 0;                 // percent of scrambling pulls that take a piece away from the cans
+    int outward = 0;                 // percent of scrambling pulls that drag a piece far from the cans
 };
 
 // A random room with cans: squares row-major in a grid `columns` wide with a ring of spare
@@ -57,8 +57,9 @@ std::vector<LevelDrawing> deepestLevels(const Room& room, const RoomShape& shape
 // A level made by random pulls from the solved position: `pulls` times a piece next to the
 // player's area is pulled one square, the player walking there first. Solvable by construction
 // (the pulls played backwards), far from solved when `pulls` is large. Nothing when no piece
-// can ever be pulled. With `outward` above 0, that percent of the pulls is chosen among those
-// taking a piece further from the nearest can, so pieces leave goal rooms and cross tunnels.
+// can ever be pulled. With `outward` above 0, that percent of the pulls become drags: one piece
+// pulled along a planned path far from the cans, so pieces leave goal rooms and cross tunnels;
+// the player then starts in the largest free area and keeps room to move.
 std::optional<LevelDrawing> scrambledLevel(const Room& room, int pulls, std::mt19937& random, int outward = 0);
 
 // `count` levels of one kind, the same for the same seed: one room per try (seed, seed + 1, ...),

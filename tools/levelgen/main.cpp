@@ -7,7 +7,7 @@
 //            backward play, or K random pulls from the solved position
 //   --feature goal-room|corridors|crowded   rooms built round one hard feature instead of
 //            random rectangles; with --entrances 1|2 (goal room) and --outward P, the percent of
-//            pulls that take a piece away from the cans (use with --pulls)
+//            pulls that drag a piece far from the cans (use with --pulls)
 #include "solver/LevelRules.h"
 #include "solver/Solver.h"
 #include "tools/levelgen/RoomGenerator.h"
