@@ -6,7 +6,7 @@ namespace search {
 
 GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward)
     : SearchBase(p, limits, kPayload), backward_(backward), done_(codec_.words(), 4, limits.maxMemoryBytes),
-      start_(p.trash.begin(), p.trash.end()) {}
+      start_(p.trash.begin(), p.trash.end()), packing_(backward ? PackingOrder() : PackingOrder(p)) {}
 
 void GreedySearch::add(std::uint64_t priority, std::uint32_t id) {
     auto& bucket = open_[priority];
@@ -156,10 +156,12 @@ void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
     candidatePushes();
     keepParentBound();
     bool added = false;
+    entered_.clear();
     for (std::size_t c = 0; c < pushes_.size(); ++c) {
         const Push push = pushes_[c];
         if (!walk_.reached(stands_[c]) || deadAfter(push)) continue;
         pushed(push);
+        const int from = trash_[push.piece], to = from + directionOffset(p_, push.dir);
         codec_.encode(next_.data(), trash_[push.piece], key_.data());
         const std::uint32_t child = table_.find(key_.data(), added);
         if (child == PositionTable::kFull) {
@@ -167,7 +169,36 @@ void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
             return;
         }
         ++result.generated;
-        if (added) store(child, id, pushesOf(table_.payload(id)) + 1, childBound(push));
+        if (!added) continue;
+        store(child, id, pushesOf(table_.payload(id)) + 1, childBound(push));
+        if (packing_.inRoom(to) && !packing_.inRoom(from)) entered_.push_back({child, to});
+    }
+    for (const auto& [child, piece] : entered_) {
+        if (result.status != SolveStatus::limitReached) packRoom(child, piece, result);
+    }
+}
+
+// Each push of the way is a position of its own in the chain and waits its turn like any other,
+// so the ordinary pushes into the room stay as they were.
+void GreedySearch::packRoom(std::uint32_t entered, int piece, SolveResult& result) {
+    std::vector<std::uint16_t>& at = macroTrash_;
+    at.resize(pieces_);
+    const int player = codec_.decode(table_.key(entered), at.data());
+    const std::vector<int>& way = packing_.wayIn(piece, player, at.data(), pieces_);
+    std::uint32_t parent = entered;
+    bool added = false;
+    for (std::size_t k = 1; k < way.size(); ++k) {
+        *std::find(at.begin(), at.end(), way[k - 1]) = static_cast<std::uint16_t>(way[k]);
+        std::sort(at.begin(), at.end());
+        codec_.encode(at.data(), way[k - 1], key_.data());
+        const std::uint32_t child = table_.find(key_.data(), added);
+        if (child == PositionTable::kFull) {
+            stopAt(result, table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory);
+            return;
+        }
+        ++result.generated;
+        if (added) store(child, parent, pushesOf(table_.payload(parent)) + 1, bound(at.data()));
+        parent = child;
     }
 }
 

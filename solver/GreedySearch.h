@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solver/PackingOrder.h"
 #include "solver/SearchBase.h"
 
 #include <cstdint>
@@ -51,6 +52,8 @@ private:
     void childrenBackwards(std::uint32_t id, SolveResult& result);
     void childrenForwards(std::uint32_t id, SolveResult& result);
     void store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound);
+    // A piece just pushed into a room of cans goes on to its can there, push by push.
+    void packRoom(std::uint32_t entered, int piece, SolveResult& result);
 
     bool backward_;
     const GreedySearch* partner_ = nullptr;
@@ -62,6 +65,13 @@ private:
     std::vector<std::uint8_t> pullDead_;    // no start square can be reached from here by pulls
     Matching pullMatching_;
     std::vector<int> pullCost_;
+    PackingOrder packing_;  // forwards only
+    struct Entered {
+        std::uint32_t id;
+        int piece;
+    };
+    std::vector<Entered> entered_;  // children with a piece just pushed into a room
+    std::vector<std::uint16_t> macroTrash_;
 };
 
 }  // namespace search

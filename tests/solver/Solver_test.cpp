@@ -110,6 +110,12 @@ const char* const kBoards[] = {
     "M T C\n     ",
     // A room of cans filled from the far end: the near can filled first shuts the far one off.
     "XXXXXXXX\nXCCT   X\nXX XT  X\nXX    MX\nXXXXXXXX",
+    // On its way to the far can of a room the first piece stands on the near one, out of their
+    // order: a search that dropped such positions would find nothing.
+    "XXXXXXX\nXCC   X\nXXX T X\nX  T  X\nX    MX\nXXXXXXX",
+    // A corridor of cans open at both ends, but pieces come from one end only: its far end fills
+    // before its middle, against the order seen from both ends.
+    "XXXXXXXXXXX\nX    CCC  X\nX TTTXXXX X\nX     M   X\nXXXXXXXXXXX",
     // The last push shuts the player into the corridor behind; the solved position has two areas.
     "XXXXXXXXX\nX  CT M X\nXXXXXXXXX",
     // A piece that must be pushed off its can, round a pillar and back: pulls back from the
