@@ -105,8 +105,9 @@ CorralPruning::Verdict CorralPruning::judge(int region, const std::uint16_t* tra
                 }
                 if (distances_.dead(to)) continue;
                 // Out of the region, or in from a square the player may only reach later.
-                if (onto != Side::inside || from != Side::reached) v.fenced = false;
-                else ++v.pushes;
+                // Merging more might still fence it, but rarely enough not to look.
+                if (onto != Side::inside || from != Side::reached) return {};
+                ++v.pushes;
             }
         }
         if (merged) continue;
@@ -130,8 +131,12 @@ bool CorralPruning::narrow(const std::uint16_t* trash, std::size_t pieces, const
     if (regions == 0) return true;
     for (std::size_t k = 0; k < pieces; ++k) pieceAt_[trash[k]] = static_cast<int>(k);
     int best = -1;
+    // A region judged with another is judged again alone only to the same end, or nearly.
+    judged_.assign(static_cast<std::size_t>(regions), 0);
     for (int r = 0; r < regions; ++r) {
+        if (judged_[static_cast<std::size_t>(r)]) continue;
         const Verdict v = judge(r, trash, occupied, walk);
+        for (int k = 0; k < regions; ++k) judged_[static_cast<std::size_t>(k)] |= inside_[static_cast<std::size_t>(k)];
         if (!v.fenced || (best >= 0 && v.pushes >= best)) continue;
         best = v.pushes;
         nextStamp(chosenStamp_, chosen_);

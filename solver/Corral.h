@@ -49,7 +49,7 @@ private:
     std::uint32_t stamp_ = 0;
     std::vector<int> pieceAt_;  // the index into trash of the piece on each occupied square
     // The region being judged, the regions merged into it, its fence.
-    std::vector<std::uint8_t> inside_;
+    std::vector<std::uint8_t> inside_, judged_;
     std::vector<std::uint32_t> fenceMark_;
     std::uint32_t fenceStamp_ = 0;
     std::vector<int> fence_;
