@@ -26,22 +26,30 @@ CorralPruning::CorralPruning(const Puzzle& p, const PushDistances& distances)
 void CorralPruning::label(const std::vector<std::uint8_t>& occupied, const PlayerWalk& walk) {
     const std::uint32_t stamp = nextStamp(stamp_, labelled_);
     regionStart_.clear();
-    regionSquares_.clear();
+    regionFence_.clear();
+    regionCan_.clear();
     // The frame of wall keeps every step inside.
     for (int sq = p_.width; sq < p_.size() - p_.width; ++sq) {
         const auto i = static_cast<std::size_t>(sq);
         if (p_.wall[i] || occupied[i] || labelled_[i] == stamp || walk.reached(sq)) continue;
         const int region = static_cast<int>(regionStart_.size());
-        regionStart_.push_back(static_cast<int>(regionSquares_.size()));
+        regionStart_.push_back(static_cast<int>(regionFence_.size()));
+        regionCan_.push_back(0);
+        // The pieces beside the region, each once.
+        const std::uint32_t beside = nextStamp(fenceStamp_, fenceMark_);
         labelled_[i] = stamp;
         region_[i] = region;
         std::size_t head = 0, tail = 0;
         queue_[tail++] = static_cast<std::uint16_t>(sq);
         while (head < tail) {
             const int at = queue_[head++];
-            regionSquares_.push_back(static_cast<std::uint16_t>(at));
+            regionCan_.back() |= p_.can[static_cast<std::size_t>(at)];
             for (int dir = 0; dir < 4; ++dir) {
                 const auto n = static_cast<std::size_t>(at + offsets_[dir]);
+                if (occupied[n]) {
+                    const auto piece = static_cast<std::size_t>(pieceAt_[n]);
+                    if (fenceMark_[piece] != beside) fenceMark_[piece] = beside, regionFence_.push_back(static_cast<int>(piece));
+                }
                 if (p_.wall[n] || occupied[n] || labelled_[n] == stamp) continue;
                 labelled_[n] = stamp;
                 region_[n] = region;
@@ -49,7 +57,7 @@ void CorralPruning::label(const std::vector<std::uint8_t>& occupied, const Playe
             }
         }
     }
-    regionStart_.push_back(static_cast<int>(regionSquares_.size()));
+    regionStart_.push_back(static_cast<int>(regionFence_.size()));
 }
 
 CorralPruning::Side CorralPruning::side(int sq, const std::vector<std::uint8_t>& occupied, const PlayerWalk& walk) const {
@@ -60,20 +68,16 @@ CorralPruning::Side CorralPruning::side(int sq, const std::vector<std::uint8_t>&
     return inside_[static_cast<std::size_t>(region_[i])] ? Side::inside : Side::other;
 }
 
-void CorralPruning::collectFence(const std::vector<std::uint8_t>& occupied) {
+void CorralPruning::collectFence() {
     nextStamp(fenceStamp_, fenceMark_);
     fence_.clear();
     for (std::size_t r = 0; r < inside_.size(); ++r) {
         if (!inside_[r]) continue;
         for (int k = regionStart_[r]; k < regionStart_[r + 1]; ++k) {
-            for (int dir = 0; dir < 4; ++dir) {
-                const auto n = static_cast<std::size_t>(regionSquares_[static_cast<std::size_t>(k)] + offsets_[dir]);
-                if (!occupied[n]) continue;
-                const auto piece = static_cast<std::size_t>(pieceAt_[n]);
-                if (fenceMark_[piece] == fenceStamp_) continue;
-                fenceMark_[piece] = fenceStamp_;
-                fence_.push_back(static_cast<int>(piece));
-            }
+            const int piece = regionFence_[static_cast<std::size_t>(k)];
+            if (fenceMark_[static_cast<std::size_t>(piece)] == fenceStamp_) continue;
+            fenceMark_[static_cast<std::size_t>(piece)] = fenceStamp_;
+            fence_.push_back(piece);
         }
     }
 }
@@ -83,8 +87,8 @@ CorralPruning::Verdict CorralPruning::judge(int region, const std::uint16_t* tra
     inside_.assign(regionStart_.size() - 1, 0);
     inside_[static_cast<std::size_t>(region)] = 1;
     for (;;) {
-        collectFence(occupied);
-        Verdict v{.fenced = true};
+        collectFence();
+        Verdict v;
         bool merged = false, mustOpen = false;
         for (int piece : fence_) {
             const int at = trash[piece];
@@ -113,12 +117,8 @@ CorralPruning::Verdict CorralPruning::judge(int region, const std::uint16_t* tra
         if (merged) continue;
         // Trash inside the region lies on the fence or behind more trash: the latter is not
         // looked at, which only keeps a region from being chosen.
-        for (std::size_t r = 0; r < inside_.size() && emptyCansMatter_ && !mustOpen; ++r) {
-            if (!inside_[r]) continue;
-            for (int k = regionStart_[r]; k < regionStart_[r + 1] && !mustOpen; ++k)
-                mustOpen = p_.can[regionSquares_[static_cast<std::size_t>(k)]] != 0;
-        }
-        v.fenced &= mustOpen;
+        for (std::size_t r = 0; r < inside_.size() && emptyCansMatter_; ++r) mustOpen |= inside_[r] && regionCan_[r];
+        v.fenced = mustOpen;
         return v;
     }
 }
@@ -126,10 +126,10 @@ CorralPruning::Verdict CorralPruning::judge(int region, const std::uint16_t* tra
 bool CorralPruning::narrow(const std::uint16_t* trash, std::size_t pieces, const std::vector<std::uint8_t>& occupied,
                            const PlayerWalk& walk) {
     narrowed_ = false;
+    for (std::size_t k = 0; k < pieces; ++k) pieceAt_[trash[k]] = static_cast<int>(k);
     label(occupied, walk);
     const int regions = static_cast<int>(regionStart_.size()) - 1;
     if (regions == 0) return true;
-    for (std::size_t k = 0; k < pieces; ++k) pieceAt_[trash[k]] = static_cast<int>(k);
     int best = -1;
     // A region judged with another is judged again alone only to the same end, or nearly.
     judged_.assign(static_cast<std::size_t>(regions), 0);

@@ -35,17 +35,19 @@ private:
     Verdict judge(int region, const std::uint16_t* trash, const std::vector<std::uint8_t>& occupied,
                   const PlayerWalk& walk);
     Side side(int sq, const std::vector<std::uint8_t>& occupied, const PlayerWalk& walk) const;
-    void collectFence(const std::vector<std::uint8_t>& occupied);
+    void collectFence();
 
     const Puzzle& p_;
     const PushDistances& distances_;
     int offsets_[4];
     bool emptyCansMatter_;  // as many cans as pieces: an empty can must be filled
     bool narrowed_ = false;
-    // The regions of the last call: each square's region where labelled_ holds the call's stamp.
+    // The regions of the last call: each square's region where labelled_ holds the call's stamp,
+    // each region's pieces beside it from regionStart_, whether it holds a can.
     std::vector<std::uint32_t> labelled_;
-    std::vector<int> region_, regionStart_;
-    std::vector<std::uint16_t> regionSquares_, queue_;
+    std::vector<int> region_, regionStart_, regionFence_;
+    std::vector<std::uint8_t> regionCan_;
+    std::vector<std::uint16_t> queue_;
     std::uint32_t stamp_ = 0;
     std::vector<int> pieceAt_;  // the index into trash of the piece on each occupied square
     // The region being judged, the regions merged into it, its fence.
