@@ -21,6 +21,8 @@ CorralPruning::CorralPruning(const Puzzle& p, const PushDistances& distances)
       queue_(labelled_.size(), 0), pieceAt_(labelled_.size(), 0), fenceMark_(p.trash.size(), 0),
       chosen_(p.trash.size(), 0) {
     for (int dir = 0; dir < 4; ++dir) offsets_[dir] = directionOffset(p, dir);
+    for (int sq = 0; sq < p.size(); ++sq)
+        if (!p.wall[static_cast<std::size_t>(sq)]) floor_.push_back(static_cast<std::uint16_t>(sq));
 }
 
 void CorralPruning::label(const std::vector<std::uint8_t>& occupied, const PlayerWalk& walk) {
@@ -28,10 +30,9 @@ void CorralPruning::label(const std::vector<std::uint8_t>& occupied, const Playe
     regionStart_.clear();
     regionFence_.clear();
     regionCan_.clear();
-    // The frame of wall keeps every step inside.
-    for (int sq = p_.width; sq < p_.size() - p_.width; ++sq) {
+    for (const std::uint16_t sq : floor_) {
         const auto i = static_cast<std::size_t>(sq);
-        if (p_.wall[i] || occupied[i] || labelled_[i] == stamp || walk.reached(sq)) continue;
+        if (occupied[i] || labelled_[i] == stamp || walk.reached(sq)) continue;
         const int region = static_cast<int>(regionStart_.size());
         regionStart_.push_back(static_cast<int>(regionFence_.size()));
         regionCan_.push_back(0);

@@ -40,6 +40,7 @@ private:
     const Puzzle& p_;
     const PushDistances& distances_;
     int offsets_[4];
+    std::vector<std::uint16_t> floor_;  // the squares that are not wall
     bool emptyCansMatter_;  // as many cans as pieces: an empty can must be filled
     bool narrowed_ = false;
     // The regions of the last call: each square's region where labelled_ holds the call's stamp,
