@@ -5,8 +5,8 @@
 namespace search {
 
 GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward)
-    : SearchBase(p, limits, kPayload), backward_(backward), corral_(p, distances_), done_(codec_.words(), 4, limits.maxMemoryBytes),
-      start_(p.trash.begin(), p.trash.end()) {}
+    : SearchBase(p, limits, kPayload), backward_(backward), corral_(p, distances_),
+      done_(codec_.words(), 4, limits.maxMemoryBytes), start_(p.trash.begin(), p.trash.end()) {}
 
 void GreedySearch::add(std::uint64_t priority, std::uint32_t id) {
     auto& bucket = open_[priority];
