@@ -5,8 +5,9 @@
 namespace search {
 
 GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward)
-    : SearchBase(p, limits, kPayload), backward_(backward), done_(codec_.words(), 4, limits.maxMemoryBytes),
-      start_(p.trash.begin(), p.trash.end()), packing_(backward ? PackingOrder() : PackingOrder(p)) {}
+    : SearchBase(p, limits, kPayload), backward_(backward), corral_(p, distances_),
+      done_(codec_.words(), 4, limits.maxMemoryBytes), start_(p.trash.begin(), p.trash.end()),
+      packing_(backward ? PackingOrder() : PackingOrder(p)) {}
 
 void GreedySearch::add(std::uint64_t priority, std::uint32_t id) {
     auto& bucket = open_[priority];
@@ -154,12 +155,13 @@ void GreedySearch::solved(SolveResult& result, std::uint32_t id, std::uint32_t p
 
 void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
     candidatePushes();
+    if (!corral_.narrow(trash_.data(), pieces_, occupied_, walk_)) return;
     keepParentBound();
     bool added = false;
     entered_.clear();
     for (std::size_t c = 0; c < pushes_.size(); ++c) {
         const Push push = pushes_[c];
-        if (!walk_.reached(stands_[c]) || deadAfter(push)) continue;
+        if (!walk_.reached(stands_[c]) || !corral_.keeps(push.piece) || deadAfter(push)) continue;
         pushed(push);
         const int from = trash_[push.piece], to = from + directionOffset(p_, push.dir);
         codec_.encode(next_.data(), trash_[push.piece], key_.data());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solver/Corral.h"
 #include "solver/PackingOrder.h"
 #include "solver/SearchBase.h"
 
@@ -57,6 +58,7 @@ private:
 
     bool backward_;
     const GreedySearch* partner_ = nullptr;
+    CorralPruning corral_;  // forwards only
     PositionTable done_;  // by area: the id of the position expanded there
     std::map<std::uint64_t, std::vector<std::uint32_t>> open_;
     std::uint64_t openBytes_ = 0;

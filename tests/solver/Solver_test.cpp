@@ -121,6 +121,15 @@ const char* const kBoards[] = {
     // A piece that must be pushed off its can, round a pillar and back: pulls back from the
     // solved position must not take the squares beside the walls for lost.
     "XXXXXXX\nXF    X\nX XX TX\nXM   CX\nXXXXXXX",
+    // A piece that may only be pushed out of the pocket above it: the pocket is fenced and has
+    // no push into it, yet the way out is the solution.
+    "XXXXXXX\nXX XXXX\nX T  CX\nX M   X\nXXXXXXX",
+    // The only push into a pocket waits for another piece to leave the stand: moved first.
+    "XXXXXXXX\nXXCXXXXX\nXXTXXXXX\nX T  C X\nX M    X\nXXXXXXXX",
+    // A pocket fenced by a piece on its can: nothing in it to do, the piece outside is pushed.
+    "XXXXXXXX\nXX XXXXX\nXXFMT CX\nXXXXXXXX",
+    // The same with an empty can in the pocket, one can more than pieces: it may stay empty.
+    "XXXXXXXX\nXXCXXXXX\nXXFMT CX\nXXXXXXXX",
     // Unsolvable: the piece sits in a corner off the can.
     "XXXXX\nXT  X\nX M X\nX  CX\nXXXXX",
     // Unsolvable: more trash than cans.
