@@ -97,4 +97,64 @@ TEST(PositionTable, KeysGiveBackEveryPositionWhenTheyFillWholeWords) {
     }
 }
 
+TEST(PositionTable, RanksNumberEverySetOfPiecesDenselyAndGiveItBack) {
+    // Eight squares, three pieces: the 56 sets take the ranks 0 to 55, the player beside them.
+    const RankedCodec codec(8, 3);
+    ASSERT_TRUE(codec.fits());
+    std::set<std::uint64_t> ranks;
+    for (std::uint16_t a = 0; a < 8; ++a)
+        for (std::uint16_t b = a + 1; b < 8; ++b)
+            for (std::uint16_t c = b + 1; c < 8; ++c) {
+                const std::uint16_t set[3] = {a, b, c};
+                const std::uint64_t key = codec.encode(set, c);
+                ranks.insert(key >> 4);
+                std::uint16_t back[3] = {};
+                EXPECT_EQ(codec.decode(key, back), c);
+                EXPECT_EQ(std::vector<std::uint16_t>(back, back + 3), std::vector<std::uint16_t>(set, set + 3));
+            }
+    EXPECT_EQ(ranks.size(), 56u);
+    EXPECT_EQ(*ranks.rbegin(), 55u);
+    // 400 squares over 13 pieces need 80 bits: no rank then.
+    EXPECT_FALSE(RankedCodec(400, 13).fits());
+    EXPECT_FALSE(RankedCodec(3, 4).fits());
+}
+
+TEST(PositionTable, RankedKeysTakeOneWordWhereTheyFitAndGiveBackEveryPosition) {
+    struct Case {
+        int rows, columns, pieces;
+        std::size_t words;
+    };
+    // 144 squares and 10 pieces: 88 bits as fields, 56 as a rank; 7 pieces fill one word as fields.
+    // 400 squares and 13 pieces, or 144 and 20, fit no word as a rank: fields as before.
+    for (const Case c : {Case{12, 12, 10, 1}, Case{12, 12, 7, 1}, Case{20, 20, 13, 2}, Case{12, 12, 20, 3}}) {
+        SCOPED_TRACE(c.pieces);
+        const Puzzle p = room(c.rows, c.columns, c.pieces);
+        const PositionCodec codec(p, true);
+        ASSERT_EQ(codec.words(), c.words);
+        const auto pieces = static_cast<std::size_t>(c.pieces);
+        std::vector<int> open;
+        for (int sq = 0; sq < p.size(); ++sq)
+            if (!p.wall[static_cast<std::size_t>(sq)]) open.push_back(sq);
+        std::vector<int> order(open.rbegin(), open.rend());
+        std::mt19937 random(11);
+        std::set<std::vector<std::uint64_t>> keys;
+        std::set<std::pair<std::vector<std::uint16_t>, int>> positions;
+        for (int round = 0; round < 200; ++round) {
+            // The highest squares first, then the lowest, then at random.
+            if (round == 1) order.assign(open.begin(), open.end());
+            if (round > 1) std::shuffle(order.begin(), order.end(), random);
+            std::vector<std::uint16_t> trash(order.begin(), order.begin() + c.pieces), back(pieces);
+            std::sort(trash.begin(), trash.end());
+            std::vector<std::uint64_t> key(codec.words() + 1, ~std::uint64_t{0});
+            codec.encode(trash.data(), order[pieces], key.data());
+            ASSERT_EQ(key.back(), ~std::uint64_t{0}) << "nothing written past the key";
+            EXPECT_EQ(codec.decode(key.data(), back.data()), order[pieces]);
+            EXPECT_EQ(back, trash);
+            keys.insert(std::vector<std::uint64_t>(key.begin(), key.end() - 1));
+            positions.insert({trash, order[pieces]});
+        }
+        EXPECT_EQ(keys.size(), positions.size()) << "distinct positions, distinct keys";
+    }
+}
+
 }  // namespace
