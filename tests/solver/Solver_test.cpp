@@ -114,6 +114,13 @@ const char* const kBoards[] = {
     // A piece that must be pushed off its can, round a pillar and back: pulls back from the
     // solved position must not take the squares beside the walls for lost.
     "XXXXXXX\nXF    X\nX XX TX\nXM   CX\nXXXXXXX",
+    // A piece in the only door, the player below: one push up. Counted from the wrong side of
+    // the piece it would be lost.
+    "XXXXXXXX\nX C    X\nXXTXXXXX\nXM     X\nXXXXXXXX",
+    // Two doors: up out of the corridor, round through the other door and back onto the can.
+    "XXXXXXXX\nXC     X\nXXTXXX X\nXM     X\nXXXXXXXX",
+    // Unsolvable: the only door and the player above it: the piece goes down only, and is lost.
+    "XXXXXXXX\nX C M  X\nXXTXXXXX\nX      X\nXXXXXXXX",
     // Unsolvable: the piece sits in a corner off the can.
     "XXXXX\nXT  X\nX M X\nX  CX\nXXXXX",
     // Unsolvable: more trash than cans.
