@@ -1,4 +1,5 @@
 #include "core/game/LevelLoading.h"
+#include "core/rules/CellWords.h"
 #include "solver/GreedySearch.h"
 #include "solver/Improve.h"
 #include "solver/Solver.h"
@@ -440,6 +441,31 @@ TEST(Solver, BothSearchesReportProgressWhileTheyRun) {
         if (!any && r.status == SolveStatus::solved) {
             EXPECT_LE(heard.back().bound, static_cast<std::uint64_t>(r.moves));
         }
+    }
+}
+
+
+// The player may start on a wall square, which no walk enters again: the way back to the start
+// still finds it.
+TEST(Solver, SolvesWithThePlayerStartingOnAWallSquare) {
+    constexpr std::uint16_t W = CELL_WALL, T = CELL_TRASH, C = CELL_CAN, M = CELL_PLAYER;
+    struct Case {
+        int rows, columns;
+        std::vector<std::uint16_t> words;
+        const char* solution;
+    };
+    const Case cases[] = {
+        {2, 4, {W | M, W, W, W, 0, T, 0, C}, "dRR"},
+        {3, 4, {W, W | M, W, W, 0, 0, 0, W, 0, T, 0, C}, "dldRR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.solution);
+        const auto p = puzzleFromWords(c.rows, c.columns, c.words);
+        ASSERT_TRUE(p.has_value());
+        const SolveResult r = solve(*p);
+        ASSERT_EQ(r.status, SolveStatus::solved);
+        EXPECT_EQ(r.solution, c.solution);
+        EXPECT_EQ(r.moves, static_cast<int>(std::string(c.solution).size()));
     }
 }
 
