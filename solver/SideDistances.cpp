@@ -73,6 +73,13 @@ SideDistances::SideDistances(const Puzzle& p) : size_(static_cast<std::size_t>(p
     for (std::size_t state = 0; state < size_ * 5; ++state) {
         for (std::size_t k = 0; k < cans_ && dead_[state]; ++k) dead_[state] = dist_[state * cans_ + k] == kUnreachable;
     }
+    deadPush_.assign(size_ * 4, 1);
+    for (int sq = 0; sq < p.size(); ++sq) {
+        for (int dir = 0; dir < 4; ++dir) {
+            const int player = sq - directionOffset(p, dir);
+            if (open(sq) && open(player)) deadPush_[static_cast<std::size_t>(sq) * 4 + static_cast<std::size_t>(dir)] = dead(sq, player);
+        }
+    }
 }
 
 std::uint32_t SideDistances::sideOf(int square, int player) const {

@@ -26,6 +26,8 @@ public:
     std::uint32_t sideOf(int square, int player) const;
     // No can is reachable from there: a piece pushed onto `square` leaving the player on `player`.
     bool dead(int square, int player) const { return dead_[sideOf(square, player)] != 0; }
+    // The same for the push in direction `dir` (u d l r) that ends on `square`: one look.
+    bool deadAfterPush(int square, int dir) const { return deadPush_[static_cast<std::size_t>(square) * 4 + static_cast<std::size_t>(dir)] != 0; }
 
 private:
     static constexpr std::uint8_t kNoSide = 0xFF;
@@ -40,5 +42,6 @@ private:
     // ((square · 5) + part) · cans + can; part 4 the least of the four, for a player whose part
     // is not known (on a wall square, or apart from every side of the piece).
     std::vector<std::uint16_t> dist_;
-    std::vector<std::uint8_t> dead_;  // by sideOf
+    std::vector<std::uint8_t> dead_;      // by sideOf
+    std::vector<std::uint8_t> deadPush_;  // by square · 4 + direction
 };

@@ -27,29 +27,20 @@ public:
     SolveResult run();
 
 private:
-    // Payload, one word: moves (24 bits), pushes (20 bits), first walk (4 bits, see firstWalk),
-    // bound (16 bits, see below). No parent: the way back is found by costs (CostChain). A cost
-    // past its bits ends the search at the memory limit, which no search within an ordinary
-    // budget comes near.
+    // Payload, one word: moves (24 bits), pushes (24 bits), bound (16 bits, see below). No
+    // parent: the way back is found by costs (CostChain). A cost past its bits ends the search
+    // at the memory limit, which no search within an ordinary budget comes near.
     static constexpr std::size_t kPayload = 8;
-    static constexpr std::uint64_t kMovesMask = (std::uint64_t{1} << 24) - 1, kPushesMask = (std::uint64_t{1} << 20) - 1;
-    static constexpr std::uint32_t kMaxWalk = 15;
+    static constexpr std::uint64_t kCostMask = (std::uint64_t{1} << 24) - 1;
     static std::uint64_t costOf(const unsigned char* n) {
         const auto w = loadField<std::uint64_t>(n);
-        return (w >> 40) * kPushScale + (w >> 20 & kPushesMask);
+        return (w >> 40) * kPushScale + (w >> 16 & kCostMask);
     }
-    static bool costFits(std::uint64_t cost) { return cost / kPushScale <= kMovesMask && cost % kPushScale <= kPushesMask; }
+    static bool costFits(std::uint64_t cost) { return cost / kPushScale <= kCostMask && cost % kPushScale <= kCostMask; }
     static void setCost(unsigned char* n, std::uint64_t cost) {
         const auto w = loadField<std::uint64_t>(n);
-        storeField<std::uint64_t>(n, (cost / kPushScale) << 40 | (cost % kPushScale) << 20 | (w & 0xFFFFF));
+        storeField<std::uint64_t>(n, (cost / kPushScale) << 40 | (cost % kPushScale) << 16 | (w & 0xFFFF));
     }
-    // The walk before the first push, in moves, as the estimate counts it.
-    static std::uint64_t walkOf(const unsigned char* n) { return (loadField<std::uint64_t>(n) >> 16 & kMaxWalk) * kPushScale; }
-    static void setWalk(unsigned char* n, std::uint32_t steps) {
-        const auto w = loadField<std::uint64_t>(n);
-        storeField<std::uint64_t>(n, (w & ~(std::uint64_t{kMaxWalk} << 16)) | std::uint64_t{std::min(steps, kMaxWalk)} << 16);
-    }
-    static std::uint64_t estimateOf(const unsigned char* n) { return estimate(boundOf(n)) + walkOf(n); }
     // Stored in 16 bits: lazy, direction, value up to kStoredMax; kHopeless as all ones. A value
     // capped stays a bound.
     static constexpr std::uint32_t kStoredMax = 0x1FFE;
@@ -88,27 +79,6 @@ private:
         return memoBound(sideCodes_.data(), rows_.data());
     }
 
-    // The fewest steps to the stand of any push open now (trash_ marked), -1 when none is: every
-    // solution from here begins with such a walk, and a push made takes at least this walk,
-    // so the estimate stays a bound and consistent.
-    int firstWalk(int player) {
-        candidatePushes();
-        int fewest = -1;
-        for (std::size_t c = 0; c < pushes_.size(); ++c) {
-            if (stands_[c] == player && !sideDead(pushes_[c])) return 0;
-        }
-        walk_.stepsTo(player, trash_.data(), pieces_, stands_, standSteps_);
-        for (std::size_t c = 0; c < pushes_.size(); ++c) {
-            const int steps = standSteps_[c];
-            if (steps != PlayerWalk::kOutOfReach && (fewest < 0 || steps < fewest) && !sideDead(pushes_[c])) fewest = steps;
-        }
-        return fewest;
-    }
-    bool sideDead(const Push& push) const {
-        const int from = trash_[push.piece];
-        return sides_.available() && sides_.dead(from + directionOffset(p_, push.dir), from);
-    }
-
     std::uint64_t openBytes() const { return open_.bytes(); }
     void add(std::uint64_t f, std::uint32_t id) { open_.add(f, id); }
 
@@ -145,7 +115,7 @@ SolveResult OptimalSearch::run() {
         if (++taken % kCheckEvery == 1 && (progressBound_ = f / kPushScale, overLimits(result, openBytes()))) break;
         unsigned char* node = table_.payload(id);
         const std::uint64_t cost = costOf(node);
-        if (cost + estimateOf(node) != f) continue;  // reached more cheaply since
+        if (cost + estimate(boundOf(node)) != f) continue;  // reached more cheaply since
         const int player = codec_.decode(table_.key(id), trash_.data());
         if (complete(trash_.data())) {
             result.status = SolveStatus::solved;
@@ -166,15 +136,12 @@ SolveResult OptimalSearch::run() {
             const int pushedTo = player + directionOffset(p_, static_cast<int>(boundOf(node) >> 29 & 3));
             mark(trash_.data(), 1);
             const bool dead = deadlock_.deadlocked(occupied_, pushedTo);
-            std::uint32_t full = dead ? kHopeless : capped(sideBound(trash_.data(), player));
-            const int steps = full == kHopeless ? 0 : firstWalk(player);
-            if (steps < 0) full = kHopeless;
             mark(trash_.data(), 0);
+            const std::uint32_t full = dead ? kHopeless : capped(sideBound(trash_.data(), player));
             setBound(node, full);
             if (full == kHopeless) continue;
-            setWalk(node, static_cast<std::uint32_t>(steps));
-            if (cost + estimateOf(node) != f) {
-                add(cost + estimateOf(node), id);
+            if (cost + estimate(full) != f) {
+                add(cost + estimate(full), id);
                 continue;
             }
         }
@@ -189,7 +156,7 @@ SolveResult OptimalSearch::run() {
         for (std::size_t c = 0; c < pushes_.size(); ++c) {
             const Push push = pushes_[c];
             if (standSteps_[c] == PlayerWalk::kOutOfReach) continue;
-            if (sideDead(push)) continue;
+            if (sides_.available() && sides_.deadAfterPush(trash_[push.piece] + directionOffset(p_, push.dir), push.dir)) continue;
             pushed(push);
             if (childHash_.size() <= children) {
                 childKeys_.resize((children + 1) * words);
@@ -222,7 +189,7 @@ SolveResult OptimalSearch::run() {
                 continue;
             }
             setCost(n, nextCost);
-            if (boundOf(n) != kHopeless) add(nextCost + estimateOf(n), child);
+            if (boundOf(n) != kHopeless) add(nextCost + estimate(boundOf(n)), child);
         }
         if (stopsAfterExpansion(result)) break;
     }

@@ -48,6 +48,9 @@ TEST(SideDistances, CountPushesFromTheSideOfThePieceThePlayerIsOn) {
         // Never below the count that lets the player stand anywhere: both are bounds.
         EXPECT_GE(pushes, plain.fromSquare(c.square)[0]);
     }
+    // Pushed into the door from below it stays live; from above it is lost.
+    EXPECT_FALSE(sides.deadAfterPush(door, 0));
+    EXPECT_TRUE(sides.deadAfterPush(door, 1));
     EXPECT_NE(sides.sideOf(door, below), sides.sideOf(door, above));
     EXPECT_EQ(sides.sideOf(p.square(1, 4), p.square(1, 3)), sides.sideOf(p.square(1, 4), p.square(3, 5)));
 }
