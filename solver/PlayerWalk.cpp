@@ -28,6 +28,8 @@ void PlayerWalk::stepsTo(int start, const std::uint16_t* trash, std::size_t piec
     case 6: return flood<6>(start, trash, pieces, wanted, steps);
     case 7: return flood<7>(start, trash, pieces, wanted, steps);
     case 8: return flood<8>(start, trash, pieces, wanted, steps);
+    case 9: return flood<9>(start, trash, pieces, wanted, steps);
+    case 10: return flood<10>(start, trash, pieces, wanted, steps);
     default: break;
     }
     walk(start, trash, pieces, wanted);

@@ -36,7 +36,7 @@ private:
 
     // Small boards flood as bit sets, a layer of steps at a time over a few words, which beats
     // a queue of squares there.
-    static constexpr int kMaxWords = 8;
+    static constexpr int kMaxWords = 10;
     template <int Words>
     void flood(int start, const std::uint16_t* trash, std::size_t pieces, const std::vector<std::uint16_t>& wanted,
                std::vector<int>& steps);

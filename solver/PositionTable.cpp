@@ -1,9 +1,11 @@
 #include "solver/PositionTable.h"
 
+#include <algorithm>
 #include <bit>
 
-PositionCodec::PositionCodec(const Puzzle& p)
-    : pieces_(p.trash.size()), bits_(1), words_(1), indexOf_(static_cast<std::size_t>(p.size()), 0) {
+PositionCodec::PositionCodec(const Puzzle& p, bool ranked)
+    : pieces_(p.trash.size()), bits_(1), words_(1), indexOf_(static_cast<std::size_t>(p.size()), 0), ranked_(0, 0),
+      indices_(pieces_) {
     for (int sq = 0; sq < p.size(); ++sq) {
         if (p.wall[static_cast<std::size_t>(sq)]) continue;
         indexOf_[static_cast<std::size_t>(sq)] = static_cast<std::uint16_t>(squareOf_.size());
@@ -16,9 +18,44 @@ PositionCodec::PositionCodec(const Puzzle& p)
     }
     bits_ = std::max<std::size_t>(1, static_cast<std::size_t>(std::bit_width(squareOf_.size())));
     words_ = ((pieces_ + 1) * bits_ + 63) / 64;
+    if (ranked && words_ > 1 && p.player >= 0) rankOnReach(p);
+}
+
+// Pushes keep every piece where the player can walk, pieces taken for floor, so a rank needs
+// only those squares: a drawing's background beyond the walls, however big, counts for nothing.
+// A piece out of reach never moves and keeps its own square.
+void PositionCodec::rankOnReach(const Puzzle& p) {
+    std::vector<std::uint16_t> indexOf(indexOf_.size(), 0), squareOf;
+    std::vector<std::uint8_t> seen(indexOf_.size(), 0);
+    auto add = [&](int sq) {
+        if (seen[static_cast<std::size_t>(sq)]) return;
+        seen[static_cast<std::size_t>(sq)] = 1;
+        squareOf.push_back(static_cast<std::uint16_t>(sq));
+    };
+    add(p.player);
+    for (std::size_t at = 0; at < squareOf.size(); ++at) {
+        for (int dir = 0; dir < 4; ++dir) {
+            const int next = squareOf[at] + directionOffset(p, dir);
+            if (!p.wall[static_cast<std::size_t>(next)]) add(next);
+        }
+    }
+    for (int sq : p.trash) add(sq);
+    std::sort(squareOf.begin(), squareOf.end());
+    for (std::size_t k = 0; k < squareOf.size(); ++k) indexOf[squareOf[k]] = static_cast<std::uint16_t>(k);
+    ranked_ = RankedCodec(squareOf.size(), pieces_);
+    if (!ranked_.fits()) return;
+    useRank_ = true;
+    words_ = 1;
+    indexOf_.swap(indexOf);
+    squareOf_.swap(squareOf);
 }
 
 void PositionCodec::encode(const std::uint16_t* trash, int player, std::uint64_t* key) const {
+    if (useRank_) {
+        for (std::size_t k = 0; k < pieces_; ++k) indices_[k] = indexOf_[trash[k]];
+        key[0] = ranked_.encode(indices_.data(), indexOf_[static_cast<std::size_t>(player)]);
+        return;
+    }
     std::fill(key, key + words_, 0);
     std::size_t at = 0;
     auto put = [&](std::uint64_t value) {
@@ -32,6 +69,11 @@ void PositionCodec::encode(const std::uint16_t* trash, int player, std::uint64_t
 }
 
 int PositionCodec::decode(const std::uint64_t* key, std::uint16_t* trash) const {
+    if (useRank_) {
+        const std::uint16_t player = ranked_.decode(key[0], trash);
+        for (std::size_t k = 0; k < pieces_; ++k) trash[k] = squareOf_[trash[k]];
+        return squareOf_[player];
+    }
     const std::uint64_t mask = (std::uint64_t{1} << bits_) - 1;
     std::size_t at = 0;
     auto get = [&] {
@@ -79,8 +121,9 @@ bool PositionTable::grow() {
 
 std::uint32_t PositionTable::find(const std::uint64_t* key, std::uint64_t hash, bool& added) {
     added = false;
-    // When it cannot grow the table is full for new keys, yet known ones are still found.
-    const bool roomy = 4 * (count_ + 1) <= 3 * slots_.size() || grow();
+    // When it cannot grow, the slots fill on to 7/8, where probes grow long: then the table is
+    // full for new keys, yet known ones are still found.
+    const bool roomy = 4 * (count_ + 1) <= 3 * slots_.size() || grow() || 8 * (count_ + 1) <= 7 * slots_.size();
     const std::size_t mask = slots_.size() - 1;
     const std::uint64_t tag = hash >> 32;
     std::size_t i = static_cast<std::size_t>(tag) & mask;

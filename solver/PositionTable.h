@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solver/Puzzle.h"
+#include "solver/RankedCodec.h"
 
 #include <cstdint>
 #include <cstring>
@@ -9,10 +10,11 @@
 
 // A position as bits: every piece (ascending) and the player as the index of its square among the
 // squares that are not wall, each in as few bits as that count needs. Six pieces and the player
-// on a board of up to 512 open squares fit one 64-bit word.
+// on a board of up to 512 open squares fit one 64-bit word. `ranked`: one word by rank where the
+// fields would take more and the rank fits.
 class PositionCodec {
 public:
-    explicit PositionCodec(const Puzzle& puzzle);
+    explicit PositionCodec(const Puzzle& puzzle, bool ranked = false);
 
     std::size_t words() const { return words_; }
     // `trash` ascending squares, `pieces` of them.
@@ -21,16 +23,22 @@ public:
     int decode(const std::uint64_t* key, std::uint16_t* trash) const;
 
 private:
+    void rankOnReach(const Puzzle& p);
+
     std::size_t pieces_, bits_, words_;
     std::vector<std::uint16_t> indexOf_;  // square -> open index
     std::vector<std::uint16_t> squareOf_;
+    RankedCodec ranked_;
+    bool useRank_ = false;
+    mutable std::vector<std::uint16_t> indices_;
 };
 
 // Every position seen, each a key of `words` words and a fixed-size payload of `payloadBytes`
 // (the record rounded up to whole words),
 // found by hashing. A slot keeps half the key's hash beside the id, so most probes never touch a
 // record. Records live in blocks that never move, so growing never copies them; only the
-// slot array doubles (at 3/4 full). Memory is counted as held.
+// slot array doubles (at 3/4 full, or fills on to 7/8 when doubling would pass the budget).
+// Memory is counted as held.
 class PositionTable {
 public:
     static constexpr std::uint32_t kFull = 0xFFFFFFFF;

@@ -5,25 +5,37 @@
 namespace search {
 
 std::uint32_t SearchBase::bound(const std::uint16_t* trash) {
+    rows_.resize(pieces_);
+    for (std::size_t i = 0; i < pieces_; ++i) rows_[i] = distances_.fromSquare(trash[i]);
+    return memoBound(trash, rows_.data());
+}
+
+std::uint32_t SearchBase::memoBound(const std::uint16_t* codes, const std::uint16_t* const* rows) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull;
     BoundMemo* memo = nullptr;
     if (!memo_.empty()) {
-        for (std::size_t k = 0; k < pieces_; ++k) h = (h ^ trash[k]) * 0xFF51AFD7ED558CCDull;
+        for (std::size_t k = 0; k < pieces_; ++k) h = (h ^ codes[k]) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 29;
         memo = &memo_[h & (memo_.size() - 1)];
         const std::uint16_t* kept = memoTrash_.data() + (h & (memo_.size() - 1)) * pieces_;
-        if (memo->hash == h && std::equal(trash, trash + pieces_, kept)) return memo->bound;
+        if (memo->hash == h && std::equal(codes, codes + pieces_, kept)) return memo->bound;
     }
-    const std::uint32_t b = matchedBound(trash);
+    const std::uint32_t b = matchedRows(rows);
     if (memo) {
         memo->hash = h;
         memo->bound = b;
-        std::copy(trash, trash + pieces_, memoTrash_.data() + (h & (memo_.size() - 1)) * pieces_);
+        std::copy(codes, codes + pieces_, memoTrash_.data() + (h & (memo_.size() - 1)) * pieces_);
     }
     return b;
 }
 
 std::uint32_t SearchBase::matchedBound(const std::uint16_t* trash) {
+    rows_.resize(pieces_);
+    for (std::size_t i = 0; i < pieces_; ++i) rows_[i] = distances_.fromSquare(trash[i]);
+    return matchedRows(rows_.data());
+}
+
+std::uint32_t SearchBase::matchedRows(const std::uint16_t* const* rows) {
     const int pieces = static_cast<int>(pieces_), cans = distances_.canCount();
     cost_.resize(static_cast<std::size_t>(pieces * cans));
     // Most often each piece's nearest can is a different one, and that sum is the matching.
@@ -32,7 +44,7 @@ std::uint32_t SearchBase::matchedBound(const std::uint16_t* trash) {
     std::uint32_t sum = 0;
     for (int i = 0; i < pieces; ++i) {
         int best = Matching::kForbidden, bestCan = -1;
-        const std::uint16_t* toCans = distances_.fromSquare(trash[i]);
+        const std::uint16_t* toCans = rows[i];
         for (int k = 0; k < cans; ++k) {
             const std::uint16_t d = toCans[k];
             const int c = d == PushDistances::kUnreachable ? Matching::kForbidden : d;

@@ -27,8 +27,8 @@ constexpr std::uint64_t kCheckEvery = 64;
 // the table of positions and the limits.
 class SearchBase {
 public:
-    SearchBase(const Puzzle& p, SolveLimits limits, std::size_t payloadBytes)
-        : p_(p), limits_(limits), distances_(p), deadlock_(p, distances_), walk_(p), codec_(p),
+    SearchBase(const Puzzle& p, SolveLimits limits, std::size_t payloadBytes, bool rankedKeys = false)
+        : p_(p), limits_(limits), distances_(p), deadlock_(p, distances_), walk_(p), codec_(p, rankedKeys),
           table_(codec_.words(), payloadBytes, limits.maxMemoryBytes), pieces_(p.trash.size()),
           occupied_(static_cast<std::size_t>(p.size()), 0), trash_(pieces_), next_(pieces_),
           key_(codec_.words()), started_(std::chrono::steady_clock::now()) {
@@ -49,6 +49,10 @@ protected:
     // The fewest pushes still needed: every piece must reach a can of its own.
     std::uint32_t bound(const std::uint16_t* trash);
     std::uint32_t matchedBound(const std::uint16_t* trash);
+    // The same over a distance row per piece (to every can, PushDistances' order), kept in the
+    // memo by one code per piece that tells its row apart; one search keeps to one kind of code.
+    std::uint32_t memoBound(const std::uint16_t* codes, const std::uint16_t* const* rows);
+    std::uint32_t matchedRows(const std::uint16_t* const* rows);
     // The same for the children of the position in trash_, one push each: the parent's matching
     // is kept, and a child's costs one augmenting path where the table is square.
     void keepParentBound();
@@ -97,6 +101,7 @@ protected:
     Matching matching_;
     bool parentKept_ = false;
     std::vector<int> rowCost_;
+    std::vector<const std::uint16_t*> rows_;
     // The bound depends on the pieces alone, and the same pieces come back with the player
     // elsewhere: the last bound of each slot is kept, for boards with few pieces.
     static constexpr std::size_t kMemoSlots = 1 << 12, kMemoMaxPieces = 32;

@@ -1,6 +1,8 @@
 #include "solver/Solver.h"
 
+#include "solver/CostChain.h"
 #include "solver/GreedySearch.h"
+#include "solver/SideDistances.h"
 #include "solver/OpenList.h"
 #include "solver/SearchBase.h"
 
@@ -20,32 +22,69 @@ using search::SearchBase;
 // among equal estimates the deepest goes first and reaches a solution sooner.
 class OptimalSearch : SearchBase {
 public:
-    OptimalSearch(const Puzzle& p, SolveLimits limits) : SearchBase(p, limits, kPayload) {}
+    // Keys by rank: most big rooms then take one word a position instead of two.
+    OptimalSearch(const Puzzle& p, SolveLimits limits) : SearchBase(p, limits, kPayload, true), sides_(p) {}
     SolveResult run();
 
 private:
-    // Payload: cost (moves · kPushScale + pushes), parent id, bound in pushes.
-    static constexpr std::size_t kPayload = 16;
-    static std::uint64_t costOf(const unsigned char* n) { return loadField<std::uint64_t>(n); }
-    static std::uint32_t parentOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 8); }
-    static std::uint32_t boundOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 12); }
+    // Payload, one word: moves (24 bits), pushes (24 bits), bound (16 bits, see below). No
+    // parent: the way back is found by costs (CostChain). A cost past its bits ends the search
+    // at the memory limit, which no search within an ordinary budget comes near.
+    static constexpr std::size_t kPayload = 8;
+    static constexpr std::uint64_t kCostMask = (std::uint64_t{1} << 24) - 1;
+    static std::uint64_t costOf(const unsigned char* n) {
+        const auto w = loadField<std::uint64_t>(n);
+        return (w >> 40) * kPushScale + (w >> 16 & kCostMask);
+    }
+    static bool costFits(std::uint64_t cost) { return cost / kPushScale <= kCostMask && cost % kPushScale <= kCostMask; }
+    static void setCost(unsigned char* n, std::uint64_t cost) {
+        const auto w = loadField<std::uint64_t>(n);
+        storeField<std::uint64_t>(n, (cost / kPushScale) << 40 | (cost % kPushScale) << 16 | (w & 0xFFFF));
+    }
+    // Stored in 16 bits: lazy, direction, value up to kStoredMax; kHopeless as all ones. A value
+    // capped stays a bound.
+    static constexpr std::uint32_t kStoredMax = 0x1FFE;
+    static std::uint32_t boundOf(const unsigned char* n) {
+        const auto b = static_cast<std::uint32_t>(loadField<std::uint64_t>(n) & 0xFFFF);
+        if (b == 0xFFFF) return kHopeless;
+        return (b & 0x8000 ? kLazy : 0) | (b >> 13 & 3) << 29 | (b & 0x1FFF);
+    }
+    static void setBound(unsigned char* n, std::uint32_t b) {
+        const std::uint64_t stored = b == kHopeless ? 0xFFFF
+                                                    : (b & kLazy ? 0x8000 : 0) | (b >> 29 & 3) << 13 | (b & kValueMask);
+        storeField<std::uint64_t>(n, (loadField<std::uint64_t>(n) & ~std::uint64_t{0xFFFF}) | stored);
+    }
     // Most positions found are never expanded, so a new one first gets a cheap bound, marked by
     // kLazy: its parent's pushes less one (a push lowers them by one at most), and the direction
     // of the push that made it. The freeze test and the matching wait until the position comes
     // first in the open list; it goes back in when its bound moves it later. Either bound keeps
-    // the search move-optimal, and bounds are capped at kValueMask, which keeps them bounds.
+    // the search move-optimal, and bounds are capped at kStoredMax, which keeps them bounds.
     static constexpr std::uint32_t kLazy = 0x80000000, kValueMask = 0x1FFFFFFF;
     static bool lazy(std::uint32_t b) { return b != kHopeless && (b & kLazy) != 0; }
     static std::uint32_t lazyBound(std::uint32_t pushes, int dir) {
-        return kLazy | static_cast<std::uint32_t>(dir) << 29 | std::min(pushes, kValueMask);
+        return kLazy | static_cast<std::uint32_t>(dir) << 29 | std::min(pushes, kStoredMax);
     }
     static std::uint64_t estimate(std::uint32_t b) { return std::uint64_t{b & kValueMask} * (kPushScale + 1); }
-    static std::uint32_t capped(std::uint32_t b) { return b == kHopeless ? kHopeless : std::min(b, kValueMask); }
+    static std::uint32_t capped(std::uint32_t b) { return b == kHopeless ? kHopeless : std::min(b, kStoredMax); }
+
+    // The pushes still needed, knowing the side of each piece the player is on.
+    std::uint32_t sideBound(const std::uint16_t* trash, int player) {
+        if (!sides_.available()) return bound(trash);
+        rows_.resize(pieces_);
+        sideCodes_.resize(pieces_);
+        for (std::size_t i = 0; i < pieces_; ++i) {
+            rows_[i] = sides_.fromSquare(trash[i], player);
+            sideCodes_[i] = static_cast<std::uint16_t>(sides_.sideOf(trash[i], player));
+        }
+        return memoBound(sideCodes_.data(), rows_.data());
+    }
 
     std::uint64_t openBytes() const { return open_.bytes(); }
     void add(std::uint64_t f, std::uint32_t id) { open_.add(f, id); }
 
     OpenList open_;
+    SideDistances sides_;
+    std::vector<std::uint16_t> sideCodes_;
     std::vector<std::uint64_t> childKeys_, childHash_, childCost_;
     std::vector<std::uint8_t> childDir_;
     std::vector<int> standSteps_;  // the player's steps to each of stands_
@@ -55,7 +94,7 @@ SolveResult OptimalSearch::run() {
     SolveResult result;
     if (p_.trashStuckOffCan || distances_.canCount() < static_cast<int>(pieces_)) return result;
     std::copy(p_.trash.begin(), p_.trash.end(), trash_.begin());
-    const std::uint32_t startBound = capped(bound(trash_.data()));
+    const std::uint32_t startBound = capped(sideBound(trash_.data(), p_.player));
     if (startBound == kHopeless) return result;
     codec_.encode(trash_.data(), p_.player, key_.data());
     bool added = false;
@@ -65,8 +104,7 @@ SolveResult OptimalSearch::run() {
     }
     unsigned char* start = table_.payload(0);
     storeField<std::uint64_t>(start, 0);
-    storeField<std::uint32_t>(start + 8, 0);
-    storeField<std::uint32_t>(start + 12, startBound);
+    setBound(start, startBound);
     add(estimate(startBound), 0);
 
     std::uint64_t taken = 0;
@@ -83,7 +121,13 @@ SolveResult OptimalSearch::run() {
             result.status = SolveStatus::solved;
             result.moves = static_cast<int>(cost / kPushScale);
             result.pushes = static_cast<int>(cost % kPushScale);
-            result.solution = pathTo(id, parentOf);
+            int startPlayer = 0;
+            const auto chain = costChain(p_, codec_, table_, walk_, id, costOf, kPushScale, startPlayer);
+            if (chain.empty()) {
+                stopAt(result, SolveLimit::memory);
+                break;
+            }
+            result.solution = spell(chain, startPlayer);
             finish(result, openBytes());
             return result;
         }
@@ -93,8 +137,8 @@ SolveResult OptimalSearch::run() {
             mark(trash_.data(), 1);
             const bool dead = deadlock_.deadlocked(occupied_, pushedTo);
             mark(trash_.data(), 0);
-            const std::uint32_t full = dead ? kHopeless : capped(bound(trash_.data()));
-            storeField<std::uint32_t>(node + 12, full);
+            const std::uint32_t full = dead ? kHopeless : capped(sideBound(trash_.data(), player));
+            setBound(node, full);
             if (full == kHopeless) continue;
             if (cost + estimate(full) != f) {
                 add(cost + estimate(full), id);
@@ -112,6 +156,7 @@ SolveResult OptimalSearch::run() {
         for (std::size_t c = 0; c < pushes_.size(); ++c) {
             const Push push = pushes_[c];
             if (standSteps_[c] == PlayerWalk::kOutOfReach) continue;
+            if (sides_.available() && sides_.deadAfterPush(trash_[push.piece] + directionOffset(p_, push.dir), push.dir)) continue;
             pushed(push);
             if (childHash_.size() <= children) {
                 childKeys_.resize((children + 1) * words);
@@ -131,19 +176,19 @@ SolveResult OptimalSearch::run() {
         for (std::size_t c = 0; c < children; ++c) {
             const std::uint64_t nextCost = childCost_[c];
             const std::uint32_t child = table_.find(&childKeys_[c * words], childHash_[c], added);
-            if (child == PositionTable::kFull) {
+            if (child == PositionTable::kFull || !costFits(nextCost)) {
                 stopAt(result, table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory);
                 break;
             }
             ++result.generated;
             unsigned char* n = table_.payload(child);
             if (added) {
-                storeField<std::uint32_t>(n + 12, lazyBound(pushesLeft - 1, childDir_[c]));
+                storeField<std::uint64_t>(n, 0);
+                setBound(n, lazyBound(pushesLeft - 1, childDir_[c]));
             } else if (boundOf(n) == kHopeless || costOf(n) <= nextCost) {
                 continue;
             }
-            storeField<std::uint64_t>(n, nextCost);
-            storeField<std::uint32_t>(n + 8, id);
+            setCost(n, nextCost);
             if (boundOf(n) != kHopeless) add(nextCost + estimate(boundOf(n)), child);
         }
         if (stopsAfterExpansion(result)) break;

@@ -1,4 +1,5 @@
 #include "core/game/LevelLoading.h"
+#include "core/rules/CellWords.h"
 #include "solver/GreedySearch.h"
 #include "solver/Improve.h"
 #include "solver/Solver.h"
@@ -130,6 +131,13 @@ const char* const kBoards[] = {
     "XXXXXXXX\nXX XXXXX\nXXFMT CX\nXXXXXXXX",
     // The same with an empty can in the pocket, one can more than pieces: it may stay empty.
     "XXXXXXXX\nXXCXXXXX\nXXFMT CX\nXXXXXXXX",
+    // A piece in the only door, the player below: one push up. Counted from the wrong side of
+    // the piece it would be lost.
+    "XXXXXXXX\nX C    X\nXXTXXXXX\nXM     X\nXXXXXXXX",
+    // Two doors: up out of the corridor, round through the other door and back onto the can.
+    "XXXXXXXX\nXC     X\nXXTXXX X\nXM     X\nXXXXXXXX",
+    // Unsolvable: the only door and the player above it: the piece goes down only, and is lost.
+    "XXXXXXXX\nX C M  X\nXXTXXXXX\nX      X\nXXXXXXXX",
     // Unsolvable: the piece sits in a corner off the can.
     "XXXXX\nXT  X\nX M X\nX  CX\nXXXXX",
     // Unsolvable: more trash than cans.
@@ -412,6 +420,31 @@ TEST(Solver, BothSearchesReportProgressWhileTheyRun) {
         if (!any && r.status == SolveStatus::solved) {
             EXPECT_LE(heard.back().bound, static_cast<std::uint64_t>(r.moves));
         }
+    }
+}
+
+
+// The player may start on a wall square, which no walk enters again: the way back to the start
+// still finds it.
+TEST(Solver, SolvesWithThePlayerStartingOnAWallSquare) {
+    constexpr std::uint16_t W = CELL_WALL, T = CELL_TRASH, C = CELL_CAN, M = CELL_PLAYER;
+    struct Case {
+        int rows, columns;
+        std::vector<std::uint16_t> words;
+        const char* solution;
+    };
+    const Case cases[] = {
+        {2, 4, {W | M, W, W, W, 0, T, 0, C}, "dRR"},
+        {3, 4, {W, W | M, W, W, 0, 0, 0, W, 0, T, 0, C}, "dldRR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.solution);
+        const auto p = puzzleFromWords(c.rows, c.columns, c.words);
+        ASSERT_TRUE(p.has_value());
+        const SolveResult r = solve(*p);
+        ASSERT_EQ(r.status, SolveStatus::solved);
+        EXPECT_EQ(r.solution, c.solution);
+        EXPECT_EQ(r.moves, static_cast<int>(std::string(c.solution).size()));
     }
 }
 
