@@ -5,7 +5,7 @@
 namespace search {
 
 GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward)
-    : SearchBase(p, limits, kPayload), backward_(backward), groups_(p, distances_), done_(codec_.words(), 4, limits.maxMemoryBytes),
+    : SearchBase(p, limits, kPayload), backward_(backward), done_(codec_.words(), 4, limits.maxMemoryBytes),
       start_(p.trash.begin(), p.trash.end()) {}
 
 void GreedySearch::add(std::uint64_t priority, std::uint32_t id) {
@@ -152,23 +152,13 @@ void GreedySearch::solved(SolveResult& result, std::uint32_t id, std::uint32_t p
         std::count_if(result.solution.begin(), result.solution.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
 }
 
-bool GreedySearch::groupDeadAfter(const Push& push) {
-    const int from = trash_[push.piece], to = from + directionOffset(p_, push.dir);
-    occupied_[static_cast<std::size_t>(from)] = 0;
-    occupied_[static_cast<std::size_t>(to)] = 1;
-    const bool dead = groups_.deadlocked(occupied_, to, from);
-    occupied_[static_cast<std::size_t>(to)] = 0;
-    occupied_[static_cast<std::size_t>(from)] = 1;
-    return dead;
-}
-
 void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
     candidatePushes();
     keepParentBound();
     bool added = false;
     for (std::size_t c = 0; c < pushes_.size(); ++c) {
         const Push push = pushes_[c];
-        if (!walk_.reached(stands_[c]) || deadAfter(push) || groupDeadAfter(push)) continue;
+        if (!walk_.reached(stands_[c]) || deadAfter(push)) continue;
         pushed(push);
         codec_.encode(next_.data(), trash_[push.piece], key_.data());
         const std::uint32_t child = table_.find(key_.data(), added);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "solver/GroupDeadlock.h"
 #include "solver/SearchBase.h"
 
 #include <cstdint>
@@ -52,12 +51,9 @@ private:
     void childrenBackwards(std::uint32_t id, SolveResult& result);
     void childrenForwards(std::uint32_t id, SolveResult& result);
     void store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound);
-    // Whether the group of pieces around the pushed one is stuck on its own.
-    bool groupDeadAfter(const Push& push);
 
     bool backward_;
     const GreedySearch* partner_ = nullptr;
-    GroupDeadlock groups_;
     PositionTable done_;  // by area: the id of the position expanded there
     std::map<std::uint64_t, std::vector<std::uint32_t>> open_;
     std::uint64_t openBytes_ = 0;
