@@ -74,7 +74,23 @@ int Matching::solve(const std::vector<int>& cost, int rows, int columns) {
     int* const way = match + m + 1;
     int* const minv = way + m + 1;
     used_.resize(m + 1);
-    for (std::size_t i = 1; i <= n; ++i) augment(i, cost.data(), m, u, v, match, way, minv, used_.data());
+    // Each row starts at its cheapest cost and takes its cheapest column while that is free:
+    // the potentials stay feasible and those pairs tight, so only the rows left need a path.
+    for (std::size_t i = 1; i <= n; ++i) {
+        const int* row = cost.data() + (i - 1) * m;
+        const std::size_t j = static_cast<std::size_t>(std::min_element(row, row + m) - row) + 1;
+        u[i] = row[j - 1];
+        if (match[j] == 0) match[j] = static_cast<int>(i);
+    }
+    // `way` marks the rows placed until the paths need it.
+    std::fill(way, way + m + 1, 0);
+    for (std::size_t j = 1; j <= m; ++j) way[static_cast<std::size_t>(match[j])] = 1;
+    std::vector<std::size_t>& left = left_;
+    left.clear();
+    for (std::size_t i = 1; i <= n; ++i) {
+        if (!way[i]) left.push_back(i);
+    }
+    for (std::size_t i : left) augment(i, cost.data(), m, u, v, match, way, minv, used_.data());
     return total(cost.data(), m, match);
 }
 

@@ -29,6 +29,7 @@ private:
 
     std::vector<int> buffer_;
     std::vector<std::uint8_t> used_;
+    std::vector<std::size_t> left_;  // rows without a column after the cheap start
     std::vector<int> keptCost_, kept_, work_, oldRow_;  // kept_: u, v, match of the kept solution
     std::size_t keptRows_ = 0;
 };

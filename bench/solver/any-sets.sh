@@ -3,9 +3,12 @@
 #   any-sets.sh SOLVER SECONDS JOBS SET...
 # A SET is a directory of one-level files (*.sok, *.xsb, *.SBX) or a collection file, each level
 # solved by `SOLVER --any --max-seconds SECONDS --max-memory 2048`. Prints per set the share solved
-# within 1 s, 10 s and 60 s (of those within the limit).
+# within 1 s, 10 s and 60 s (of those within the limit), and how many undecided levels each limit ended.
 # With OLD_SOLVER set to an earlier solver, each set is run by it first and then by SOLVER, the
 # two lines one under the other ("old", "new"). Extra solver flags go in SOLVER_FLAGS.
+# KEEP=PREFIX keeps a line per level in PREFIX[.LABEL].SET:
+#   file:level rc seconds moves limit positions megabytes
+# where limit names what ended an undecided search (time, memory, position) or is "none".
 set -eu
 solver=$1 seconds=$2 jobs=$3
 shift 3
@@ -26,14 +29,20 @@ levels() {
 run() {
   levels "$3" | xargs -r -P "$jobs" -L 1 sh -c '
       start=$(date +%s.%N)
-      out=$(timeout $(( '"$seconds"' + 30 )) "$0" --any $SOLVER_FLAGS --max-seconds '"$seconds"' --max-memory 2048 --level "$2" "$1" 2>/dev/null) && rc=0 || rc=$?
+      err=$(mktemp)
+      out=$(timeout $(( '"$seconds"' + 30 )) "$0" --any $SOLVER_FLAGS --max-seconds '"$seconds"' --max-memory 2048 --level "$2" "$1" 2>"$err") && rc=0 || rc=$?
       end=$(date +%s.%N)
       moves=$(echo "$out" | sed -n "s/^moves \([0-9]*\).*/\1/p")
-      echo "$1:$2 $rc $(echo "$end - $start" | bc) ${moves:-0}"' "$1" > /tmp/any-sets.$$
+      limit=$(sed -n "s/.*gave up at the \([a-z]*\) limit.*/\1/p" "$err")
+      held=$(sed -n "s/.*kept \([0-9]*\) of .*held \([0-9.]*\) MB.*/\1 \2/p" "$err")
+      rm -f "$err"
+      echo "$1:$2 $rc $(echo "$end - $start" | bc) ${moves:-0} ${limit:-none} ${held:-0 0}"' "$1" > /tmp/any-sets.$$
   awk -v set="$(basename "$3")" -v label="$2" '
     { n++; if ($2 == 0) { s1 += ($3 <= 1); s10 += ($3 <= 10); s60 += ($3 <= 60); t[++k] = $3 } }
+    $2 == 3 { ended[$5]++ }
     END { if (n == 0) { printf "%-24s %-4s no levels\n", set, label; exit }
-          printf "%-24s %-4s %4d levels  solved within 1 s %5.1f%%  10 s %5.1f%%  60 s %5.1f%%\n", set, label, n, 100*s1/n, 100*s10/n, 100*s60/n }' /tmp/any-sets.$$
+          printf "%-24s %-4s %4d levels  solved within 1 s %5.1f%%  10 s %5.1f%%  60 s %5.1f%%\n", set, label, n, 100*s1/n, 100*s10/n, 100*s60/n
+          for (limit in ended) printf "%-24s %-4s %4d undecided at the %s limit\n", "", label, ended[limit], limit }' /tmp/any-sets.$$
   if [ -n "${KEEP:-}" ]; then
     suffix=$(basename "$3")
     [ -z "$2" ] || suffix="$2.$suffix"

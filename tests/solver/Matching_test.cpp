@@ -9,16 +9,17 @@
 
 namespace {
 
-// Every assignment tried: the least total, or kNoMatching when each uses a forbidden cost.
-int bruteForce(const std::vector<int>& cost, int n) {
-    std::vector<int> perm(static_cast<std::size_t>(n));
+// Every way of giving each row its own column tried: the least total, or kNoMatching when each
+// uses a forbidden cost.
+int bruteForce(const std::vector<int>& cost, int rows, int columns) {
+    std::vector<int> perm(static_cast<std::size_t>(columns));
     std::iota(perm.begin(), perm.end(), 0);
     int best = Matching::kNoMatching;
     do {
         int sum = 0;
         bool allowed = true;
-        for (int i = 0; i < n; ++i) {
-            const int c = cost[static_cast<std::size_t>(i * n + perm[static_cast<std::size_t>(i)])];
+        for (int i = 0; i < rows; ++i) {
+            const int c = cost[static_cast<std::size_t>(i * columns + perm[static_cast<std::size_t>(i)])];
             if (c >= Matching::kForbidden) allowed = false;
             sum += c;
         }
@@ -44,10 +45,24 @@ TEST(Matching, OneRowChangedAgreesWithSolvingAfresh) {
             for (int& c : rowCost) c = entry();
             std::vector<int> changed = cost;
             std::copy(rowCost.begin(), rowCost.end(), changed.begin() + row * n);
-            const int expected = bruteForce(changed, n);
+            const int expected = bruteForce(changed, n, n);
             EXPECT_EQ(kept.withRow(row, rowCost.data()), expected) << "round " << round;
             EXPECT_EQ(fresh.solve(changed, n, n), expected) << "round " << round;
         }
+    }
+}
+
+// Fewer rows than columns, as with more cans than pieces: the least total over every way of
+// giving each row its own column, ties and forbidden costs among them.
+TEST(Matching, WideTablesAgreeWithEveryAssignmentTried) {
+    std::mt19937 random(91);
+    for (int round = 0; round < 400; ++round) {
+        const int columns = 2 + static_cast<int>(random() % 5);
+        const int rows = 1 + static_cast<int>(random() % static_cast<unsigned>(columns - 1));
+        std::vector<int> cost(static_cast<std::size_t>(rows * columns));
+        for (int& c : cost) c = random() % 5 == 0 ? Matching::kForbidden : static_cast<int>(random() % 4);
+        Matching m;
+        EXPECT_EQ(m.solve(cost, rows, columns), bruteForce(cost, rows, columns)) << "round " << round;
     }
 }
 

@@ -146,6 +146,10 @@ const char* const kBoards[] = {
     "XXXXXXX\nX T   X\nX  M  X\nX    CX\nXXXXXXX",
     // Unsolvable: two pieces block each other in a corridor end.
     "XXXXXXXX\nXTT   MX\nXXXXX XX\nXCC    X\nXXXXXXXX",
+    // A piece in a gap of the wall, another below it: pushed aside from below, both go up.
+    "XXXXXXX\nXC   CX\nX     X\nXXXTXXX\nX  T  X\nX   M X\nXXXXXXX",
+    // Unsolvable: the same pair seen from above, where neither piece can ever be moved.
+    "XXXXXXX\nXC   CX\nXM    X\nXXXTXXX\nX  T  X\nX     X\nXXXXXXX",
 };
 
 TEST(Solver, AgreesWithBreadthFirstSearchOnTheOptimum) {
