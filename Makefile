@@ -60,6 +60,9 @@ bench: deps
 	@OLD_SOLVER='$(OLD_SOLVER)' bench/solver/any-sets.sh $(BENCH_BUILD)/tools/solver/solver $(ANY_SECONDS) $(ANY_JOBS) \
 	  bench/solver/hard-features.txt $(BENCH_BUILD)/level-sets/rooms20x20p10.txt \
 	  $(BENCH_BUILD)/level-sets/rooms20x20p15.txt $(BENCH_BUILD)/level-sets/rooms20x20p20.txt $(LEVEL_SETS)
+	@# The shortest search on 20 × 20 rooms of 10 pieces: the share proven within 1, 10 and 60 s.
+	@SEARCH=shortest OLD_SOLVER='$(OLD_SOLVER)' bench/solver/any-sets.sh $(BENCH_BUILD)/tools/solver/solver 60 $(ANY_JOBS) \
+	  $(BENCH_BUILD)/level-sets/shortest20x20p10.txt
 
 # Its own build with clang and libFuzzer; only this target needs them.
 fuzz: deps

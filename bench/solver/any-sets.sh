@@ -6,6 +6,7 @@
 # within 1 s, 10 s and 60 s (of those within the limit), and how many undecided levels each limit ended.
 # With OLD_SOLVER set to an earlier solver, each set is run by it first and then by SOLVER, the
 # two lines one under the other ("old", "new"). Extra solver flags go in SOLVER_FLAGS.
+# SEARCH=shortest runs the shortest search instead of --any: "solved" then means proven shortest.
 # KEEP=PREFIX keeps a line per level in PREFIX[.LABEL].SET:
 #   file:level rc seconds moves limit positions megabytes
 # where limit names what ended an undecided search (time, memory, position) or is "none".
@@ -13,6 +14,7 @@ set -eu
 solver=$1 seconds=$2 jobs=$3
 shift 3
 SOLVER_FLAGS=${SOLVER_FLAGS:-}
+[ "${SEARCH:-any}" = shortest ] || SOLVER_FLAGS="--any $SOLVER_FLAGS"
 export SOLVER_FLAGS
 
 levels() {
@@ -30,7 +32,7 @@ run() {
   levels "$3" | xargs -r -P "$jobs" -L 1 sh -c '
       start=$(date +%s.%N)
       err=$(mktemp)
-      out=$(timeout $(( '"$seconds"' + 30 )) "$0" --any $SOLVER_FLAGS --max-seconds '"$seconds"' --max-memory 2048 --level "$2" "$1" 2>"$err") && rc=0 || rc=$?
+      out=$(timeout $(( '"$seconds"' + 30 )) "$0" $SOLVER_FLAGS --max-seconds '"$seconds"' --max-memory 2048 --level "$2" "$1" 2>"$err") && rc=0 || rc=$?
       end=$(date +%s.%N)
       moves=$(echo "$out" | sed -n "s/^moves \([0-9]*\).*/\1/p")
       limit=$(sed -n "s/.*gave up at the \([a-z]*\) limit.*/\1/p" "$err")

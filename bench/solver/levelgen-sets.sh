@@ -2,7 +2,9 @@
 # The generated sets the fast search is measured on, the same for every run (fixed seeds):
 #   levelgen-sets.sh LEVELGEN DIR
 # writes DIR/rooms20x20p10.txt, p15 and p20: 100 rooms of 20 × 20 each, with 10, 15 and 20
-# pieces, scrambled by 400 random pulls; the seeds those of the benchmark's anyP sets.
+# pieces, scrambled by 400 random pulls; the seeds those of the benchmark's anyP sets. And
+# DIR/shortest20x20p10.txt: 40 rooms of 20 × 20 with 10 pieces, 15 pulls from solved, for the
+# shortest search.
 set -eu
 levelgen=$1 dir=$2
 mkdir -p "$dir"
@@ -16,3 +18,4 @@ for pieces in 10 15 20; do
     k=$((k + 1))
   done
 done
+"$levelgen" --set 40 --rows 20 --cols 20 --pieces 10 --pulls 15 --seed 1 > "$dir/shortest20x20p10.txt"
