@@ -7,7 +7,14 @@ namespace search {
 GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward)
     : SearchBase(p, limits, kPayload), backward_(backward), corral_(p, distances_),
       done_(codec_.words(), 4, limits.maxMemoryBytes), start_(p.trash.begin(), p.trash.end()),
-      packing_(backward ? PackingOrder() : PackingOrder(p)) {}
+      packing_(backward ? PackingOrder() : PackingOrder(p)) {
+    // Backwards, pieces back on their start squares break the bound's plateaus well; forwards
+    // cans filled did not: it lost rooms the plain order solves at once.
+    if (!backward) return;
+    std::vector<std::uint8_t> home(p.wall.size(), 0);
+    for (const int sq : p.trash) home[static_cast<std::size_t>(sq)] = 1;
+    order_ = SearchOrder(std::move(home));
+}
 
 void GreedySearch::add(std::uint64_t priority, std::uint32_t id) {
     auto& bucket = open_[priority];
@@ -15,13 +22,13 @@ void GreedySearch::add(std::uint64_t priority, std::uint32_t id) {
     bucket.push_back(id);
 }
 
-void GreedySearch::store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound) {
+void GreedySearch::store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound,
+                         const std::uint16_t* trash) {
     unsigned char* n = table_.payload(child);
     storeField<std::uint32_t>(n, parent);
     storeField<std::uint32_t>(n + 4, pushes);
     storeField<std::uint32_t>(n + 8, bound);
-    // Nearest first; among equals the one with fewer pushes behind it.
-    if (bound != kHopeless) add((std::uint64_t{bound} << 32) | pushes, child);
+    if (bound != kHopeless) add(order_.priority(bound, pushes, trash, pieces_), child);
 }
 
 bool GreedySearch::addStart(const std::uint16_t* trash, int player, std::uint32_t bound, SolveResult& result) {
@@ -32,7 +39,7 @@ bool GreedySearch::addStart(const std::uint16_t* trash, int player, std::uint32_
         stopAt(result, limits_.maxNodes == 0 ? SolveLimit::nodes : SolveLimit::memory);
         return false;
     }
-    if (added) store(id, backward_ ? kRoot : 0, 0, bound);
+    if (added) store(id, backward_ ? kRoot : 0, 0, bound, trash);
     progressBound_ = bound;
     return true;
 }
@@ -172,7 +179,7 @@ void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
         }
         ++result.generated;
         if (!added) continue;
-        store(child, id, pushesOf(table_.payload(id)) + 1, childBound(push));
+        store(child, id, pushesOf(table_.payload(id)) + 1, childBound(push), next_.data());
         if (packing_.inRoom(to) && !packing_.inRoom(from)) entered_.push_back({child, to});
     }
     for (const auto& [child, piece] : entered_) {
@@ -199,7 +206,7 @@ void GreedySearch::packRoom(std::uint32_t entered, int piece, SolveResult& resul
             return;
         }
         ++result.generated;
-        if (added) store(child, parent, pushesOf(table_.payload(parent)) + 1, bound(at.data()));
+        if (added) store(child, parent, pushesOf(table_.payload(parent)) + 1, bound(at.data()), at.data());
         parent = child;
     }
 }
@@ -236,7 +243,8 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
             if (!added) continue;
             pullRow(to, row.data());
             const int m = pullMatching_.withRow(static_cast<int>(i), row.data());
-            store(child, id, pushesOf(table_.payload(id)) + 1, m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m));
+            store(child, id, pushesOf(table_.payload(id)) + 1, m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m),
+                  next_.data());
         }
     }
 }
@@ -251,8 +259,8 @@ bool GreedySearch::step(SolveResult& result, std::uint64_t expansions) {
             return true;
         }
         auto bucket = open_.begin();
-        progressBound_ = std::min(progressBound_, bucket->first >> 32);
         const std::uint32_t id = bucket->second.back();
+        progressBound_ = std::min<std::uint64_t>(progressBound_, loadField<std::uint32_t>(table_.payload(id) + 8));
         bucket->second.pop_back();
         if (bucket->second.empty()) {
             openBytes_ -= bucket->second.capacity() * 4;

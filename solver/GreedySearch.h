@@ -3,6 +3,7 @@
 #include "solver/Corral.h"
 #include "solver/PackingOrder.h"
 #include "solver/SearchBase.h"
+#include "solver/SearchOrder.h"
 
 #include <cstdint>
 #include <map>
@@ -52,7 +53,8 @@ private:
     std::uint32_t keepPullBound();
     void childrenBackwards(std::uint32_t id, SolveResult& result);
     void childrenForwards(std::uint32_t id, SolveResult& result);
-    void store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound);
+    void store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound,
+               const std::uint16_t* trash);
     // A piece just pushed into a room of cans goes on to its can there, push by push.
     void packRoom(std::uint32_t entered, int piece, SolveResult& result);
 
@@ -68,6 +70,7 @@ private:
     Matching pullMatching_;
     std::vector<int> pullCost_;
     PackingOrder packing_;  // forwards only
+    SearchOrder order_;
     struct Entered {
         std::uint32_t id;
         int piece;
