@@ -74,7 +74,7 @@ std::uint32_t GreedySearch::keepPullBound() {
     for (std::size_t i = 0; i < pieces_; ++i) pullRow(trash_[i], pullCost_.data() + i * pieces_);
     const int n = static_cast<int>(pieces_);
     pullMatching_.keep(pullCost_, n, n);
-    const int m = pullMatching_.solve(pullCost_, n, n);
+    const int m = pullMatching_.kept();
     return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
 }
 
@@ -205,7 +205,7 @@ void GreedySearch::packRoom(std::uint32_t entered, int piece, SolveResult& resul
 }
 
 void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
-    keepPullBound();
+    bool kept = false;  // solved at the first new child
     std::vector<int>& row = cost_;
     row.resize(pieces_);
     bool added = false;
@@ -234,6 +234,7 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
             }
             ++result.generated;
             if (!added) continue;
+            if (!kept) keepPullBound(), kept = true;
             pullRow(to, row.data());
             const int m = pullMatching_.withRow(static_cast<int>(i), row.data());
             store(child, id, pushesOf(table_.payload(id)) + 1, m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m));

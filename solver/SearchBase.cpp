@@ -49,7 +49,9 @@ std::uint32_t SearchBase::matchedBound(const std::uint16_t* trash) {
     return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
 }
 
-void SearchBase::keepParentBound() {
+void SearchBase::keepParentBound() { parentState_ = ParentState::unknown; }
+
+void SearchBase::solveParent() {
     const int pieces = static_cast<int>(pieces_), cans = distances_.canCount();
     cost_.resize(static_cast<std::size_t>(pieces * cans));
     for (int i = 0; i < pieces; ++i) {
@@ -59,11 +61,22 @@ void SearchBase::keepParentBound() {
             cost_[static_cast<std::size_t>(i * cans + k)] = d == PushDistances::kUnreachable ? Matching::kForbidden : d;
         }
     }
-    parentKept_ = matching_.keep(cost_, pieces, cans);
+    if (cans == pieces) {
+        const std::size_t n = pieces_ + 1;
+        solution_.resize(3 * n);
+        if (solvedCache_.get(trash_.data(), solution_.data(), solution_.data() + n, solution_.data() + 2 * n)) {
+            matching_.keepSolved(cost_, pieces, solution_.data());
+            parentState_ = ParentState::kept;
+            return;
+        }
+    }
+    parentState_ = matching_.keep(cost_, pieces, cans) ? ParentState::kept : ParentState::notKept;
 }
 
 std::uint32_t SearchBase::childBound(const Push& push) {
-    if (!parentKept_) return bound(next_.data());
+    // Solved at the first child that needs it: often every child is known already.
+    if (parentState_ == ParentState::unknown) solveParent();
+    if (parentState_ == ParentState::notKept) return bound(next_.data());
     const int to = trash_[push.piece] + directionOffset(p_, push.dir), cans = distances_.canCount();
     rowCost_.resize(static_cast<std::size_t>(cans));
     const std::uint16_t* toCans = distances_.fromSquare(to);
@@ -71,6 +84,13 @@ std::uint32_t SearchBase::childBound(const Push& push) {
         rowCost_[static_cast<std::size_t>(k)] = toCans[k] == PushDistances::kUnreachable ? Matching::kForbidden : toCans[k];
     }
     const int m = matching_.withRow(push.piece, rowCost_.data());
+    if (m != Matching::kNoMatching) {
+        rowSquare_.assign(trash_.begin(), trash_.end());
+        rowSquare_[push.piece] = static_cast<std::uint16_t>(to);
+        const int* s = matching_.lastSolution();
+        const std::size_t n = pieces_ + 1;
+        solvedCache_.put(next_.data(), rowSquare_.data(), s, s + n, s + 2 * n);
+    }
     return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
 }
 

@@ -1,0 +1,44 @@
+#include "solver/MatchingCache.h"
+
+#include <algorithm>
+
+MatchingCache::MatchingCache(std::size_t rows)
+    : rows_(rows), hashes_(rows > 0 ? kSlots : 0, 0), squares_(hashes_.size() * rows, 0),
+      solutions_(hashes_.size() * rows * 3, 0) {}
+
+std::uint64_t MatchingCache::hash(const std::uint16_t* trash) const {
+    std::uint64_t h = 0x243F6A8885A308D3ull;
+    for (std::size_t k = 0; k < rows_; ++k) h = (h ^ trash[k]) * 0xFF51AFD7ED558CCDull;
+    return (h ^ h >> 31) | 1;
+}
+
+void MatchingCache::put(const std::uint16_t* trash, const std::uint16_t* rowSquare, const int* u, const int* v,
+                        const int* match) {
+    if (rows_ == 0) return;
+    const std::uint64_t h = hash(trash);
+    const std::size_t slot = h & (kSlots - 1), n = rows_;
+    hashes_[slot] = h;
+    std::copy(trash, trash + n, squares_.begin() + static_cast<std::ptrdiff_t>(slot * n));
+    int* const at = solutions_.data() + slot * n * 3;
+    for (std::size_t j = 1; j <= n; ++j) {
+        const auto row = static_cast<std::size_t>(match[j]);
+        const auto sorted = static_cast<std::size_t>(std::lower_bound(trash, trash + n, rowSquare[row - 1]) - trash);
+        at[sorted] = u[row];
+        at[n + j - 1] = v[j];
+        at[2 * n + j - 1] = static_cast<int>(sorted) + 1;
+    }
+}
+
+bool MatchingCache::get(const std::uint16_t* trash, int* u, int* v, int* match) const {
+    if (rows_ == 0) return false;
+    const std::uint64_t h = hash(trash);
+    const std::size_t slot = h & (kSlots - 1), n = rows_;
+    const std::uint16_t* kept = squares_.data() + slot * n;
+    if (hashes_[slot] != h || !std::equal(trash, trash + n, kept)) return false;
+    const int* const at = solutions_.data() + slot * n * 3;
+    u[0] = v[0] = match[0] = 0;
+    std::copy(at, at + n, u + 1);
+    std::copy(at + n, at + 2 * n, v + 1);
+    std::copy(at + 2 * n, at + 3 * n, match + 1);
+    return true;
+}
