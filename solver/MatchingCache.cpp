@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-MatchingCache::MatchingCache(std::size_t rows)
-    : rows_(rows), hashes_(rows > 0 ? kSlots : 0, 0), squares_(hashes_.size() * rows, 0),
-      solutions_(hashes_.size() * rows * 3, 0) {}
+std::uint64_t MatchingCache::bytes() const {
+    return hashes_.size() * sizeof(std::uint64_t) + squares_.size() * sizeof(std::uint16_t) +
+           solutions_.size() * sizeof(int);
+}
 
 std::uint64_t MatchingCache::hash(const std::uint16_t* trash) const {
     std::uint64_t h = 0x243F6A8885A308D3ull;
@@ -15,8 +16,18 @@ std::uint64_t MatchingCache::hash(const std::uint16_t* trash) const {
 void MatchingCache::put(const std::uint16_t* trash, const std::uint16_t* rowSquare, const int* u, const int* v,
                         const int* match) {
     if (rows_ == 0) return;
+    const std::size_t n = rows_;
+    if (hashes_.empty()) {
+        std::size_t slots = kMostSlots;
+        while (slots > 1 && slots * (sizeof(std::uint64_t) + n * (sizeof(std::uint16_t) + 3 * sizeof(int))) > kMostBytes)
+            slots /= 2;
+        mask_ = slots - 1;
+        hashes_.assign(slots, 0);
+        squares_.assign(slots * n, 0);
+        solutions_.assign(slots * n * 3, 0);
+    }
     const std::uint64_t h = hash(trash);
-    const std::size_t slot = h & (kSlots - 1), n = rows_;
+    const std::size_t slot = h & mask_;
     hashes_[slot] = h;
     std::copy(trash, trash + n, squares_.begin() + static_cast<std::ptrdiff_t>(slot * n));
     int* const at = solutions_.data() + slot * n * 3;
@@ -30,9 +41,9 @@ void MatchingCache::put(const std::uint16_t* trash, const std::uint16_t* rowSqua
 }
 
 bool MatchingCache::get(const std::uint16_t* trash, int* u, int* v, int* match) const {
-    if (rows_ == 0) return false;
+    if (hashes_.empty()) return false;
     const std::uint64_t h = hash(trash);
-    const std::size_t slot = h & (kSlots - 1), n = rows_;
+    const std::size_t slot = h & mask_, n = rows_;
     const std::uint16_t* kept = squares_.data() + slot * n;
     if (hashes_[slot] != h || !std::equal(trash, trash + n, kept)) return false;
     const int* const at = solutions_.data() + slot * n * 3;

@@ -10,7 +10,10 @@
 // from the pieces' ascending order the slot is found by.
 class MatchingCache {
 public:
-    explicit MatchingCache(std::size_t rows);
+    explicit MatchingCache(std::size_t rows) : rows_(rows) {}
+
+    // Held once the first solution is put.
+    std::uint64_t bytes() const;
 
     // `trash` ascending; `rowSquare` the square of each row of the solution (u per row, v and
     // match per column, all 1-based as Matching keeps them).
@@ -19,10 +22,12 @@ public:
     bool get(const std::uint16_t* trash, int* u, int* v, int* match) const;
 
 private:
-    static constexpr std::size_t kSlots = 1 << 12;
+    // The best-looking position is often one found some thousands of expansions before.
+    static constexpr std::size_t kMostSlots = 1 << 16, kMostBytes = std::size_t{32} << 20;
     std::uint64_t hash(const std::uint16_t* trash) const;
 
     std::size_t rows_;
+    std::size_t mask_ = 0;
     std::vector<std::uint64_t> hashes_;  // 0: empty
     std::vector<std::uint16_t> squares_;
     std::vector<int> solutions_;  // per slot: u by row, then v and match by column

@@ -144,7 +144,7 @@ void SearchBase::pushed(const Push& push) {
 }
 
 bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
-    const std::uint64_t bytes = table_.bytes() + extraBytes;
+    const std::uint64_t bytes = table_.bytes() + solvedCache_.bytes() + extraBytes;
     peak_ = std::max(peak_, bytes);
     if (limits_.positionsKept) limits_.positionsKept->store(table_.count(), std::memory_order_relaxed);
     SolveLimit hit = SolveLimit::none;
@@ -164,7 +164,7 @@ bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
 }
 
 void SearchBase::finish(SolveResult& result, std::uint64_t extraBytes) {
-    peak_ = std::max(peak_, table_.bytes() + extraBytes);
+    peak_ = std::max(peak_, table_.bytes() + solvedCache_.bytes() + extraBytes);
     result.stored = table_.count();
     if (limits_.positionsKept) limits_.positionsKept->store(result.stored, std::memory_order_relaxed);
     result.bytesPerPosition = table_.recordBytes();
