@@ -53,3 +53,20 @@ bool MatchingCache::get(const std::uint16_t* trash, int* u, int* v, int* match) 
     std::copy(at + 2 * n, at + 3 * n, match + 1);
     return true;
 }
+
+bool MatchingCache::restore(const std::uint16_t* trash, const std::vector<int>& cost, Matching& matching) {
+    const std::size_t n = rows_ + 1;
+    solution_.resize(3 * n);
+    if (!get(trash, solution_.data(), solution_.data() + n, solution_.data() + 2 * n)) return false;
+    matching.keepSolved(cost, static_cast<int>(rows_), solution_.data());
+    return true;
+}
+
+void MatchingCache::putLast(const std::uint16_t* child, const std::uint16_t* parent, std::size_t row, int to,
+                            const Matching& matching) {
+    rowSquare_.assign(parent, parent + rows_);
+    rowSquare_[row] = static_cast<std::uint16_t>(to);
+    const int* s = matching.lastSolution();
+    const std::size_t n = rows_ + 1;
+    put(child, rowSquare_.data(), s, s + n, s + 2 * n);
+}

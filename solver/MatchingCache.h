@@ -1,5 +1,7 @@
 #pragma once
 
+#include "solver/Matching.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +23,14 @@ public:
     // The solution kept for `trash` with rows in its ascending order; false when none is.
     bool get(const std::uint16_t* trash, int* u, int* v, int* match) const;
 
+    // `matching` keeps `cost`, the table of `trash` (ascending), from the solution kept for it;
+    // false when none is.
+    bool restore(const std::uint16_t* trash, const std::vector<int>& cost, Matching& matching);
+    // Puts the optimum of matching's last withRow: `child` (ascending) is `parent` with the piece
+    // of that row moved to `to`.
+    void putLast(const std::uint16_t* child, const std::uint16_t* parent, std::size_t row, int to,
+                 const Matching& matching);
+
 private:
     // The best-looking position is often one found some thousands of expansions before.
     static constexpr std::size_t kMostSlots = 1 << 16, kMostBytes = std::size_t{32} << 20;
@@ -31,4 +41,6 @@ private:
     std::vector<std::uint64_t> hashes_;  // 0: empty
     std::vector<std::uint16_t> squares_;
     std::vector<int> solutions_;  // per slot: u by row, then v and match by column
+    std::vector<int> solution_;
+    std::vector<std::uint16_t> rowSquare_;
 };

@@ -61,14 +61,9 @@ void SearchBase::solveParent() {
             cost_[static_cast<std::size_t>(i * cans + k)] = d == PushDistances::kUnreachable ? Matching::kForbidden : d;
         }
     }
-    if (cans == pieces) {
-        const std::size_t n = pieces_ + 1;
-        solution_.resize(3 * n);
-        if (solvedCache_.get(trash_.data(), solution_.data(), solution_.data() + n, solution_.data() + 2 * n)) {
-            matching_.keepSolved(cost_, pieces, solution_.data());
-            parentState_ = ParentState::kept;
-            return;
-        }
+    if (cans == pieces && solvedCache_.restore(trash_.data(), cost_, matching_)) {
+        parentState_ = ParentState::kept;
+        return;
     }
     parentState_ = matching_.keep(cost_, pieces, cans) ? ParentState::kept : ParentState::notKept;
 }
@@ -84,13 +79,7 @@ std::uint32_t SearchBase::childBound(const Push& push) {
         rowCost_[static_cast<std::size_t>(k)] = toCans[k] == PushDistances::kUnreachable ? Matching::kForbidden : toCans[k];
     }
     const int m = matching_.withRow(push.piece, rowCost_.data());
-    if (m != Matching::kNoMatching) {
-        rowSquare_.assign(trash_.begin(), trash_.end());
-        rowSquare_[push.piece] = static_cast<std::uint16_t>(to);
-        const int* s = matching_.lastSolution();
-        const std::size_t n = pieces_ + 1;
-        solvedCache_.put(next_.data(), rowSquare_.data(), s, s + n, s + 2 * n);
-    }
+    if (m != Matching::kNoMatching) solvedCache_.putLast(next_.data(), trash_.data(), push.piece, to, matching_);
     return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
 }
 

@@ -100,8 +100,6 @@ protected:
     enum class ParentState : std::uint8_t { unknown, kept, notKept };
     ParentState parentState_ = ParentState::unknown;
     MatchingCache solvedCache_{distances_.canCount() == static_cast<int>(pieces_) ? pieces_ : 0};
-    std::vector<int> solution_;
-    std::vector<std::uint16_t> rowSquare_;
     std::vector<int> rowCost_;
     // The bound depends on the pieces alone, and the same pieces come back with the player
     // elsewhere: the last bound of each slot is kept, for boards with few pieces.
