@@ -237,7 +237,7 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
             if (!kept) keepPullBound(), kept = true;
             pullRow(to, row.data());
             const int m = pullMatching_.withRow(static_cast<int>(i), row.data());
-            if (m != Matching::kNoMatching) pullSolved_.putLast(next_.data(), trash_.data(), i, to, pullMatching_);
+            if (m != Matching::kNoMatching) pullSolved_.putLast(next_.data(), i, to, pullMatching_);
             store(child, id, pushesOf(table_.payload(id)) + 1, m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m));
         }
     }

@@ -79,7 +79,7 @@ std::uint32_t SearchBase::childBound(const Push& push) {
         rowCost_[static_cast<std::size_t>(k)] = toCans[k] == PushDistances::kUnreachable ? Matching::kForbidden : toCans[k];
     }
     const int m = matching_.withRow(push.piece, rowCost_.data());
-    if (m != Matching::kNoMatching) solvedCache_.putLast(next_.data(), trash_.data(), push.piece, to, matching_);
+    if (m != Matching::kNoMatching) solvedCache_.putLast(next_.data(), push.piece, to, matching_);
     return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
 }
 
