@@ -80,8 +80,8 @@ std::uint32_t GreedySearch::keepPullBound() {
     pullCost_.resize(pieces_ * pieces_);
     for (std::size_t i = 0; i < pieces_; ++i) pullRow(trash_[i], pullCost_.data() + i * pieces_);
     const int n = static_cast<int>(pieces_);
-    pullMatching_.keep(pullCost_, n, n);
-    const int m = pullMatching_.solve(pullCost_, n, n);
+    if (!pullSolved_.restore(trash_.data(), pullCost_, pullMatching_)) pullMatching_.keep(pullCost_, n, n);
+    const int m = pullMatching_.kept();
     return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
 }
 
@@ -212,7 +212,7 @@ void GreedySearch::packRoom(std::uint32_t entered, int piece, SolveResult& resul
 }
 
 void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
-    keepPullBound();
+    bool kept = false;  // solved at the first new child
     std::vector<int>& row = cost_;
     row.resize(pieces_);
     bool added = false;
@@ -241,8 +241,10 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
             }
             ++result.generated;
             if (!added) continue;
+            if (!kept) keepPullBound(), kept = true;
             pullRow(to, row.data());
             const int m = pullMatching_.withRow(static_cast<int>(i), row.data());
+            if (m != Matching::kNoMatching) pullSolved_.putLast(next_.data(), i, to, pullMatching_);
             store(child, id, pushesOf(table_.payload(id)) + 1, m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m),
                   next_.data());
         }

@@ -40,7 +40,7 @@ private:
     static std::uint32_t parentOf(const unsigned char* n) { return loadField<std::uint32_t>(n); }
     static std::uint32_t pushesOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 4); }
 
-    std::uint64_t otherBytes() const { return done_.bytes() + openBytes_ + open_.size() * 64; }
+    std::uint64_t otherBytes() const { return done_.bytes() + pullSolved_.bytes() + openBytes_ + open_.size() * 64; }
     void add(std::uint64_t priority, std::uint32_t id);
     bool addStart(const std::uint16_t* trash, int player, std::uint32_t bound, SolveResult& result);
     bool backAtStart() const;
@@ -68,6 +68,7 @@ private:
     std::vector<std::uint16_t> pull_;       // square × pieces: pulls from a square to each start square
     std::vector<std::uint8_t> pullDead_;    // no start square can be reached from here by pulls
     Matching pullMatching_;
+    MatchingCache pullSolved_{pieces_};
     std::vector<int> pullCost_;
     PackingOrder packing_;  // forwards only
     SearchOrder order_;

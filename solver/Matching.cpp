@@ -96,13 +96,22 @@ int Matching::solve(const std::vector<int>& cost, int rows, int columns) {
 
 bool Matching::keep(const std::vector<int>& cost, int rows, int columns) {
     keptRows_ = 0;
+    keptOptimum_ = kNoMatching;
     if (rows == 0 || rows != columns) return false;
-    solve(cost, rows, columns);
+    keptOptimum_ = solve(cost, rows, columns);
     const auto n = static_cast<std::size_t>(rows);
     keptRows_ = n;
     keptCost_.assign(cost.begin(), cost.begin() + static_cast<std::ptrdiff_t>(n * n));
     kept_.assign(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(3 * (n + 1)));
     return true;
+}
+
+void Matching::keepSolved(const std::vector<int>& cost, int rows, const int* solution) {
+    const auto n = static_cast<std::size_t>(rows);
+    keptRows_ = n;
+    keptCost_.assign(cost.begin(), cost.begin() + static_cast<std::ptrdiff_t>(n * n));
+    kept_.assign(solution, solution + 3 * (n + 1));
+    keptOptimum_ = total(keptCost_.data(), n, kept_.data() + 2 * (n + 1));
 }
 
 int Matching::withRow(int row, const int* rowCost) {

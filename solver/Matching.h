@@ -18,6 +18,13 @@ public:
     // tables are kept (every column matched keeps the potentials a proof of optimality); false
     // otherwise, and then withRow must not be called.
     bool keep(const std::vector<int>& cost, int rows, int columns);
+    // Keeps `cost` with an optimal solution found before for the same table, laid out as
+    // lastSolution() gives it: no solve.
+    void keepSolved(const std::vector<int>& cost, int rows, const int* solution);
+    // u, v and match of withRow's optimum, rows + 1 entries each.
+    const int* lastSolution() const { return work_.data(); }
+    // The optimum of the kept table, kNoMatching when none.
+    int kept() const { return keptOptimum_; }
     // The optimum of the kept table with row `row` costing `rowCost` (columns entries) instead.
     int withRow(int row, const int* rowCost);
 
@@ -32,4 +39,5 @@ private:
     std::vector<std::size_t> left_;  // rows without a column after the cheap start
     std::vector<int> keptCost_, kept_, work_, oldRow_;  // kept_: u, v, match of the kept solution
     std::size_t keptRows_ = 0;
+    int keptOptimum_ = kNoMatching;
 };

@@ -61,7 +61,9 @@ std::uint32_t SearchBase::matchedRows(const std::uint16_t* const* rows) {
     return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
 }
 
-void SearchBase::keepParentBound() {
+void SearchBase::keepParentBound() { parentState_ = ParentState::unknown; }
+
+void SearchBase::solveParent() {
     const int pieces = static_cast<int>(pieces_), cans = distances_.canCount();
     cost_.resize(static_cast<std::size_t>(pieces * cans));
     for (int i = 0; i < pieces; ++i) {
@@ -71,11 +73,17 @@ void SearchBase::keepParentBound() {
             cost_[static_cast<std::size_t>(i * cans + k)] = d == PushDistances::kUnreachable ? Matching::kForbidden : d;
         }
     }
-    parentKept_ = matching_.keep(cost_, pieces, cans);
+    if (cans == pieces && solvedCache_.restore(trash_.data(), cost_, matching_)) {
+        parentState_ = ParentState::kept;
+        return;
+    }
+    parentState_ = matching_.keep(cost_, pieces, cans) ? ParentState::kept : ParentState::notKept;
 }
 
 std::uint32_t SearchBase::childBound(const Push& push) {
-    if (!parentKept_) return bound(next_.data());
+    // Solved at the first child that needs it: often every child is known already.
+    if (parentState_ == ParentState::unknown) solveParent();
+    if (parentState_ == ParentState::notKept) return bound(next_.data());
     const int to = trash_[push.piece] + directionOffset(p_, push.dir), cans = distances_.canCount();
     rowCost_.resize(static_cast<std::size_t>(cans));
     const std::uint16_t* toCans = distances_.fromSquare(to);
@@ -83,6 +91,7 @@ std::uint32_t SearchBase::childBound(const Push& push) {
         rowCost_[static_cast<std::size_t>(k)] = toCans[k] == PushDistances::kUnreachable ? Matching::kForbidden : toCans[k];
     }
     const int m = matching_.withRow(push.piece, rowCost_.data());
+    if (m != Matching::kNoMatching) solvedCache_.putLast(next_.data(), push.piece, to, matching_);
     return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
 }
 
@@ -136,7 +145,7 @@ void SearchBase::pushed(const Push& push) {
 }
 
 bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
-    const std::uint64_t bytes = table_.bytes() + extraBytes;
+    const std::uint64_t bytes = table_.bytes() + solvedCache_.bytes() + extraBytes;
     peak_ = std::max(peak_, bytes);
     if (limits_.positionsKept) limits_.positionsKept->store(table_.count(), std::memory_order_relaxed);
     SolveLimit hit = SolveLimit::none;
@@ -156,7 +165,7 @@ bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
 }
 
 void SearchBase::finish(SolveResult& result, std::uint64_t extraBytes) {
-    peak_ = std::max(peak_, table_.bytes() + extraBytes);
+    peak_ = std::max(peak_, table_.bytes() + solvedCache_.bytes() + extraBytes);
     result.stored = table_.count();
     if (limits_.positionsKept) limits_.positionsKept->store(result.stored, std::memory_order_relaxed);
     result.bytesPerPosition = table_.recordBytes();

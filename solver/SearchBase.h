@@ -2,6 +2,7 @@
 
 #include "solver/Deadlock.h"
 #include "solver/Matching.h"
+#include "solver/MatchingCache.h"
 #include "solver/PlayerWalk.h"
 #include "solver/PositionTable.h"
 #include "solver/PushDistances.h"
@@ -56,6 +57,7 @@ protected:
     // The same for the children of the position in trash_, one push each: the parent's matching
     // is kept, and a child's costs one augmenting path where the table is square.
     void keepParentBound();
+    void solveParent();
     std::uint32_t childBound(const Push& push);
     bool complete(const std::uint16_t* trash) const;
     // The pushes open from the position in trash_: the stand is free, the square beyond free and
@@ -99,7 +101,9 @@ protected:
     std::vector<Push> pushes_;
     std::vector<int> cost_;
     Matching matching_;
-    bool parentKept_ = false;
+    enum class ParentState : std::uint8_t { unknown, kept, notKept };
+    ParentState parentState_ = ParentState::unknown;
+    MatchingCache solvedCache_{distances_.canCount() == static_cast<int>(pieces_) ? pieces_ : 0};
     std::vector<int> rowCost_;
     std::vector<const std::uint16_t*> rows_;
     // The bound depends on the pieces alone, and the same pieces come back with the player
