@@ -372,18 +372,23 @@ TEST(RealProgram, TwoGamesAtOnceKeepEachOthersRecords) {
         p.main = waitForWindow(display, QString("^Scrubbix - ") + names[i]);
         ASSERT_NE(p.main, 0u) << QString::fromLocal8Bit(p.game->readAllStandardError()).toStdString();
     }
-    // The second level needs a step first; then the last push of each, one straight after the other.
+    // The second level needs a step first; then the last push of each, while both games run.
     pressKey(display, players[1].main, "Right");
     for (int i = 0; i < 50 && !windowTitle(display, players[1].main).endsWith("Moves=1"); ++i) QThread::msleep(100);
     ASSERT_TRUE(windowTitle(display, players[1].main).endsWith("Moves=1"));
-    pressKey(display, players[0].main, "Right");
-    pressKey(display, players[1].main, "Right");
+    // Keys go where the focus is, and a box that opens takes it: each push waits for the box the
+    // one before opened, or the second game's key could land in the first game's box.
     QStringList dialogs;
-    for (int i = 0; i < 100 && dialogs.size() < 2; ++i) {
-        dialogs = xdotool(display, {"search", "--onlyvisible", "--name", "^You Did It!$"}).split('\n', Qt::SkipEmptyParts);
-        if (dialogs.size() < 2) QThread::msleep(100);
+    for (std::size_t k = 0; k < 2; ++k) {
+        pressKey(display, players[k].main, "Right");
+        for (int i = 0; i < 100 && dialogs.size() < static_cast<qsizetype>(k + 1); ++i) {
+            dialogs = xdotool(display, {"search", "--onlyvisible", "--name", "^You Did It!$"}).split('\n', Qt::SkipEmptyParts);
+            if (dialogs.size() < static_cast<qsizetype>(k + 1)) QThread::msleep(100);
+        }
+        ASSERT_EQ(dialogs.size(), static_cast<qsizetype>(k + 1));
+        // The box takes the focus a moment after it is shown.
+        for (int i = 0; i < 20 && !dialogs.contains(xdotool(display, {"getwindowfocus"}).trimmed()); ++i) QThread::msleep(100);
     }
-    ASSERT_EQ(dialogs.size(), 2);
     for (const QString& dialog : dialogs) pressKey(display, dialog.toUInt(), "Escape");
     for (Player& p : players) {
         for (int i = 0; i < 50 && !xdotool(display, {"search", "--onlyvisible", "--name", "^You Did It!$"}).isEmpty(); ++i)
