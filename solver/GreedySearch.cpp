@@ -160,6 +160,16 @@ void GreedySearch::solved(SolveResult& result, std::uint32_t id, std::uint32_t p
         std::count_if(result.solution.begin(), result.solution.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
 }
 
+std::uint32_t GreedySearch::findChild(SolveResult& result, bool& added) {
+    const std::uint32_t child = table_.find(key_.data(), added);
+    if (child == PositionTable::kFull) {
+        stopAt(result, table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory);
+        return child;
+    }
+    ++result.generated;
+    return child;
+}
+
 void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
     candidatePushes();
     if (!corral_.narrow(trash_.data(), pieces_, occupied_, walk_)) return;
@@ -172,12 +182,8 @@ void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
         pushed(push);
         const int from = trash_[push.piece], to = from + directionOffset(p_, push.dir);
         codec_.encode(next_.data(), trash_[push.piece], key_.data());
-        const std::uint32_t child = table_.find(key_.data(), added);
-        if (child == PositionTable::kFull) {
-            stopAt(result, table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory);
-            return;
-        }
-        ++result.generated;
+        const std::uint32_t child = findChild(result, added);
+        if (child == PositionTable::kFull) return;
         if (!added) continue;
         store(child, id, pushesOf(table_.payload(id)) + 1, childBound(push), next_.data());
         if (packing_.inRoom(to) && !packing_.inRoom(from)) entered_.push_back({child, to});
@@ -200,12 +206,8 @@ void GreedySearch::packRoom(std::uint32_t entered, int piece, SolveResult& resul
         *std::find(at.begin(), at.end(), way[k - 1]) = static_cast<std::uint16_t>(way[k]);
         std::sort(at.begin(), at.end());
         codec_.encode(at.data(), way[k - 1], key_.data());
-        const std::uint32_t child = table_.find(key_.data(), added);
-        if (child == PositionTable::kFull) {
-            stopAt(result, table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory);
-            return;
-        }
-        ++result.generated;
+        const std::uint32_t child = findChild(result, added);
+        if (child == PositionTable::kFull) return;
         if (added) store(child, parent, pushesOf(table_.payload(parent)) + 1, bound(at.data()), at.data());
         parent = child;
     }
@@ -234,12 +236,8 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
             const Push pull{static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(dir)};
             pushed(pull);
             codec_.encode(next_.data(), back, key_.data());
-            const std::uint32_t child = table_.find(key_.data(), added);
-            if (child == PositionTable::kFull) {
-                stopAt(result, table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory);
-                return;
-            }
-            ++result.generated;
+            const std::uint32_t child = findChild(result, added);
+            if (child == PositionTable::kFull) return;
             if (!added) continue;
             if (!kept) keepPullBound(), kept = true;
             pullRow(to, row.data());

@@ -53,6 +53,9 @@ private:
     std::uint32_t keepPullBound();
     void childrenBackwards(std::uint32_t id, SolveResult& result);
     void childrenForwards(std::uint32_t id, SolveResult& result);
+    // The id of the position in key_, counted as generated; kFull, with the search stopped at
+    // its limit, when the table takes no more.
+    std::uint32_t findChild(SolveResult& result, bool& added);
     void store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound,
                const std::uint16_t* trash);
     // A piece just pushed into a room of cans goes on to its can there, push by push.
