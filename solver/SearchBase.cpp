@@ -29,12 +29,6 @@ std::uint32_t SearchBase::memoBound(const std::uint16_t* codes, const std::uint1
     return b;
 }
 
-std::uint32_t SearchBase::matchedBound(const std::uint16_t* trash) {
-    rows_.resize(pieces_);
-    for (std::size_t i = 0; i < pieces_; ++i) rows_[i] = distances_.fromSquare(trash[i]);
-    return matchedRows(rows_.data());
-}
-
 std::uint32_t SearchBase::matchedRows(const std::uint16_t* const* rows) {
     const int pieces = static_cast<int>(pieces_), cans = distances_.canCount();
     cost_.resize(static_cast<std::size_t>(pieces * cans));

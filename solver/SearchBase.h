@@ -49,7 +49,6 @@ protected:
 
     // The fewest pushes still needed: every piece must reach a can of its own.
     std::uint32_t bound(const std::uint16_t* trash);
-    std::uint32_t matchedBound(const std::uint16_t* trash);
     // The same over a distance row per piece (to every can, PushDistances' order), kept in the
     // memo by one code per piece that tells its row apart; one search keeps to one kind of code.
     std::uint32_t memoBound(const std::uint16_t* codes, const std::uint16_t* const* rows);
