@@ -166,20 +166,6 @@ void SearchBase::finish(SolveResult& result, std::uint64_t extraBytes) {
     result.peakBytes = peak_;
 }
 
-// Replays the chain of pushes from the start, walking each time by a shortest way to the push.
-std::string SearchBase::pathTo(std::uint32_t goal, std::uint32_t (*parentOf)(const unsigned char*)) {
-    std::vector<std::uint32_t> chain;
-    for (std::uint32_t id = goal; id != 0; id = parentOf(table_.payload(id))) chain.push_back(id);
-    chain.push_back(0);
-    std::reverse(chain.begin(), chain.end());
-    std::vector<std::vector<std::uint16_t>> positions;
-    for (std::uint32_t id : chain) {
-        codec_.decode(table_.key(id), next_.data());
-        positions.push_back(next_);
-    }
-    return spell(positions, codec_.decode(table_.key(0), next_.data()));
-}
-
 std::string SearchBase::spell(const std::vector<std::vector<std::uint16_t>>& positions, int player) {
     std::string out;
     std::fill(occupied_.begin(), occupied_.end(), 0);

@@ -82,7 +82,6 @@ protected:
         return true;
     }
     void finish(SolveResult& result, std::uint64_t extraBytes);
-    std::string pathTo(std::uint32_t goal, std::uint32_t (*parentOf)(const unsigned char*));
     // The moves through `positions` (pieces ascending, one push apart) from the player's square.
     std::string spell(const std::vector<std::vector<std::uint16_t>>& positions, int player);
 
