@@ -1,5 +1,5 @@
 // Writes the program's icon for the desktop's icon theme: one PNG per size, NxN/scrubbix.png.
-#include "shell/app/ProgramIcon.h"
+#include "shell/window/ProgramIcon.h"
 
 #include <QDir>
 

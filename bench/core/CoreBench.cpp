@@ -1,8 +1,8 @@
 // The rules' hot paths: loading a level; one step, push, undo or redo followed by the completion
 // test, on a small level and on one of 16 million squares.
-#include "core/game/BoardInPlay.h"
-#include "core/game/LevelLoading.h"
-#include "core/game/Moves.h"
+#include "game/BoardInPlay.h"
+#include "game/LevelLoading.h"
+#include "game/Moves.h"
 #include "tests/support/LevelFixture.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The window's event loop while a search runs at full speed on a worker, beside the same loop
 // idle: a 1 ms timer for two seconds, its lateness (the time beyond 1 ms between two of its
 // events) as the median, 99th percentile and worst, in milliseconds.
-#include "shell/app/ThreadSolverRuns.h"
+#include "shell/assists/ThreadSolverRuns.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 // at every draw on a high-density screen) beside them.
 #include "bench/shell/TileBench.h"
 #include "bench/shell/BoardLevel.h"
-#include "core/game/GameSession.h"
-#include "core/game/LevelLoading.h"
+#include "game/GameSession.h"
+#include "game/LevelLoading.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/ColorTable.h"
 #include "shell/view/Tiles.h"

@@ -5,8 +5,8 @@
 //                       answered within 200 ms, the share left unknown at its limit
 // Counters give the median and the slowest in seconds and the peak memory the searches held, as
 // they count it, and the process's peak resident set.
-#include "core/game/SolvabilityWatch.h"
-#include "core/game/SolverHint.h"
+#include "game/SolvabilityWatch.h"
+#include "game/SolverHint.h"
 #include "formats/LevelDataWriter.h"
 #include "solver/SolverRun.h"
 

@@ -1,6 +1,6 @@
 #include "shell/dialogs/Dialogs.h"
 
-#include "core/game/GameSession.h"
+#include "game/GameSession.h"
 #include "formats/ScoreFile.h"
 #include "shell/dialogs/TemplateDialog.h"
 

@@ -1,8 +1,8 @@
 #include "shell/dialogs/Dialogs.h"
 
-#include "core/game/GameSession.h"
-#include "core/game/LevelComplete.h"
-#include "core/game/Navigation.h"
+#include "game/GameSession.h"
+#include "game/LevelComplete.h"
+#include "game/Navigation.h"
 #include "shell/dialogs/TemplateDialog.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "shell/help/HelpManager.h"
 
-#include "core/game/Strings.h"
+#include "game/Strings.h"
 #include "shell/help/HelpKeyFilter.h"
 #include "shell/help/HelpLibrary.h"
 #include "shell/help/HelpTables.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game/MessageSink.h"
+#include "game/MessageSink.h"
 
 #include <cstddef>
 #include <functional>

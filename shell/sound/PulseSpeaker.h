@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game/Speaker.h"
+#include "game/Speaker.h"
 
 #include <chrono>
 #include <condition_variable>

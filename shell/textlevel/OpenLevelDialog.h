@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game/TextLevelHost.h"
+#include "game/TextLevelHost.h"
 
 class QWidget;
 class HelpManager;

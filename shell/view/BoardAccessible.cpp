@@ -1,6 +1,6 @@
 #include "shell/view/BoardAccessible.h"
 
-#include "core/game/GameSession.h"
+#include "game/GameSession.h"
 #include "core/text/Localised.h"
 #include "shell/lang/QtTextTranslator.h"
 #include "shell/view/BoardView.h"

@@ -1,6 +1,6 @@
 #include "shell/view/BoardView.h"
 
-#include "core/game/GameSession.h"
+#include "game/GameSession.h"
 #include "shell/view/BoardAccessible.h"
 #include "shell/view/ColorTable.h"
 

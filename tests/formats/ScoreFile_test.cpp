@@ -1,6 +1,6 @@
 #include "formats/ScoreFile.h"
 
-#include "core/game/LevelComplete.h"
+#include "game/LevelComplete.h"
 #include "formats/LevelDataWriter.h"
 #include "tests/support/FlakyStream.h"
 #include "tests/support/RecordingSpeaker.h"

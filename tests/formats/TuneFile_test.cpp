@@ -1,4 +1,4 @@
-#include "core/game/TunePlayer.h"
+#include "game/TunePlayer.h"
 #include "formats/TuneFile.h"
 
 #include "formats/TuneTables.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/game/BoardInPlay.h"
-#include "core/game/GameHost.h"
-#include "core/game/GameSession.h"
-#include "core/game/Moves.h"
+#include "game/BoardInPlay.h"
+#include "game/GameHost.h"
+#include "game/GameSession.h"
+#include "game/Moves.h"
 #include "core/rules/CellWords.h"
 #include "core/rules/Facing.h"
 #include "tests/fuzz/FuzzSupport.h"

@@ -2,8 +2,8 @@
 
 // What every collection reader must give: each level it says can be played checked square by
 // square, then put in play and walked about; each it refuses with a reason and no squares.
-#include "core/game/CollectionPlay.h"
-#include "core/game/StatusText.h"
+#include "game/CollectionPlay.h"
+#include "game/StatusText.h"
 #include "core/rules/CellWords.h"
 #include "formats/CollectionFile.h"
 #include "formats/StoredSolution.h"

@@ -1,8 +1,8 @@
 // The level data file: a level loaded from it, played by a string of commands, and completed.
 // Input: level index byte, 16-bit command count, one byte per command, then the file itself.
-#include "core/game/LevelComplete.h"
-#include "core/game/LevelLoading.h"
-#include "core/game/Navigation.h"
+#include "game/LevelComplete.h"
+#include "game/LevelLoading.h"
+#include "game/Navigation.h"
 #include "formats/LevelDataFile.h"
 #include "tests/fuzz/BoardChecks.h"
 

@@ -1,7 +1,7 @@
 // The level data file as the tools read it, beside the game's own loader: where the solver and the
 // game both take a level they must see the same board, and a level the game can hold the solver
 // takes. levelbuild's reader must give every record whole. Input: the file itself.
-#include "core/game/LevelLoading.h"
+#include "game/LevelLoading.h"
 #include "formats/LevelDataFile.h"
 #include "formats/LevelDataWriter.h"
 #include "solver/LevelInput.h"

@@ -1,8 +1,8 @@
 // The text level file: opened through the file dialog, then played by a string of commands.
 // Input: command count byte, one byte per command, then the file itself.
-#include "core/game/LevelLoading.h"
-#include "core/game/StatusText.h"
-#include "core/game/TextLevelHost.h"
+#include "game/LevelLoading.h"
+#include "game/StatusText.h"
+#include "game/TextLevelHost.h"
 #include "tests/fuzz/BoardChecks.h"
 
 namespace {

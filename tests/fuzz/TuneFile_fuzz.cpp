@@ -1,6 +1,6 @@
 // The tune file: every section the game loads, and one more key the input picks.
 // Input: that key byte, then the file itself.
-#include "core/game/TunePlayer.h"
+#include "game/TunePlayer.h"
 #include "formats/TuneFile.h"
 #include "formats/TuneTables.h"
 #include "tests/fuzz/FuzzSupport.h"

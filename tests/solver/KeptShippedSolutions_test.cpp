@@ -1,9 +1,9 @@
 // Every shipped level completed by its optimal solution through the game's own moves and
 // completion: the solution is kept, read back by a fresh run, and replays to the completion.
-#include "core/game/KeptSolutions.h"
-#include "core/game/LevelComplete.h"
-#include "core/game/LevelLoading.h"
-#include "core/game/Moves.h"
+#include "game/KeptSolutions.h"
+#include "game/LevelComplete.h"
+#include "game/LevelLoading.h"
+#include "game/Moves.h"
 #include "core/rules/CellWords.h"
 #include "formats/LevelDataFile.h"
 #include "solver/LevelRules.h"

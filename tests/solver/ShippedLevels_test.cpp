@@ -1,7 +1,7 @@
 // The levels we ship: each one keeps the shape rules, is solvable, and its optimum is the one in
 // the table beside the drawings. The level is read back from the built scrubbix.dat with the
 // game's own loader, so the file the game reads is the one checked.
-#include "core/game/LevelLoading.h"
+#include "game/LevelLoading.h"
 #include "core/rules/CellWords.h"
 #include "formats/LevelDataFile.h"
 #include "formats/LevelDataWriter.h"

@@ -1,6 +1,6 @@
 #include "solver/SolverRun.h"
 
-#include "core/game/LevelLoading.h"
+#include "game/LevelLoading.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"
 #include "tests/support/SolverBoards.h"

@@ -1,11 +1,11 @@
-#include "core/game/LevelLoading.h"
+#include "game/LevelLoading.h"
 #include "core/rules/CellWords.h"
 #include "solver/GreedySearch.h"
 #include "solver/Improve.h"
 #include "solver/Solver.h"
 #include "tools/levelgen/RoomGenerator.h"
 
-#include "core/game/Moves.h"
+#include "game/Moves.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"
 #include "tests/support/PlayThrough.h"

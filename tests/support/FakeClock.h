@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game/PlaybackClock.h"
+#include "game/PlaybackClock.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/game/GameHost.h"
-#include "core/game/GameSession.h"
-#include "core/game/StatusText.h"
+#include "game/GameHost.h"
+#include "game/GameSession.h"
+#include "game/StatusText.h"
 
 #include <functional>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game/SolverRuns.h"
+#include "game/SolverRuns.h"
 
 #include <optional>
 #include <string>

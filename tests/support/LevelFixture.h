@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game/GameSession.h"
+#include "game/GameSession.h"
 #include "core/rules/CellWords.h"
 #include "formats/LevelDataWriter.h"
 

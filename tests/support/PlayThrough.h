@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/game/LevelLoading.h"
-#include "core/game/Moves.h"
+#include "game/LevelLoading.h"
+#include "game/Moves.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"
 

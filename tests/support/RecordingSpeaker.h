@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game/Speaker.h"
+#include "game/Speaker.h"
 
 #include <functional>
 #include <string>

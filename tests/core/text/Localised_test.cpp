@@ -1,8 +1,8 @@
 #include "core/text/FormatConversions.h"
-#include "core/game/GameSession.h"
+#include "game/GameSession.h"
 #include "core/text/Localised.h"
-#include "core/game/StatusText.h"
-#include "core/game/Strings.h"
+#include "game/StatusText.h"
+#include "game/Strings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "ModalDriver.h"
 
-#include "core/game/EnvironmentalFacts.h"
-#include "core/game/GameSession.h"
-#include "core/game/LevelComplete.h"
+#include "game/EnvironmentalFacts.h"
+#include "game/GameSession.h"
+#include "game/LevelComplete.h"
 #include "shell/dialogs/Dialogs.h"
 #include "tests/support/RecordingSpeaker.h"
 #include "tests/support/ScoreFixture.h"

@@ -1,6 +1,6 @@
 #include "ModalDriver.h"
 
-#include "core/game/GameSession.h"
+#include "game/GameSession.h"
 #include "shell/dialogs/Dialogs.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "ModalDriver.h"
 
-#include "core/game/GameSession.h"
-#include "core/game/LevelComplete.h"
+#include "game/GameSession.h"
+#include "game/LevelComplete.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/dialogs/MnemonicText.h"
 #include "shell/dialogs/TrimSystemMenu.h"

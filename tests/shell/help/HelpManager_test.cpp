@@ -1,8 +1,8 @@
 #include "shell/help/HelpManager.h"
 
-#include "core/game/GameSession.h"
-#include "core/game/LevelComplete.h"
-#include "core/game/Strings.h"
+#include "game/GameSession.h"
+#include "game/LevelComplete.h"
+#include "game/Strings.h"
 #include "formats/Settings.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/help/HelpWindow.h"

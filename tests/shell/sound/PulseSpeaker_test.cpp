@@ -1,5 +1,5 @@
 #include "SoundServerTest.h"
-#include "core/game/TunePlayer.h"
+#include "game/TunePlayer.h"
 
 #include <chrono>
 #include <optional>

@@ -1,7 +1,7 @@
 // The example collections we ship in the game folder: each reads whole, names its levels, and
 // every level can be cleaned up with the moves given here (found by tools/solver).
-#include "core/game/LevelLoading.h"
-#include "core/game/Moves.h"
+#include "game/LevelLoading.h"
+#include "game/Moves.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeTextLevelHost.h"
 

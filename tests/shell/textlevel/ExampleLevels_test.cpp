@@ -1,7 +1,7 @@
 // The example text levels we ship in the game folder: each loads, is closed by walls, and can be
 // cleaned up.
-#include "core/game/LevelLoading.h"
-#include "core/game/Moves.h"
+#include "game/LevelLoading.h"
+#include "game/Moves.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeTextLevelHost.h"
 #include "tests/support/LevelFixture.h"

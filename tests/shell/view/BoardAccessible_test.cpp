@@ -1,4 +1,4 @@
-#include "core/game/Moves.h"
+#include "game/Moves.h"
 #include "shell/view/BoardAccessible.h"
 #include "tests/shell/view/ViewFixture.h"
 

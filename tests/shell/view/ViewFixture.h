@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/game/GameSession.h"
-#include "core/game/LevelLoading.h"
+#include "game/GameSession.h"
+#include "game/LevelLoading.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/ColorTable.h"
 #include "tests/shell/view/TileChecks.h"

@@ -1,0 +1,10 @@
+#include "game/BoardInPlay.h"
+
+void boardReplaced(GameSession& session) {
+    session.history.clear();
+    session.looseTrash = countLooseTrash(session.board);
+    ++session.boardGeneration;
+    ++session.positionStamp;
+    session.helped = false;
+    session.marks = {};
+}

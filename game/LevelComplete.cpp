@@ -1,0 +1,74 @@
+#include "game/LevelComplete.h"
+
+#include "game/EnvironmentalFacts.h"
+#include "game/KeptSolutions.h"
+#include "core/text/Localised.h"
+#include "game/Random.h"
+#include "game/TunePlayer.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+bool isRecord(ScoreOutcome outcome) {
+    return outcome == ScoreOutcome::firstCompletion || outcome == ScoreOutcome::newBest;
+}
+
+std::string verdict(ScoreOutcome outcome, std::uint32_t best, std::int32_t moves) {
+    switch (outcome) {
+    case ScoreOutcome::firstCompletion: return localised("Verdicts", "First time to complete this level!");
+    case ScoreOutcome::newBest: return localised("Verdicts", "New Best Score!");
+    case ScoreOutcome::tie: return localised("Verdicts", "You tied your previous best score!");
+    case ScoreOutcome::worse: {
+        // The whole difference: cutting the count to 16 bits first would go negative beyond 65535.
+        const std::uint32_t more = static_cast<std::uint32_t>(moves) - best;
+        return formatted(localisedFormat("Verdicts", "Sorry, previous best was %lu moves less!"),
+                         static_cast<unsigned long>(more));
+    }
+    }
+    return {};
+}
+
+// What the record file notes beside a record, for the reader's eyes.
+std::string recordName(const PlayedLevel& played) {
+    if (!played.inCollection()) return played.fileName;
+    std::string name = played.fileName + " " + std::to_string(played.index + 1);
+    const std::string& title = played.collection->levels[played.index].title;
+    if (!title.empty()) name += ": " + title;
+    return name;
+}
+
+}  // namespace
+
+LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
+    LevelCompleteTexts texts;
+    texts.factIndex = nextRandom(session) % kFactCount;
+    texts.fact = localised("Facts", environmentalFacts[texts.factIndex]);
+    // A level from a file has its own record: the built-in level's score is never touched by it.
+    // That record counts the moves made on the level, not those the game before it carried in.
+    const bool builtIn = session.played.source == LevelSource::builtIn;
+    const std::int32_t moves = builtIn ? session.moves : session.played.movesOnLevel(session.moves);
+    texts.moves = std::to_string(static_cast<long>(moves));
+    const std::uint32_t best =
+        builtIn ? readBestScore(session.scoreFile, session.level) : session.records.best(session.played.recordKey);
+    texts.best = best != 0 ? std::to_string(best) : "***";
+    texts.outcome = judgeScore(best, moves);
+
+    // Told once a run: every completion would say the same.
+    texts.recordsInMemoryOnly =
+        !builtIn && session.records.inMemoryOnly() && !std::exchange(session.toldRecordsInMemory, true);
+    // Help from the solver makes no record: the dialog tells a tie or a worse count as ever, and
+    // what would have been a record as not one.
+    const bool record = isRecord(texts.outcome) && !session.helped;
+    if (record && builtIn) texts.storeError = storeBestScore(session.scoreFile, session.level, moves);
+    if (record && !builtIn) {
+        session.records.store(session.played.recordKey, static_cast<std::uint32_t>(moves), recordName(session.played),
+                              &texts.recordError);
+    }
+    // Its moves are kept too; losing them loses no record, so the dialog does not speak of it.
+    if (record) keepSolutionInPlay(session, &texts.solutionError);
+    if (session.settings.soundOn != 0) playTune(record ? session.tunes.recordTune : session.tunes.noRecordTune, speaker);
+    texts.message = isRecord(texts.outcome) && !record ? localised("Verdicts", kHelpedVerdict) : verdict(texts.outcome, best, moves);
+    return texts;
+}

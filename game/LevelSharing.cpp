@@ -1,0 +1,34 @@
+#include "game/LevelSharing.h"
+
+#include "game/LevelLoading.h"
+#include "core/text/Localised.h"
+#include "formats/CollectionFile.h"
+#include "formats/PlainLevelText.h"
+#include "formats/XmlCollection.h"
+
+void pasteLevel(GameSession& session, GameHost& host, TextLevelHost& textHost, std::string_view text) {
+    CollectionRead read;
+    if (text.size() > kMaxCollectionFileBytes) read.reason = localised("CollectionFile", "it is larger than 64 MB");
+    else read = looksLikeXml(text) ? parseXmlCollection(text) : parseCollection(text);
+    if (!read.collection) {
+        textHost.showText(MessageOwner::client, formatted(localisedFormat("LevelSharing", "Cannot play the pasted text: %s."), read.reason.c_str()), true);
+        return;
+    }
+    playCollection(session, host, textHost, std::move(*read.collection), std::string(kPastedName));
+}
+
+std::string copiedLevel(const GameSession& session) {
+    const PlayedLevel& played = session.played;
+    std::string title;
+    switch (played.source) {
+        case LevelSource::builtIn:
+            title = formatted(localisedFormat("LevelSharing", "Scrubbix level %lu"),
+                              static_cast<unsigned long>(session.level + 1));
+            break;
+        case LevelSource::textFile: title = played.fileName; break;
+        case LevelSource::collection:
+            if (played.collection) title = played.collection->levels[played.index].title;
+            break;
+    }
+    return plainLevelText(session.board, session.playerRow, session.playerCol, title);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/MovePlayback.h"
+#include "game/SolvabilityWatch.h"
+#include "game/SolverHint.h"
+#include "shell/assists/ThreadSolverRuns.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTimer>
+
+class GameHost;
+class MainWindow;
+class QLabel;
+
+struct GameSession;
+
+// The solver at the player's side, as the window shows it: the hint, the solution shown, the
+// watch, their notes over the board, and a progress box with Cancel for a search that takes
+// more than half a second.
+class SolverHelp : public QObject, private AssistNotes {
+    Q_OBJECT
+public:
+    static constexpr int kProgressAfterMs = 500;
+
+    // `playback` is the run's one player of moves, which Show Solution uses as Replay My Best does.
+    SolverHelp(GameSession& session, GameHost& host, MainWindow& window, MovePlayback& playback);
+    ~SolverHelp() override;
+
+    void hint() { hint_.hint(); }
+    void showSolution() { hint_.showSolution(); }
+    void undoToWinnable() { watch_.undoToWinnable(); }
+    // Follows the setting; the Options item's check mark follows too.
+    void toggleWatch();
+    void applyWatchSetting();
+    bool canUndoToWinnable() const { return watch_.canUndoToWinnable(); }
+    // Every command stops a solution being shown first, as it stops a mouse walk.
+    // Soon after anything that may have moved: the searches of a position left behind stop.
+    void positionMayHaveChanged();
+
+    ThreadSolverRuns& runs() { return runs_; }
+    const QString& note() const { return noteText_; }
+    QProgressDialog* progressBox() const { return progress_; }
+
+protected:
+    // Any key pressed in the window stops a solution being shown.
+
+private:
+    void showNote(const char* text) override;
+    void clearNote() override;
+    void laneChanged(SearchLane lane);
+    void updateProgress();
+
+    GameSession& session_;
+    MainWindow& window_;
+    ThreadSolverRuns runs_;
+    MovePlayback& playback_;
+    SolverHint hint_;
+    SolvabilityWatch watch_;
+    QLabel* noteLabel_;
+    QString noteText_;
+    QPointer<QProgressDialog> progress_;
+    QTimer progressTimer_;
+    bool checkPending_ = false;
+};

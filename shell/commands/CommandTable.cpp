@@ -1,0 +1,136 @@
+#include "shell/commands/CommandTable.h"
+
+#include "game/GameSession.h"
+#include "game/KeptSolutions.h"
+#include "game/LevelLoading.h"
+#include "game/LevelSharing.h"
+#include "game/Moves.h"
+#include "game/Navigation.h"
+#include "shell/window/CommandIds.h"
+#include "shell/window/MainWindow.h"
+#include "shell/assists/SolverHelp.h"
+#include "shell/dialogs/Dialogs.h"
+#include "shell/help/HelpManager.h"
+#include "shell/lang/LanguagePreference.h"
+#include "shell/lang/QtTextTranslator.h"
+#include "shell/view/BoardView.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace {
+
+// The clipboard's text as UTF-8; a level copied from a web page arrives as plain text.
+void pasteFromClipboard(CommandContext& c) {
+    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
+    pasteLevel(c.session, c.host, c.textHost, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+void copyToClipboard(CommandContext& c) {
+    const std::string text = copiedLevel(c.session);
+    if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+struct CommandRow {
+    std::uint16_t id;
+    void (*run)(CommandContext&);
+};
+
+constexpr CommandRow kCommands[] = {
+    {.id = CMD_LOAD_TEXT_LEVEL, .run = [](CommandContext& c) { loadTextLevel(c.session, c.host, c.textHost); }},
+    {.id = CMD_UP, .run = [](CommandContext& c) { onDirection(c.session, c.host, CMD_UP); }},
+    {.id = CMD_DOWN, .run = [](CommandContext& c) { onDirection(c.session, c.host, CMD_DOWN); }},
+    {.id = CMD_RIGHT, .run = [](CommandContext& c) { onDirection(c.session, c.host, CMD_RIGHT); }},
+    {.id = CMD_LEFT, .run = [](CommandContext& c) { onDirection(c.session, c.host, CMD_LEFT); }},
+    {.id = CMD_SIZE_VGA, .run = [](CommandContext& c) { setTileSize(c, 18); }},
+    {.id = CMD_SIZE_SVGA, .run = [](CommandContext& c) { setTileSize(c, 26); }},
+    {.id = CMD_SIZE_XGA, .run = [](CommandContext& c) { setTileSize(c, 32); }},
+    {.id = CMD_SIZE_CUSTOM, .run = customTileSize},
+    {.id = CMD_SELECT_LEVEL, .run = [](CommandContext& c) { selectLevel(c.session, c.host); }},
+    {.id = CMD_NEXT_LEVEL, .run = [](CommandContext& c) { nextLevel(c.session, c.host); }},
+    {.id = CMD_PREVIOUS_LEVEL, .run = [](CommandContext& c) { previousLevel(c.session, c.host); }},
+    {.id = CMD_RESTART, .run = [](CommandContext& c) { restartLevel(c.session, c.host); }},
+    {.id = CMD_HIGH_SCORES, .run = showHighScores},
+    {.id = CMD_SAVE_POSITION, .run = [](CommandContext& c) { savePosition(c.session, c.host); }},
+    {.id = CMD_RESTORE_POSITION, .run = [](CommandContext& c) { restorePosition(c.session, c.host); }},
+    {.id = CMD_SOUND, .run = toggleSound},
+    {.id = CMD_BACKGROUND_COLOR, .run = chooseBackgroundColor},
+    {.id = CMD_USING_HELP, .run = [](CommandContext& c) { c.help.showUsingHelp(); }},
+    {.id = CMD_GENERAL_HELP, .run = [](CommandContext& c) { c.help.showGeneralHelp(); }},
+    {.id = CMD_KEYS_HELP, .run = [](CommandContext& c) { c.help.showKeysHelp(); }},
+    {.id = CMD_HELP_INDEX, .run = [](CommandContext& c) { c.help.showHelpIndex(); }},
+    {.id = CMD_PRODUCT_INFO, .run = showProductInfo},
+    {.id = CMD_UNDO, .run = [](CommandContext& c) { onUndo(c.session, c.host); }},
+    {.id = CMD_REDO, .run = [](CommandContext& c) { onRedo(c.session, c.host); }},
+    {.id = CMD_LANGUAGE_DESKTOP, .run = [](CommandContext& c) { setLanguage(c, ""); }},
+    {.id = CMD_LANGUAGE_ENGLISH, .run = [](CommandContext& c) { setLanguage(c, "en"); }},
+    {.id = CMD_LANGUAGE_GERMAN, .run = [](CommandContext& c) { setLanguage(c, "de"); }},
+    // Ends the run as closing the window does: the same close, the same shutdown.
+    {.id = CMD_QUIT, .run = [](CommandContext& c) { c.window.close(); }},
+    {.id = CMD_REPLAY_BEST, .run = [](CommandContext& c) { replayKeptSolution(c.session, c.host, c.playback); }},
+    {.id = CMD_COPY_SOLUTION, .run = copySolution},
+    {.id = CMD_PASTE_LEVEL, .run = pasteFromClipboard},
+    {.id = CMD_COPY_LEVEL, .run = copyToClipboard},
+    {.id = CMD_HINT, .run = [](CommandContext& c) { if (c.solver) c.solver->hint(); }},
+    {.id = CMD_SHOW_SOLUTION, .run = [](CommandContext& c) { if (c.solver) c.solver->showSolution(); }},
+    {.id = CMD_UNDO_TO_WINNABLE, .run = [](CommandContext& c) { if (c.solver) c.solver->undoToWinnable(); }},
+    {.id = CMD_SOLVABILITY_WATCH, .run = [](CommandContext& c) { if (c.solver) c.solver->toggleWatch(); }},
+};
+
+}  // namespace
+
+void dispatchCommand(CommandContext& context, std::uint16_t id) {
+    for (const CommandRow& row : kCommands) {
+        if (row.id == id) {
+            row.run(context);
+            return;
+        }
+    }
+    onDirection(context.session, context.host, id);
+}
+
+void setTileSize(CommandContext& context, std::int16_t tileSize) {
+    context.session.settings.tileSize = tileSize;
+    context.host.fitWindowToBoard(context.session.settings.tileSize);
+}
+
+void customTileSize(CommandContext& context) {
+    if (runCustomSizeDialog(context.window.client(), context.session.settings) == 0)
+        context.host.fitWindowToBoard(context.session.settings.tileSize);
+}
+
+void chooseBackgroundColor(CommandContext& context) {
+    std::uint16_t pendingColor = context.session.settings.backgroundColor;
+    if (runBackgroundColorDialog(context.window.client(), pendingColor) == 0) {
+        context.session.settings.backgroundColor = pendingColor;
+        context.window.client()->update();
+    }
+}
+
+void showHighScores(CommandContext& context) { runHighScoresDialog(context.window.client(), context.session.scoreFile); }
+
+void showProductInfo(CommandContext& context) { runProductInfoDialog(context.window.client()); }
+
+void setLanguage(CommandContext& context, const char* code) {
+    storeLanguage(code);
+    QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                    shownText("Language", "The game shows the chosen language from its next start."),
+                    QMessageBox::Ok, context.window.client());
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
+}
+
+void toggleSound(CommandContext& context) {
+    std::int32_t& soundOn = context.session.settings.soundOn;
+    soundOn = soundOn != 0 ? 0 : 1;
+    context.window.setSoundCheck(soundOn != 0);
+}
+
+void setSoundCheck(CommandContext& context) { context.window.setSoundCheck(context.session.settings.soundOn != 0); }
+
+void copySolution(CommandContext& context) {
+    const auto moves = keptSolution(context.session);
+    if (!moves) return;
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(QString::fromStdString(*moves));
+}

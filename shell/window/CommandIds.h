@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/Moves.h"
+
+#include <cstdint>
+
+// Command ids of the menu bar, the accelerator table and the dispatcher (the four direction ids
+// are the rules' own, in game/Moves.h).
+constexpr std::uint16_t CMD_LOAD_TEXT_LEVEL = 1200;
+constexpr std::uint16_t CMD_SIZE_MENU = 3000;
+constexpr std::uint16_t CMD_SIZE_VGA = 3100;
+constexpr std::uint16_t CMD_SIZE_SVGA = 3200;
+constexpr std::uint16_t CMD_SIZE_XGA = 3300;
+constexpr std::uint16_t CMD_SIZE_CUSTOM = 3400;
+constexpr std::uint16_t CMD_GAME_MENU = 4000;
+constexpr std::uint16_t CMD_SELECT_LEVEL = 4100;
+constexpr std::uint16_t CMD_NEXT_LEVEL = 4200;
+constexpr std::uint16_t CMD_PREVIOUS_LEVEL = 4300;
+constexpr std::uint16_t CMD_RESTART = 4400;
+constexpr std::uint16_t CMD_HIGH_SCORES = 4500;
+constexpr std::uint16_t CMD_SAVE_POSITION = 4600;
+constexpr std::uint16_t CMD_RESTORE_POSITION = 4700;
+constexpr std::uint16_t CMD_OPTIONS_MENU = 5000;
+constexpr std::uint16_t CMD_SOUND = 5020;
+constexpr std::uint16_t CMD_BACKGROUND_COLOR = 5100;
+constexpr std::uint16_t CMD_HELP_MENU = 9000;
+constexpr std::uint16_t CMD_USING_HELP = 9100;
+constexpr std::uint16_t CMD_GENERAL_HELP = 9200;
+constexpr std::uint16_t CMD_KEYS_HELP = 9300;
+constexpr std::uint16_t CMD_HELP_INDEX = 9400;
+constexpr std::uint16_t CMD_PRODUCT_INFO = 9500;
+constexpr std::uint16_t MENU_SEPARATOR = 65535;
+
+// Additions of the Game menu, in ids no specified item, key or command uses.
+constexpr std::uint16_t CMD_UNDO = 4800;
+constexpr std::uint16_t CMD_REDO = 4810;
+constexpr std::uint16_t CMD_QUIT = 4900;
+// The kept solution of the level in play: played from the start, or copied as notation.
+constexpr std::uint16_t CMD_REPLAY_BEST = 4850;
+constexpr std::uint16_t CMD_COPY_SOLUTION = 4860;
+// A level shared as plain text: played from the clipboard, or put there as it stands.
+constexpr std::uint16_t CMD_PASTE_LEVEL = 4870;
+constexpr std::uint16_t CMD_COPY_LEVEL = 4880;
+
+// The Options menu's Language cascade, after the specified items; a cascade's id is a multiple of 1000.
+constexpr std::uint16_t CMD_LANGUAGE_MENU = 6000;
+constexpr std::uint16_t CMD_LANGUAGE_DESKTOP = 6100;
+constexpr std::uint16_t CMD_LANGUAGE_ENGLISH = 6200;
+constexpr std::uint16_t CMD_LANGUAGE_GERMAN = 6300;
+// The solver's help, after them.
+constexpr std::uint16_t CMD_HINT = 4830;
+constexpr std::uint16_t CMD_SHOW_SOLUTION = 4840;
+constexpr std::uint16_t CMD_UNDO_TO_WINNABLE = 4890;
+constexpr std::uint16_t CMD_SOLVABILITY_WATCH = 5200;
