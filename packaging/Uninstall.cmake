@@ -1,13 +1,23 @@
 # `make uninstall`: removes exactly the files that `cmake --install` put in place, as its manifest
-# lists them (DESTDIR honoured as when installing), and the game's own folders they leave empty;
-# then refreshes the desktop's caches of that installation. Run with MANIFEST and APP_ID set.
+# lists them (DESTDIR honoured as when installing), and refreshes the desktop's caches of that
+# installation. Then the folders the installation made (FOLDERS, written by InstallFolders.cmake)
+# go where they are left empty, with the caches the refresh keeps in them when no other program's
+# data is left for them to index. Run with MANIFEST and APP_ID set; FOLDERS defaults to the
+# record of this DESTDIR beside the manifest.
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/DesktopCaches.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/FolderRecord.cmake)
 
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing, so nothing was installed from this build.")
 endif()
+if(NOT FOLDERS)
+  cmake_path(GET MANIFEST PARENT_PATH build)
+  scrubbix_folder_record("${build}" FOLDERS)
+endif()
 file(STRINGS "${MANIFEST}" installed)
 set(share "")
+set(own "")
 set(removed 0)
 foreach(file IN LISTS installed)
   set(path "$ENV{DESTDIR}${file}")
@@ -19,16 +29,81 @@ foreach(file IN LISTS installed)
   if(file MATCHES "^(.*)/applications/${APP_ID}\\.desktop$")
     set(share "${CMAKE_MATCH_1}")
   endif()
-  cmake_path(GET path PARENT_PATH folder)
+  # The game's own folders are nobody else's, whoever made them.
+  cmake_path(GET file PARENT_PATH folder)
   cmake_path(GET folder FILENAME name)
-  if(name STREQUAL "scrubbix" AND IS_DIRECTORY "${folder}")
-    file(GLOB left "${folder}/*" "${folder}/.*")
-    if(NOT left)
-      file(REMOVE_RECURSE "${folder}")
-    endif()
+  if(name STREQUAL "scrubbix")
+    list(APPEND own "${folder}")
   endif()
 endforeach()
 message(STATUS "Uninstalled ${removed} files")
 if(share)
   scrubbix_refresh_desktop_caches("$ENV{DESTDIR}${share}")
 endif()
+
+set(made "")
+if(EXISTS "${FOLDERS}")
+  file(STRINGS "${FOLDERS}" made)
+endif()
+list(APPEND made ${own})
+list(REMOVE_DUPLICATES made)
+
+# What update-mime-database writes beside the packages it reads.
+set(mime_database aliases generic-icons globs globs2 icons magic mime.cache subclasses treemagic types
+    version XMLnamespaces)
+# The one file each of the other two tools keeps in the folder it indexes.
+set(index_caches mimeinfo.cache icon-theme.cache)
+
+# True in `out` when nothing but folders (empty or holding only folders) is left below `folder`.
+function(holds_no_files folder out)
+  file(GLOB_RECURSE left LIST_DIRECTORIES false "${folder}/*" "${folder}/.*")
+  if(left)
+    set(${out} FALSE PARENT_SCOPE)
+  else()
+    set(${out} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Deepest first, so a folder is looked at once those below it are gone.
+list(SORT made ORDER DESCENDING)
+foreach(folder IN LISTS made)
+  set(path "$ENV{DESTDIR}${folder}")
+  if(NOT IS_DIRECTORY "${path}" OR IS_SYMLINK "${path}")
+    continue()
+  endif()
+  cmake_path(GET folder FILENAME name)
+  # A MIME database this installation began, with no package left in it: all of it was ours.
+  if(name STREQUAL "mime")
+    holds_no_files("${path}/packages" no_packages)
+    if(no_packages)
+      foreach(generated IN LISTS mime_database)
+        if(EXISTS "${path}/${generated}" AND NOT IS_DIRECTORY "${path}/${generated}")
+          file(REMOVE "${path}/${generated}")
+        endif()
+      endforeach()
+      # The folders of its types, which hold no file once their package is gone.
+      file(GLOB kinds LIST_DIRECTORIES true "${path}/*")
+      foreach(kind IN LISTS kinds)
+        holds_no_files("${kind}" empty)
+        if(IS_DIRECTORY "${kind}" AND NOT IS_SYMLINK "${kind}" AND empty)
+          file(REMOVE_RECURSE "${kind}")
+        endif()
+      endforeach()
+    endif()
+  endif()
+  # A desktop entry index or icon cache indexing nothing but itself.
+  file(GLOB entries RELATIVE "${path}" "${path}/*" "${path}/.*")
+  if(entries)
+    list(LENGTH entries count)
+    list(GET entries 0 only)
+    if(count EQUAL 1 AND only IN_LIST index_caches)
+      file(REMOVE "${path}/${only}")
+    endif()
+  endif()
+  file(GLOB entries "${path}/*" "${path}/.*")
+  if(NOT entries)
+    file(REMOVE_RECURSE "${path}")
+    message(STATUS "Removed folder: ${path}")
+  endif()
+endforeach()
+file(REMOVE "${FOLDERS}")
