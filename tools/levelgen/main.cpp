@@ -54,8 +54,9 @@ int usage(const char* program, std::FILE* to = stderr) {
                  "  --keep N           proposals printed (default 5)\n"
                  "  --max-nodes N      positions a proposal's search may keep (default 300000)\n"
                  "  --pulls K          --set: K random pulls from the solved position instead of the deepest\n"
-                 "  --feature F        a room built round one hard feature: goal-room, corridors or crowded\n"
-                 "  --entrances 1|2    into the goal room (default 1)\n"
+                 "  --feature F        a room built round one hard feature: goal-room (the cans in a room\n"
+                 "                     of their own), corridors or crowded\n"
+                 "  --entrances 1|2    doors into the cans' room (default 1)\n"
                  "  --outward P        percent of pulls that drag a piece far from the cans (default 0)\n"
                  "levels are printed in our drawing letters: X wall, T trash, C can, F filled can,\n"
                  "M figure, P figure on a can, B background\n",
