@@ -76,6 +76,29 @@ TEST(LevelInput, RecordsThatDoNotFitAreRefusedWithTheReason) {
     EXPECT_NE(error.find("larger than the solver takes"), std::string::npos) << error;
 }
 
+TEST(LevelInput, OtherFilesAreNotTakenForLevelDataFiles) {
+    std::string pointsPast = levelFile();
+    pointsPast[4 + 4 * 49 + 3] = '\x7f';  // the high byte of level 50's entry: far beyond the end
+    const struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"a text level", "4 7\nXXXXXXX\nXM TF X\nX  C  X\nXXXXXXX\n",
+         "not a level data file (shorter than the table of 50 levels; it holds text)"},
+        {"a long text", std::string(300, '#') + "\n", "not a level data file (its table of levels points beyond its end; it holds text)"},
+        {"empty", "", "not a level data file (shorter than the table of 50 levels)"},
+        {"a table entry past the end", pointsPast, "not a level data file (its table of levels points beyond its end)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::string error;
+        EXPECT_FALSE(puzzleFromLevelDataFile(dir.write("levels.dat", c.bytes), 1, &error));
+        EXPECT_EQ(error, c.reason);
+    }
+}
+
 TEST(LevelInput, OnlyRegularFilesOfATextLevelsSizeAreRead) {
     TempDir dir;
     const std::string fifo = dir.file("level.txt");
