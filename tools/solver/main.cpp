@@ -150,7 +150,8 @@ int report(const Puzzle& puzzle, const Options& options) {
         const auto improveStart = std::chrono::steady_clock::now();
         const std::size_t before = r.solution.size();
         ImproveLimits limits;
-        limits.maxSeconds = std::min(limits.maxSeconds, options.limits.maxSeconds);
+        // --max-seconds bounds the whole run: the improvement has what the search left.
+        limits.maxSeconds = std::min(limits.maxSeconds, std::max(0.0, options.limits.maxSeconds - seconds));
         if (options.progress) {
             limits.report = [](const ImproveProgress& p) {
                 std::fprintf(stderr, "progress: improving, %.1f s, %zu windows searched again, %zu moves\n", p.seconds,
@@ -297,6 +298,8 @@ int main(int argc, char** argv) {
         const std::string flag = argv[i];
         double value = 0;
         const bool limit = flag == "--max-nodes" || flag == "--max-seconds" || flag == "--max-memory";
+        // A negative number is no option: a level number that --dat refuses with its own reason.
+        const bool option = flag.size() > 1 && flag[0] == '-' && !(flag[1] >= '0' && flag[1] <= '9');
         if (flag == "--help" || flag == "-h") {
             return finish(usage(stdout));
         } else if (flag == "--any") {
@@ -328,8 +331,7 @@ int main(int argc, char** argv) {
             if (flag == "--max-nodes") options.limits.maxNodes = value >= 1e18 ? std::uint64_t{1} << 60 : static_cast<std::uint64_t>(value);
             else if (flag == "--max-seconds") options.limits.maxSeconds = value;
             else options.limits.maxMemoryBytes = value >= 1e12 ? std::uint64_t{1} << 60 : static_cast<std::uint64_t>(value * (1 << 20));
-        } else if (flag.size() > 1 && flag[0] == '-' && flag != "--dat" && flag != "--sbx" && flag != "--plain" &&
-                   flag != "--drawing") {
+        } else if (option && flag != "--dat" && flag != "--sbx" && flag != "--plain" && flag != "--drawing") {
             std::fprintf(stderr, "%s: unknown option '%s'\n", program.c_str(), flag.c_str());
             return usage();
         } else {
