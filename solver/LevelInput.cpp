@@ -116,24 +116,26 @@ std::optional<Puzzle> puzzleFromLevelDataFile(const std::string& path, int numbe
     }
     const InputFile file(path, error);
     if (!file.open()) return std::nullopt;
-    if (!looksLikeLevelDataFile(file, error)) return std::nullopt;
+    // The game reads the one entry and record alone, so a file is judged as a whole only once
+    // they fail: a level the game can play is never refused for the rest of the table.
+    auto refuse = [&](std::string reason) -> std::optional<Puzzle> {
+        if (looksLikeLevelDataFile(file, error)) fail(error, std::move(reason));
+        return std::nullopt;
+    };
     std::uint32_t offset = 0, rowWord = 0, columnWord = 0;
     if (!readU32(file, 4 + 4 * static_cast<std::uint64_t>(number - 1), offset) ||
         !readU32(file, offset, rowWord) || !readU32(file, std::uint64_t{offset} + 4, columnWord)) {
-        fail(error, "the level's record lies beyond the end of the file");
-        return std::nullopt;
+        return refuse("the level's record lies beyond the end of the file");
     }
     const std::size_t rows = rowWord & 0xFFFF, columns = columnWord & 0xFFFF;
     if (rows < 1 || columns < 1 || rows > kMaxBoardExtent || columns > kMaxBoardExtent) {
-        fail(error, "the record's counts " + std::to_string(rows) + " and " + std::to_string(columns) +
-                        " are outside 1 to " + std::to_string(kMaxBoardExtent));
-        return std::nullopt;
+        return refuse("the record's counts " + std::to_string(rows) + " and " + std::to_string(columns) +
+                      " are outside 1 to " + std::to_string(kMaxBoardExtent));
     }
     const std::uint64_t cellBytes = 2 * std::uint64_t{rows} * columns;
     if (file.size() - (std::uint64_t{offset} + 8) < cellBytes) {
-        fail(error, "the record claims " + std::to_string(rows) + " by " + std::to_string(columns) +
-                        " squares, more than the file holds");
-        return std::nullopt;
+        return refuse("the record claims " + std::to_string(rows) + " by " + std::to_string(columns) +
+                      " squares, more than the file holds");
     }
     if ((rows + 2) * (columns + 2) > kMaxPuzzleSquares) {
         fail(error, "a board of " + std::to_string(rows) + " rows and " + std::to_string(columns) +

@@ -82,20 +82,26 @@ TEST(LevelInput, OtherFilesAreNotTakenForLevelDataFiles) {
     const struct Case {
         const char* name;
         std::string bytes;
+        int level;
         const char* reason;
     } cases[] = {
-        {"a text level", "4 7\nXXXXXXX\nXM TF X\nX  C  X\nXXXXXXX\n",
+        {"a text level", "4 7\nXXXXXXX\nXM TF X\nX  C  X\nXXXXXXX\n", 1,
          "not a level data file (shorter than the table of 50 levels; it holds text)"},
-        {"a long text", std::string(300, '#') + "\n", "not a level data file (its table of levels points beyond its end; it holds text)"},
-        {"empty", "", "not a level data file (shorter than the table of 50 levels)"},
-        {"a table entry past the end", pointsPast, "not a level data file (its table of levels points beyond its end)"},
+        {"a long text", std::string(300, '#') + "\n", 1, "not a level data file (its table of levels points beyond its end; it holds text)"},
+        {"empty", "", 1, "not a level data file (shorter than the table of 50 levels)"},
+        // Only the level it cannot read: level 1 is read as the game reads it.
+        {"a table entry past the end", pointsPast, 50, "not a level data file (its table of levels points beyond its end)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         std::string error;
-        EXPECT_FALSE(puzzleFromLevelDataFile(dir.write("levels.dat", c.bytes), 1, &error));
+        const std::string path = dir.write("levels.dat", c.bytes);
+        EXPECT_FALSE(puzzleFromLevelDataFile(path, c.level, &error));
         EXPECT_EQ(error, c.reason);
+        if (c.level != 1) {
+            EXPECT_EQ(drawn(puzzleFromLevelDataFile(path, 1)), "XXXXX\nXMTCX\nXXXXX\n");
+        }
     }
 }
 
