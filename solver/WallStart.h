@@ -6,8 +6,8 @@
 
 // A figure may start on a wall square: the game checks only the square it moves to, so its first
 // move may step off or push a piece from there, and no move ever enters the square again. The
-// searches take every position's figure to stand on open floor, so that first move is made here
-// and each level it leaves is searched as an ordinary one.
+// searches push only from open floor, so that first move is made here and each level it leaves
+// is searched as an ordinary one.
 
 // One first move off the wall square and the level as it leaves it (the square stays wall).
 struct MoveOffWall {
