@@ -4,14 +4,22 @@
 # `make uninstall` takes away the folders this installation made and no other. The folders an
 # earlier installation from this build made and that are still there stay on the list. Each
 # DESTDIR has a record of its own, so a staged install (the package's) leaves the last plain
-# install's alone.
+# install's alone; it names its DESTDIR on its first line, and goes once that folder is gone.
 include(${CMAKE_CURRENT_LIST_DIR}/FolderRecord.cmake)
 scrubbix_folder_record("${SCRUBBIX_BUILD_DIR}" SCRUBBIX_FOLDER_RECORD)
+file(GLOB staged_records "${SCRUBBIX_BUILD_DIR}/install_folders-*.txt")
+foreach(record IN LISTS staged_records)
+  file(STRINGS "${record}" first LIMIT_COUNT 1)
+  if(first MATCHES "^# DESTDIR (.+)$" AND NOT IS_DIRECTORY "${CMAKE_MATCH_1}")
+    file(REMOVE "${record}")
+  endif()
+endforeach()
 cmake_path(SET prefix NORMALIZE "${CMAKE_INSTALL_PREFIX}")
 string(REGEX REPLACE "(.)/$" "\\1" prefix "${prefix}")
 set(made "")
 if(EXISTS "${SCRUBBIX_FOLDER_RECORD}")
   file(STRINGS "${SCRUBBIX_FOLDER_RECORD}" earlier)
+  list(FILTER earlier EXCLUDE REGEX "^#")
   foreach(folder IN LISTS earlier)
     if(IS_DIRECTORY "$ENV{DESTDIR}${folder}")
       list(APPEND made "${folder}")
@@ -36,4 +44,4 @@ foreach(relative IN LISTS SCRUBBIX_FOLDERS)
 endforeach()
 list(REMOVE_DUPLICATES made)
 list(JOIN made "\n" text)
-file(WRITE "${SCRUBBIX_FOLDER_RECORD}" "${text}\n")
+file(WRITE "${SCRUBBIX_FOLDER_RECORD}" "# DESTDIR $ENV{DESTDIR}\n${text}\n")
