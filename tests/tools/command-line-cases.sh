@@ -13,8 +13,8 @@ cat > two.slc <<'XML'
 <Level Id="two" Width="6" Height="3"><L>######</L><L>#@ $.#</L><L>######</L></Level>
 </LevelCollection></SokobanLevels>
 XML
-head -c 300 /dev/urandom > noise.bin
-printf '\377\377\377\377' | cat - noise.bin > not-a-table.bin
+# Bytes that are no text, read as offsets far beyond the end.
+head -c 300 /dev/zero | tr '\0' '\1' > not-a-table.bin
 
 failed=0
 check() {  # STATUS STREAM PATTERN PROGRAM ARGS...
