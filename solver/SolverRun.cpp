@@ -1,6 +1,7 @@
 #include "solver/SolverRun.h"
 
 #include "core/rules/CellWords.h"
+#include "solver/WallStart.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,9 +20,7 @@ SolveLimits limitsOf(const SearchRequest& request, double seconds) {
             .threads = request.threads};
 }
 
-}  // namespace
-
-SolveResult runSearch(const Puzzle& puzzle, const SearchRequest& request) {
+SolveResult searchFromFloor(const Puzzle& puzzle, const SearchRequest& request) {
     switch (request.mode) {
     case SearchMode::optimal: return solve(puzzle, limitsOf(request, request.maxSeconds));
     case SearchMode::any: return solveAny(puzzle, limitsOf(request, request.maxSeconds));
@@ -36,6 +35,70 @@ SolveResult runSearch(const Puzzle& puzzle, const SearchRequest& request) {
     second.generated += first.generated;
     second.peakBytes = std::max(second.peakBytes, first.peakBytes);
     return second;
+}
+
+bool completeAtStart(const Puzzle& p) {
+    return !p.trashStuckOffCan &&
+           std::all_of(p.trash.begin(), p.trash.end(), [&](int sq) { return p.can[static_cast<std::size_t>(sq)] != 0; });
+}
+
+// Each first move off the wall square searched in turn, within what the request allows in all;
+// the shortest of their solutions (or, for the fast search, the first) with that move before it.
+SolveResult searchFromWall(const Puzzle& puzzle, const SearchRequest& request) {
+    const auto started = std::chrono::steady_clock::now();
+    SolveResult best, tally;  // unsolvable until a move off the wall leads to a solution
+    bool undecided = false;
+    for (MoveOffWall& move : movesOffWall(puzzle)) {
+        SearchRequest part = request;
+        part.maxSeconds = std::max(0.0, request.maxSeconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        SolveResult r;
+        if (completeAtStart(move.after)) r.status = SolveStatus::solved;
+        else r = searchFromFloor(move.after, part);
+        tally.expanded += r.expanded;
+        tally.generated += r.generated;
+        tally.stored += r.stored;
+        tally.bytesPerPosition = std::max(tally.bytesPerPosition, r.bytesPerPosition);
+        tally.peakBytes = std::max(tally.peakBytes, r.peakBytes);
+        if (r.status == SolveStatus::limitReached) {
+            undecided = true;
+            tally.limit = r.limit;
+            if (r.limit == SolveLimit::stopped) break;
+            continue;
+        }
+        if (r.status != SolveStatus::solved) continue;
+        r.solution.insert(r.solution.begin(), move.letter);
+        r.moves += 1;
+        r.pushes += move.letter >= 'A' && move.letter <= 'Z' ? 1 : 0;
+        const bool shorter = best.status != SolveStatus::solved || r.moves < best.moves ||
+                             (r.moves == best.moves && r.pushes < best.pushes);
+        if (shorter) {
+            const bool optimal = best.status == SolveStatus::solved ? best.optimal && r.optimal : r.optimal;
+            best = std::move(r);
+            best.optimal = optimal;
+        } else {
+            best.optimal = best.optimal && r.optimal;
+        }
+        if (request.mode == SearchMode::any) break;
+    }
+    if (best.status != SolveStatus::solved && undecided) {
+        best.status = SolveStatus::limitReached;
+        best.limit = tally.limit;
+    }
+    // A sibling left undecided may hide a shorter way: then the shortest found is only a solution.
+    if (best.status == SolveStatus::solved && undecided) best.optimal = false;
+    best.expanded = tally.expanded;
+    best.generated = tally.generated;
+    best.stored = tally.stored;
+    best.bytesPerPosition = tally.bytesPerPosition;
+    best.peakBytes = tally.peakBytes;
+    return best;
+}
+
+}  // namespace
+
+SolveResult runSearch(const Puzzle& puzzle, const SearchRequest& request) {
+    if (startsOnWall(puzzle) && !completeAtStart(puzzle)) return searchFromWall(puzzle, request);
+    return searchFromFloor(puzzle, request);
 }
 
 int spareSearchThreads() {

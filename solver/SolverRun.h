@@ -36,6 +36,8 @@ struct SearchRequest {
 // Threads a search from the game may take: the machine's cores but one, left to the UI, at most 4.
 int spareSearchThreads();
 
+// A figure that starts on a wall square makes its first move from there, as the game lets it
+// (solver/WallStart.h).
 SolveResult runSearch(const Puzzle& puzzle, const SearchRequest& request);
 
 // The board in play as the solver sees it; nothing when it has no player or is larger than the

@@ -1,5 +1,8 @@
 #include "solver/SolverRun.h"
 
+#include "core/rules/CellWords.h"
+#include "core/rules/MoveReplay.h"
+#include "formats/LevelDataWriter.h"
 #include "game/LevelLoading.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"
@@ -100,6 +103,67 @@ TEST(SolverRun, TheBoardInPlayIsThePuzzle) {
     EXPECT_EQ(drawPuzzle(*p, p->trash, p->player), drawPuzzle(puzzleOf(kOnePush), puzzleOf(kOnePush).trash,
                                                                puzzleOf(kOnePush).player));
     EXPECT_FALSE(puzzleFromBoard(Board{}).has_value());
+}
+
+// Our letters, and '!' for the figure standing on a wall square, which only a level data file
+// can give.
+LevelRecord recordOfFigureOnWall(const char* drawing) {
+    const LevelDrawing d = parseLevelDrawings(drawing).at(0);
+    LevelRecord record;
+    record.rows = static_cast<std::uint32_t>(d.rows.size());
+    record.columns = static_cast<std::uint32_t>(d.columnCount());
+    for (std::string row : d.rows) {
+        row.resize(d.columnCount(), ' ');
+        for (char ch : row) record.words.push_back(ch == '!' ? CELL_WALL | CELL_PLAYER : wordFromLetter(ch));
+    }
+    return record;
+}
+
+// The game moves only by the square ahead, so a figure on a wall square steps or pushes off it;
+// the searches must find those ways too, and the game must play what they find.
+TEST(SolverRun, AFigureOnAWallSquareMovesOffItAsTheGameLetsIt) {
+    struct Case {
+        const char* board;
+        int moves;  // of the shortest solution; 0: unsolvable
+    } cases[] = {
+        {"!T C", 2},                       // pushes from the wall at once
+        {"XXX\n!TC\nXXX", 1},              // the only way is a push off the wall
+        {"XXXXX\nX!TCX\nXXXXX", 1},
+        {"!XXX\n T C", 3},                 // steps off, then pushes
+        {"X!XX\n   X\n T C", 5},
+        {"XXXXX\n!T  X\nX XCX\nXXXXX", 0},  // pushed along the wall, never onto the can
+        {"XXXX\nX!FX\nXXXX", 0},           // done before a move: as the searches answer it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board);
+        LevelDataFixture data(encodeLevelDataFile({recordOfFigureOnWall(c.board)}));
+        GameSession session;
+        FakeHost host(session);
+        session.levelDataFile = data.file();
+        loadLevel(session, host);
+        ASSERT_TRUE(session.board.present());
+        const auto puzzle = puzzleFromBoard(session.board);
+        ASSERT_TRUE(puzzle.has_value());
+        for (const SearchMode mode : {SearchMode::optimal, SearchMode::any, SearchMode::optimalThenAny}) {
+            SCOPED_TRACE(static_cast<int>(mode));
+            const SolveResult r = runSearch(*puzzle, {.mode = mode});
+            if (std::string(c.board).find('F') != std::string::npos) {
+                EXPECT_EQ(r.status, SolveStatus::solved);
+                EXPECT_EQ(r.moves, 0);
+                continue;
+            }
+            if (c.moves == 0) {
+                EXPECT_EQ(r.status, SolveStatus::unsolvable);
+                continue;
+            }
+            ASSERT_EQ(r.status, SolveStatus::solved);
+            EXPECT_TRUE(solves(session.board, session.playerRow, session.playerCol, r.solution)) << r.solution;
+            EXPECT_EQ(r.moves, static_cast<int>(r.solution.size()));
+            if (mode != SearchMode::any) {
+                EXPECT_EQ(r.moves, c.moves) << r.solution;
+            }
+        }
+    }
 }
 
 }  // namespace
