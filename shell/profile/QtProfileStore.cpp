@@ -1,6 +1,10 @@
 #include "shell/profile/QtProfileStore.h"
 
+#include "files/FileSearch.h"
 #include "files/RegularFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
 
 #include <QFileInfo>
 #include <QVariant>
@@ -8,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -17,16 +22,32 @@ QString itemName(std::string_view app, std::string_view key) {
            QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
-// The user's file as QSettings names it, found without opening it: a settings object of the
-// organisation alone lives in the folder above.
-QString userProfilePath() {
-    const QSettings organisation(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Scrubbix"));
-    return QFileInfo(organisation.fileName()).path() + QStringLiteral("/Scrubbix/Scrubbix.ini");
-}
-
 }  // namespace
 
-QtProfileStore::QtProfileStore() : path_(userProfilePath()) { open(); }
+QtProfileStore::QtProfileStore() {
+    const char* home = std::getenv("HOME");
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const std::filesystem::path folder = configHomeFrom(home ? home : "", configHome ? configHome : "");
+    if (folder.empty()) {
+        problem_ = ProfileProblem::noPlace;
+        noPlaceReason_ = QCoreApplication::translate("QtProfileStore", "$HOME and $XDG_CONFIG_HOME name no folder of the user");
+        return;
+    }
+    const QByteArray bytes = QByteArray::fromStdString((folder / "Scrubbix" / "Scrubbix.ini").string());
+    path_ = QFile::decodeName(bytes);
+    // A name that does not come back as it was would make a new folder beside the user's.
+    if (QFile::encodeName(path_) != bytes) {
+        problem_ = ProfileProblem::noPlace;
+        noPlaceReason_ = QCoreApplication::translate("QtProfileStore", "the folder's name is not valid UTF-8");
+        return;
+    }
+    open();
+}
+
+std::string QtProfileStore::place() const {
+    if (problem_ != ProfileProblem::noPlace) return path_.toStdString();
+    return (path_.isEmpty() ? noPlaceReason_ : path_ + QStringLiteral(": ") + noPlaceReason_).toStdString();
+}
 
 QtProfileStore::QtProfileStore(const QString& path) : path_(path) { open(); }
 

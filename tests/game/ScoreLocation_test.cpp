@@ -175,7 +175,12 @@ TEST(ScoreLocation, ACopyThatCannotThenBeOpenedIsNotCalledCopied) {
         FailingLaterOpens gone((f.user / "Scrubbix.SCO").string(), 0);
         ScoreFile file;
         const ScoreLocation at = openRunScoreFile(file, f.game, true, f.user);
-        return at.place == Place::none && !at.copied && at.path.empty() && file.stream == nullptr;
+        // The game folder's scores are still there to be read: the run plays with them, its bests
+        // for this run only.
+        const bool played = at.place == Place::gameFolder && at.readOnly && !at.copied &&
+                            at.path == f.game / "Scrubbix.SCO" && file.stream != nullptr && readBestScore(file, 0) != 0;
+        closeScoreFile(file);
+        return played;
     }));
     ::chmod(f.game.c_str(), 0755);
     EXPECT_EQ(bytesOf(f.user / "Scrubbix.SCO"), someScores()) << "the copy itself was made";

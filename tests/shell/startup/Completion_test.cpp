@@ -130,7 +130,8 @@ TEST(Completion, ARecordTheDiskRefusesIsToldAfterTheDialogAndStoredAtTheEnd) {
                 d.reject();
             });
         }
-        EXPECT_EQ(f.presenter.texts(), (Texts{"alarm", "Cannot store the new best score:\nFile too large"}));
+        EXPECT_EQ(f.presenter.texts(), (Texts{"alarm", "Cannot store the new best score:\nFile too large\n"
+                                           "It is written at the next new best or when the game ends."}));
         EXPECT_EQ(f.presenter.calls.back().owner, w.client());
         EXPECT_EQ(scoreOnDisk(f.dir.path() / "Scrubbix.SCO", 0), 0);
         EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 1") << "the run goes on";
