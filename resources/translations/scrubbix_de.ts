@@ -194,6 +194,10 @@
         <source>has no rows</source>
         <translation>hat keine Zeilen</translation>
     </message>
+    <message>
+        <source>it is in UTF-16, an encoding the game does not read</source>
+        <translation>sie ist in UTF-16, einer Kodierung, die das Spiel nicht liest</translation>
+    </message>
 </context>
 <context>
     <name>CollectionList</name>
