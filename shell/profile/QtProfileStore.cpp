@@ -1,10 +1,7 @@
 #include "shell/profile/QtProfileStore.h"
 
-#include "files/FileSearch.h"
 #include "files/RegularFile.h"
-
-#include <QCoreApplication>
-#include <QFile>
+#include "shell/profile/UserConfigFile.h"
 
 #include <QFileInfo>
 #include <QVariant>
@@ -12,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -25,20 +21,11 @@ QString itemName(std::string_view app, std::string_view key) {
 }  // namespace
 
 QtProfileStore::QtProfileStore() {
-    const char* home = std::getenv("HOME");
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    const std::filesystem::path folder = configHomeFrom(home ? home : "", configHome ? configHome : "");
-    if (folder.empty()) {
+    const UserConfigFile file = userConfigFile("Scrubbix.ini");
+    path_ = file.path;
+    if (!file.whyNot.isEmpty()) {
         problem_ = ProfileProblem::noPlace;
-        noPlaceReason_ = QCoreApplication::translate("QtProfileStore", "$HOME and $XDG_CONFIG_HOME name no folder of the user");
-        return;
-    }
-    const QByteArray bytes = QByteArray::fromStdString((folder / "Scrubbix" / "Scrubbix.ini").string());
-    path_ = QFile::decodeName(bytes);
-    // A name that does not come back as it was would make a new folder beside the user's.
-    if (QFile::encodeName(path_) != bytes) {
-        problem_ = ProfileProblem::noPlace;
-        noPlaceReason_ = QCoreApplication::translate("QtProfileStore", "the folder's name is not valid UTF-8");
+        noPlaceReason_ = file.whyNot;
         return;
     }
     open();

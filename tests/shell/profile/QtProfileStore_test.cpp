@@ -1,6 +1,7 @@
 #include "shell/profile/QtProfileStore.h"
 
 #include "formats/SettingsCodec.h"
+#include "shell/profile/UserConfigFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,6 +221,12 @@ TEST_F(UserProfileTest, SettingsAreNeverWrittenOutsideTheUsersFolders) {
             EXPECT_EQ(query(store, "Scrubbix", "Sound"), (Bytes{3, 0, 0, 0})) << c.name;
             EXPECT_EQ(store.problem(), c.file.empty() ? ProfileProblem::noPlace : ProfileProblem::none) << c.name;
             EXPECT_FALSE(store.place().empty()) << c.name << ": the box names the place or the reason";
+        }
+        // The game's other files there (the language chosen) go by the same rules.
+        const UserConfigFile language = userConfigFile("Language.ini");
+        EXPECT_EQ(language.whyNot.isEmpty(), !c.file.empty()) << c.name;
+        if (!c.file.empty()) {
+            EXPECT_EQ(language.path.toStdString(), c.file.substr(0, c.file.size() - 12) + "Language.ini") << c.name;
         }
         if (!c.file.empty()) {
             struct stat info {};
