@@ -183,6 +183,10 @@ TEST_F(SolverHintTest, TheNoteSaysHowTheSearchEnded) {
         {.name = "hint search out of time", .solution = false, .result = limited(SolveLimit::seconds), .note = limits},
         {.name = "hint search out of memory", .solution = false, .result = limited(SolveLimit::memory), .note = limits},
         {.name = "a stopped search", .solution = false, .result = limited(SolveLimit::stopped), .note = ""},
+        {.name = "proven hint", .solution = false, .result = best,
+         .note = "Hint: push the marked piece as the arrow shows; ask again to make it."},
+        {.name = "hint from the fast search", .solution = false, .result = unproven,
+         .note = "Hint (not proven shortest): push the marked piece; ask again to make it."},
     };
     for (const Case& c : cases) {
         playback.stop();
@@ -194,6 +198,22 @@ TEST_F(SolverHintTest, TheNoteSaysHowTheSearchEnded) {
         EXPECT_EQ(playback.playing(), c.solution && c.result.status == SolveStatus::solved) << c.name;
         playback.stop();
         session.helped = false;
+        session.marks = AssistMarks{};
+    }
+}
+
+// The shortest search has its share of the time; the fast one that follows, the rest of the whole.
+TEST_F(SolverHintTest, TheSearchAskedIsTheShortestThenTheFastWithinTheWholeTime) {
+    for (const bool solution : {false, true}) {
+        if (solution) hint.showSolution();
+        else hint.hint();
+        const FakeSolverRuns::Job* job = runs.job(SearchLane::asked);
+        ASSERT_NE(job, nullptr);
+        EXPECT_EQ(job->request.mode, SearchMode::optimalThenAny);
+        EXPECT_EQ(job->request.optimalSeconds, SolverHint::kShortestSeconds);
+        EXPECT_EQ(job->request.maxSeconds, SolverHint::kWholeSeconds);
+        EXPECT_LT(job->request.optimalSeconds, job->request.maxSeconds);
+        runs.cancel(SearchLane::asked);
     }
 }
 
