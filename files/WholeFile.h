@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -44,3 +45,8 @@ WholeFileFailure replaceWholeFile(const std::filesystem::path& path, std::string
 bool replaceWholeFile(const std::filesystem::path& path, std::string_view text, std::string_view what,
                       std::string* error,
                       std::size_t interruptAfterBytes = std::numeric_limits<std::size_t>::max());
+
+// Removes the fresh files that interrupted replaces of `path` left beside it (its name, a dot and
+// the six letters or digits mkstemp adds), when they are regular files of this user older than
+// `staleAfter`: a younger one may be another run's write in progress. Call under the file's lock.
+void removeStaleTemporaries(const std::filesystem::path& path, std::chrono::seconds staleAfter);

@@ -296,7 +296,23 @@ std::string unreadable(int error) {
 
 Cell CollectionLevel::cell(int row, int col) const { return cellFromWord(word(row, col)); }
 
-CollectionRead parseCollection(std::string_view text) { return TextReader(text).read(text); }
+// A byte-order mark of UTF-16, or a NUL beside the first character as UTF-16 puts one beside
+// every ASCII character: read byte by byte it would be refused for its first NUL.
+bool looksLikeUtf16(std::string_view text) {
+    if (text.size() < 2) return false;
+    const auto first = static_cast<unsigned char>(text[0]), second = static_cast<unsigned char>(text[1]);
+    if ((first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF)) return true;
+    return (first == 0) != (second == 0);
+}
+
+CollectionRead parseCollection(std::string_view text) {
+    if (looksLikeUtf16(text)) {
+        CollectionRead read;
+        read.reason = localised("CollectionFile", "it is in UTF-16, an encoding the game does not read");
+        return read;
+    }
+    return TextReader(text).read(text);
+}
 
 std::size_t playableStep(const LevelCollection& collection, std::size_t index, int step) {
     for (std::size_t at = index + static_cast<std::size_t>(step); at < collection.levels.size();
@@ -337,7 +353,7 @@ CollectionRead readCollectionFile(const std::string& path) {
         read.reason = unreadable(errno);
         return read;
     }
-    return looksLikeXml(text) ? parseXmlCollection(text) : parseCollection(text);
+    return looksLikeXml(text) && !looksLikeUtf16(text) ? parseXmlCollection(text) : parseCollection(text);
 }
 
 std::string whyNotReadable(const std::string& path) {

@@ -119,8 +119,19 @@ bool RecordFile::store(std::uint64_t key, std::uint32_t moves, std::string_view 
         keep();
         return true;
     }
+    return update(keep, error);
+}
+
+bool RecordFile::storePending(std::string* error) {
+    if (!pending_ || path_.empty()) return true;
+    return update([] {}, error);
+}
+
+template <class Keep>
+bool RecordFile::update(Keep keep, std::string* error) {
     // The whole read-merge-write under the lock: another run's rename between our read and ours
     // would throw its record away.
+    pending_ = true;
     const std::filesystem::path folder = path_.parent_path();
     if (!folder.empty() && !makePrivateFolders(folder)) {
         keep();
@@ -141,7 +152,9 @@ bool RecordFile::store(std::uint64_t key, std::uint32_t moves, std::string_view 
     keep();
     if (!readable) return false;
     removeStaleTemporaries();
-    return write(error);
+    if (!write(error)) return false;
+    pending_ = false;
+    return true;
 }
 
 bool RecordFile::reload(std::string* error) {

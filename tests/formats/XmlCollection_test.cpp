@@ -46,6 +46,13 @@ TEST(XmlCollection, ReadsAndRefusals) {
         {"no Title or Description", "<r><LevelCollection>" + level("Id=\"x\" Width=\"5\" Height=\"3\"", rows) +
                                           "</LevelCollection></r>", "", "", "XXXXX\nXMTCX\nXXXXX", "x"},
         {"no Id: no title", document(level("Width=\"5\" Height=\"3\"", rows)), "", "", "XXXXX\nXMTCX\nXXXXX", ""},
+        {"an Id of 200 bytes is the whole title", document(level("Id=\"" + std::string(200, 'i') + "\"", rows)), "", "",
+         "XXXXX\nXMTCX\nXXXXX", std::string(200, 'i')},
+        {"a longer Id is cut at 200 bytes", document(level("Id=\"" + std::string(300, 'i') + "\"", rows)), "", "",
+         "XXXXX\nXMTCX\nXXXXX", std::string(200, 'i')},
+        {"an Id cut before a character that would not fit whole",
+         document(level("Id=\"" + std::string(199, 'i') + "&#xE9;z\"", rows)), "", "", "XXXXX\nXMTCX\nXXXXX",
+         std::string(199, 'i')},
         {"no Width or Height: measured from the rows", document(level("Id=\"x\"", rows)), "", "",
          "XXXXX\nXMTCX\nXXXXX", "x"},
         {"no LevelCollection", "<r><Title>t</Title></r>", "it has no LevelCollection element", ""},

@@ -101,6 +101,32 @@ TEST(CollectionPlay, AOneLevelFilePlaysAtOnceAndCancelChangesNothing) {
     EXPECT_TRUE(c.host.take().empty());
 }
 
+// The file's name shows in full in the title and the status up to 100 bytes; a longer one is cut
+// there, before a character that would not fit whole.
+TEST(CollectionPlay, TheFileNameShowsInFullUpTo100Bytes) {
+    const std::string e = "\xC3\xA9";  // two bytes
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {std::string(96, 'n') + ".xsb", std::string(96, 'n') + ".xsb"},
+        {std::string(94, 'n') + e + ".sok", std::string(94, 'n') + e + ".sok"},
+        {std::string(97, 'n') + ".xsb", std::string(97, 'n') + ".xs"},
+        {std::string(98, 'n') + e + ".xsb", std::string(98, 'n') + e},
+        {std::string(99, 'n') + e + ".xsb", std::string(99, 'n')},
+        {std::string(150, 'n') + ".xsb", std::string(100, 'n')},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        g.open("######\n#@$ .#\n######\n", c.name);
+        EXPECT_EQ(statusText(g.session), c.shown + ", Level 1") << c.name.size();
+        EXPECT_EQ(g.host.take(), (Calls{"title " + c.shown + ", Level 1", "fit 18"})) << c.name.size();
+        g.press(CMD_RIGHT);
+        EXPECT_EQ(statusText(g.session), c.shown + ", Level 1, Moves=1") << c.name.size();
+    }
+}
+
 TEST(CollectionPlay, ARefusedFileIsNamedAndTheGameStaysAsItWas) {
     Game g;
     const std::string before = drawBoard(g.session);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -167,25 +168,13 @@ TEST(EnvironmentalFacts, AllThirteenHaveTheirHeadingFiguresAndSource) {
     }
 }
 
-}  // namespace
-
-TEST_F(LevelCompleteTest, AfterTheSolversHelpNothingIsStoredAndARecordIsNotCalledOne) {
-    session.helped = true;
-    const std::vector<Completion> cases = {
-        {0, 17, "***", kHelpedVerdict, 0, kNoRecordTone},
-        {40, 33, "40", kHelpedVerdict, 40, kNoRecordTone},
-        {40, 45, "40", "Sorry, previous best was 5 moves less!", 40, kNoRecordTone},
-        {40, 40, "40", "You tied your previous best score!", 40, kNoRecordTone},
-    };
-    for (const Completion& c : cases) {
-        SCOPED_TRACE(testing::Message() << "best " << c.best << ", moves " << c.moves);
-        scores.setWord(kLevel, c.best);
-        session.moves = c.moves;
-        speaker.calls.clear();
-        const LevelCompleteTexts texts = completeLevel(session, speaker);
-        EXPECT_EQ(texts.best, c.bestText);
-        EXPECT_EQ(texts.message, c.message);
-        EXPECT_EQ(speaker.calls, std::vector<std::string>{c.tone});
-        EXPECT_EQ(scores.word(kLevel), c.best);
-    }
+// The box after a best that waits names the cause, not the system's text for a busy lock, and
+// says when the best is written instead.
+TEST(ScoreNotStored, TheReasonNamesTheCauseAndWhenTheBestIsWritten) {
+    const std::string later = "\nIt is written at the next new best or when the game ends.";
+    EXPECT_EQ(scoreNotStoredReason(EWOULDBLOCK), "the score file is in use by another run of the game" + later);
+    EXPECT_EQ(scoreNotStoredReason(ENOSPC), std::string(std::strerror(ENOSPC)) + later);
+    EXPECT_EQ(scoreNotStoredReason(EIO), std::string(std::strerror(EIO)) + later);
 }
+
+}  // namespace

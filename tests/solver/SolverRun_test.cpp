@@ -66,6 +66,15 @@ TEST(SolverRun, TheShortestAtItsLimitGivesWayToSomeSolutionNotCalledShortest) {
     const SolveResult r = runSearch(puzzleOf(kWideRoom), {.mode = SearchMode::optimalThenAny, .optimalSeconds = 0});
     ASSERT_EQ(r.status, SolveStatus::solved);
     EXPECT_FALSE(r.optimal);
+    // The fast search has what is left of the whole time, and no more: none left, no answer.
+    const SolveResult none =
+        runSearch(puzzleOf(kWideRoom), {.mode = SearchMode::optimalThenAny, .maxSeconds = 0, .optimalSeconds = 0});
+    EXPECT_EQ(none.status, SolveStatus::limitReached);
+    EXPECT_EQ(none.limit, SolveLimit::seconds);
+    // A shortest search that runs out of positions is given way to as well, with the same bound.
+    const SolveResult counted =
+        runSearch(puzzleOf(kWideRoom), {.mode = SearchMode::optimalThenAny, .maxNodes = 50, .optimalSeconds = 600});
+    EXPECT_EQ(counted.limit, SolveLimit::nodes);
 }
 
 TEST(SolverRun, ProgressCountsThePositionsKept) {
