@@ -133,7 +133,8 @@ void mergeLast(Naming& into, const Naming& group) {
 // One pass over the lines, each level built as its rows end, so that nothing is held per line.
 class TextReader {
 public:
-    explicit TextReader(std::string_view text) : budget_(text.size()) {}
+    explicit TextReader(std::string_view text)
+        : budget_(text.size()), failedReplaysLeft_(std::max(kMinFailedReplayMoves, 16 * text.size())) {}
 
     CollectionRead read(std::string_view text) {
         if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
@@ -256,10 +257,13 @@ private:
         CollectionLevel& level = collection_.levels.back();
         const std::size_t area = level.squares.size();
         if (level.playable() && level.solution.empty() && !moves_.empty() && budget_.take(area)) {
-            if (const std::optional<std::string> moves = expandMoves(moves_)) {
+            // Once failures have spent the allowance, no longer solution is tried.
+            if (const std::optional<std::string> moves = expandMoves(moves_, std::min(kMaxStoredMoves, failedReplaysLeft_))) {
                 if (std::optional<std::string> solved = replaySolution(level, *moves);
                     solved && budget_.take(solved->capacity())) {
                     level.solution = std::move(*solved);
+                } else {
+                    failedReplaysLeft_ -= moves->size();
                 }
             }
             budget_.giveBack(area);
@@ -272,6 +276,7 @@ private:
     }
 
     ReadBudget budget_;
+    std::size_t failedReplaysLeft_;
     LevelCollection collection_;
     std::vector<std::string_view> rows_;
     std::vector<std::uint32_t> stack_;

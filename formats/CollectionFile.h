@@ -27,6 +27,9 @@ constexpr std::uintmax_t kMaxCollectionFileBytes = 64u * 1024u * 1024u;
 constexpr std::size_t kMaxTitleBytes = 200;
 // Stored solutions longer than this are not replayed.
 constexpr std::size_t kMaxStoredMoves = 1'000'000;
+// The moves of stored solutions that fail one read may replay: 16 a byte of the file, at least
+// this. A short count can claim a million moves, and a failing one is kept nowhere to charge.
+constexpr std::size_t kMinFailedReplayMoves = 4'000'000;
 
 // One level of a collection, checked and mapped; or one that cannot be played, with its reason.
 struct CollectionLevel {

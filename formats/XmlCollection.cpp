@@ -18,6 +18,12 @@ constexpr std::size_t kPieceBytes = 64 * 1024;
 constexpr std::size_t kNoClaim = 0;
 constexpr std::size_t kPastAnyLimit = 1'000'000'000;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The rows lie at the fourth level (document, LevelCollection, Level, L); anything deeper holds
+// nothing the game reads, and each open element costs the parser memory the budget cannot see.
+constexpr std::size_t kDeepestElement = 4;
+// The parser scans a token that spans pieces again with every piece, so one long comment or
+// attribute would take time growing with its square. No token of a collection comes near this.
+constexpr std::size_t kMaxTokenBytes = 1024 * 1024;
 
 struct ParserFree {
     void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
@@ -60,6 +66,11 @@ public:
                 }
                 break;
             }
+            if (unfinishedTokenBytes() > kMaxTokenBytes) {
+                refusal_ = reasonText(localisedFormat("CollectionFile", "it holds a piece of markup longer than %lu bytes"),
+                                      kMaxTokenBytes);
+                break;
+            }
         } while (!text.empty());
         if (!refusal_.empty()) return {std::nullopt, refusal_};
         if (!sawCollection_) return {std::nullopt, localised("CollectionFile", "it has no LevelCollection element")};
@@ -69,9 +80,23 @@ public:
 private:
     static XmlReader& self(void* data) { return *static_cast<XmlReader*>(data); }
 
+    // What the parser holds back after a piece: the start of a token it has not seen the end of.
+    std::size_t unfinishedTokenBytes() const {
+        int offset = 0, size = 0;
+        if (XML_GetInputContext(parser_, &offset, &size) == nullptr || size < offset) return 0;
+        return static_cast<std::size_t>(size - offset);
+    }
+
     static void onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
         XmlReader& r = self(data);
         ++r.depth_;
+        if (r.depth_ > kDeepestElement) {
+            r.refusal_ = reasonText(
+                localisedFormat("CollectionFile", "it nests elements deeper than the %lu levels a collection needs"),
+                kDeepestElement);
+            XML_StopParser(r.parser_, XML_FALSE);
+            return;
+        }
         if (r.depth_ == 2 && std::strcmp(name, "LevelCollection") == 0) {
             r.sawCollection_ = true;
             r.collectionDepth_ = r.depth_;

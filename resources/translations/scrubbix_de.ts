@@ -194,6 +194,14 @@
         <source>has no rows</source>
         <translation>hat keine Zeilen</translation>
     </message>
+    <message>
+        <source>it holds a piece of markup longer than %lu bytes</source>
+        <translation>sie enthält ein Stück Markup, das länger als %lu Bytes ist</translation>
+    </message>
+    <message>
+        <source>it nests elements deeper than the %lu levels a collection needs</source>
+        <translation>sie schachtelt Elemente tiefer als die %lu Ebenen, die eine Sammlung braucht</translation>
+    </message>
 </context>
 <context>
     <name>CollectionList</name>
