@@ -68,6 +68,11 @@ double ThreadSolverRuns::seconds(SearchLane lane) const {
     return run ? std::chrono::duration<double>(std::chrono::steady_clock::now() - run->started).count() : 0;
 }
 
+bool ThreadSolverRuns::answered(SearchLane lane) const {
+    const auto& run = lanes_[index(lane)];
+    return run && run->finished.load();
+}
+
 std::size_t ThreadSolverRuns::threads() const {
     std::size_t n = stopping_.size();
     for (const auto& run : lanes_) n += run ? 1 : 0;

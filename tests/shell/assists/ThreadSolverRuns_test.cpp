@@ -17,12 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 #include <memory>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -64,6 +66,20 @@ TEST(ThreadSolverRuns, TheAnswerComesOnTheUiThreadThroughTheEventLoop) {
     EXPECT_EQ(answeredOn, ui);
     EXPECT_FALSE(runs.running(SearchLane::asked));
     EXPECT_TRUE(waitUntil([&] { return runs.threads() == 0; }));
+}
+
+TEST(ThreadSolverRuns, AnAnswerOnItsWayIsToldBeforeTheEventLoopDeliversIt) {
+    ThreadSolverRuns runs;
+    bool delivered = false;
+    runs.start(SearchLane::asked, puzzleOf("XXXXX\nXMTCX\nXXXXX"), {.mode = SearchMode::any},
+               [&](const SolveResult&) { delivered = true; });
+    // The UI thread does not look at its events meanwhile.
+    for (int i = 0; i < 500 && !runs.answered(SearchLane::asked); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(runs.answered(SearchLane::asked));
+    EXPECT_TRUE(runs.running(SearchLane::asked));
+    EXPECT_FALSE(delivered);
+    ASSERT_TRUE(waitUntil([&] { return delivered; }));
+    EXPECT_FALSE(runs.answered(SearchLane::asked));
 }
 
 TEST(ThreadSolverRuns, SearchesRunBelowTheWindowsPriority) {
