@@ -130,16 +130,27 @@ void mergeLast(Naming& into, const Naming& group) {
     if (group.comment) into.comment = group.comment;
 }
 
+// Often enough that a Cancel ends a read within a few milliseconds.
+constexpr std::size_t kLinesBetweenLooks = 4096;
+
 // One pass over the lines, each level built as its rows end, so that nothing is held per line.
 class TextReader {
 public:
     explicit TextReader(std::string_view text)
         : budget_(text.size()), failedReplaysLeft_(std::max(kMinFailedReplayMoves, 16 * text.size())) {}
 
-    CollectionRead read(std::string_view text) {
+    CollectionRead read(std::string_view text, ReadProgress* progress) {
         if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+        const std::size_t whole = text.size();
+        if (progress) progress->total = whole;
         std::string_view line;
-        while (refusal_.empty() && nextLine(text, line)) take(line, classify(line));
+        for (std::size_t lines = 1; refusal_.empty() && nextLine(text, line); ++lines) {
+            take(line, classify(line));
+            if (progress && lines % kLinesBetweenLooks == 0) {
+                progress->done = whole - text.size();
+                if (progress->cancelled()) return {std::nullopt, {}, true};
+            }
+        }
         if (!refusal_.empty()) return {std::nullopt, refusal_};
         endSegment(false);
         closeSolution();
@@ -301,7 +312,7 @@ std::string unreadable(int error) {
 
 Cell CollectionLevel::cell(int row, int col) const { return cellFromWord(word(row, col)); }
 
-CollectionRead parseCollection(std::string_view text) { return TextReader(text).read(text); }
+CollectionRead parseCollection(std::string_view text, ReadProgress* progress) { return TextReader(text).read(text, progress); }
 
 std::size_t playableStep(const LevelCollection& collection, std::size_t index, int step) {
     for (std::size_t at = index + static_cast<std::size_t>(step); at < collection.levels.size();
@@ -311,7 +322,7 @@ std::size_t playableStep(const LevelCollection& collection, std::size_t index, i
     return index;
 }
 
-CollectionRead readCollectionFile(const std::string& path) {
+CollectionRead readCollectionFile(const std::string& path, ReadProgress* progress) {
     CollectionRead read;
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
@@ -342,7 +353,8 @@ CollectionRead readCollectionFile(const std::string& path) {
         read.reason = unreadable(errno);
         return read;
     }
-    return looksLikeXml(text) ? parseXmlCollection(text) : parseCollection(text);
+    if (progress && progress->cancelled()) return {std::nullopt, {}, true};
+    return looksLikeXml(text) ? parseXmlCollection(text, progress) : parseCollection(text, progress);
 }
 
 std::string whyNotReadable(const std::string& path) {

@@ -44,7 +44,9 @@ class XmlReader {
 public:
     explicit XmlReader(std::string_view text) : budget_(text.size()) {}
 
-    CollectionRead read(std::string_view text) {
+    CollectionRead read(std::string_view text, ReadProgress* progress) {
+        const std::size_t whole = text.size();
+        if (progress) progress->total = whole;
         std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreate(nullptr));
         if (!parser) return {std::nullopt, localised("CollectionFile", "it cannot be read: out of memory")};
         parser_ = parser.get();
@@ -56,6 +58,10 @@ public:
         XML_SetSkippedEntityHandler(parser_, [](void*, const XML_Char*, int) {});
         XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
         do {
+            if (progress) {
+                progress->done = whole - text.size();
+                if (progress->cancelled()) return {std::nullopt, {}, true};
+            }
             const std::string_view piece = text.substr(0, kPieceBytes);
             text.remove_prefix(piece.size());
             if (XML_Parse(parser_, piece.data(), static_cast<int>(piece.size()), text.empty()) != XML_STATUS_OK) {
@@ -257,11 +263,11 @@ private:
 
 }  // namespace
 
-CollectionRead parseXmlCollection(std::string_view text) {
+CollectionRead parseXmlCollection(std::string_view text, ReadProgress* progress) {
     // Blank lines before the declaration are common in shared files, though XML allows none.
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t\r\n")));
-    return XmlReader(text).read(text);
+    return XmlReader(text).read(text, progress);
 }
 
 bool looksLikeXml(std::string_view text) {

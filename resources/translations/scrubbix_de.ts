@@ -199,6 +199,10 @@
         <translation>sie enthält ein Stück Markup, das länger als %lu Bytes ist</translation>
     </message>
     <message>
+        <source>Reading %s ...</source>
+        <translation>%s wird gelesen ...</translation>
+    </message>
+    <message>
         <source>it nests elements deeper than the %lu levels a collection needs</source>
         <translation>sie schachtelt Elemente tiefer als die %lu Ebenen, die eine Sammlung braucht</translation>
     </message>
@@ -1032,6 +1036,13 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>Solved with help: no new best is stored.</source>
         <translation>Mit Hilfe gelöst: kein neuer Bestwert gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkAside</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>
