@@ -52,6 +52,9 @@ public:
         }
     }
 
+    // The request of the lane's search waiting, if one does.
+    const SearchRequest* request(SearchLane lane) const { return slot(lane) ? &slot(lane)->request : nullptr; }
+
     // Where not 0, searches stop after this many positions instead of at their time limit, so a
     // slow build gives the same answers.
     std::uint64_t nodesForTime = 0;
