@@ -5,6 +5,7 @@
 #include "core/text/Localised.h"
 #include "game/Random.h"
 #include "game/TunePlayer.h"
+#include "game/WorkAside.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -83,14 +84,16 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     // Help from the solver makes no record: the dialog tells a tie or a worse count as ever, and
     // what would have been a record as not one.
     const bool record = isRecord(texts.outcome) && !session.helped;
-    if (record && builtIn) texts.storeError = storeBestScore(session.scoreFile, session.level, moves);
-    if (record && !builtIn &&
-        !session.records.store(session.played.recordKey, static_cast<std::uint32_t>(moves), recordName(session.played),
-                               &texts.recordError))
-        texts.recordError = withWrittenLater(texts.recordError);
-    // Its moves are kept too; moves the file refuses wait in memory like a record.
-    if (record && !keepSolutionInPlay(session, &texts.solutionError) && !texts.solutionError.empty())
-        texts.solutionError = withWrittenLater(texts.solutionError);
+    // Aside: each store may wait seconds for a lock another game holds.
+    if (record) runAside(session.workAside, [&] {
+        if (builtIn) texts.storeError = storeBestScore(session.scoreFile, session.level, moves);
+        if (!builtIn && !session.records.store(session.played.recordKey, static_cast<std::uint32_t>(moves),
+                                               recordName(session.played), &texts.recordError))
+            texts.recordError = withWrittenLater(texts.recordError);
+        // Its moves are kept too; moves the file refuses wait in memory like a record.
+        if (!keepSolutionInPlay(session, &texts.solutionError) && !texts.solutionError.empty())
+            texts.solutionError = withWrittenLater(texts.solutionError);
+    });
     if (session.settings.soundOn != 0) playTune(record ? session.tunes.recordTune : session.tunes.noRecordTune, speaker);
     texts.message = isRecord(texts.outcome) && !record ? localised("Verdicts", kHelpedVerdict) : verdict(texts.outcome, best, moves);
     return texts;

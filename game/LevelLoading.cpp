@@ -131,7 +131,12 @@ bool loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
 
 bool openLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {
     if (!isCollectionFileName(path)) return loadTextLevelFile(session, host, textHost, path);
-    CollectionRead read = readCollectionFile(path);
+    CollectionRead read;
+    ReadProgress progress;
+    const std::string name = std::filesystem::path(path).filename().string();
+    runAsideWithProgress(session.workAside, formatted(localisedFormat("CollectionFile", "Reading %s ..."), name.c_str()),
+                         progress, [&] { read = readCollectionFile(path, &progress); });
+    if (read.cancelled) return true;  // the game stays as it was
     if (!read.collection) {
         textHost.showText(MessageOwner::client, collectionRefusal(path, read.reason), true);
         return true;

@@ -3,6 +3,8 @@
 #include "core/rules/CellWords.h"
 #include "solver/WallStart.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -101,11 +103,16 @@ SolveResult runSearch(const Puzzle& puzzle, const SearchRequest& request) {
     return searchFromFloor(puzzle, request);
 }
 
-int spareSearchThreads() {
-    // 0 where the machine does not say: one thread, as on a single core.
-    const auto cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 4);
+int usableCores() {
+    // The machine's count ignores taskset and cgroup masks: a 2-core mask would get a thread per
+    // core of the machine, all fighting the UI for the two.
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (::sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
+
+int spareSearchThreads() { return std::clamp(usableCores() - 1, 1, 4); }
 
 std::optional<Puzzle> puzzleFromBoard(const Board& board) {
     if (!board.present()) return std::nullopt;

@@ -198,6 +198,18 @@
         <source>it is in UTF-16, an encoding the game does not read</source>
         <translation>sie ist in UTF-16, einer Kodierung, die das Spiel nicht liest</translation>
     </message>
+    <message>
+        <source>it holds a piece of markup longer than %lu bytes</source>
+        <translation>sie enthält ein Stück Markup, das länger als %lu Bytes ist</translation>
+    </message>
+    <message>
+        <source>Reading %s ...</source>
+        <translation>%s wird gelesen ...</translation>
+    </message>
+    <message>
+        <source>it nests elements deeper than the %lu levels a collection needs</source>
+        <translation>sie schachtelt Elemente tiefer als die %lu Ebenen, die eine Sammlung braucht</translation>
+    </message>
 </context>
 <context>
     <name>CollectionList</name>
@@ -1062,6 +1074,13 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>the score file is in use by another run of the game</source>
         <translation>die Bestwertdatei wird von einem anderen Lauf des Spiels benutzt</translation>
+    </message>
+</context>
+<context>
+    <name>WorkAside</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include "shell/assists/PlaybackStopper.h"
 #include "shell/assists/QtPlaybackClock.h"
 #include "shell/window/ShellHost.h"
+#include "shell/window/ThreadWorkAside.h"
 #include "shell/assists/SolverHelp.h"
 #include "shell/startup/StartFile.h"
 #include "shell/help/HelpManager.h"
@@ -173,6 +174,8 @@ int runGame(RunServices& services) {
     MainWindow& window = *exit.frameWindow;
     messages.setWindows(&window, window.client());
     ShellHost host(session, window, services.speaker, messages, help, strings->untitledText);
+    ThreadWorkAside aside(&window);
+    session.workAside = &aside;
     QtPlaybackClock playbackClock;
     MovePlayback playback(session, host, playbackClock);
     // Any key or click stops a playback; so does every command below.
@@ -239,6 +242,7 @@ int runGame(RunServices& services) {
         QTimer::singleShot(0, &window, [&commands, id] { dispatchCommand(commands, id); });
     }
     QCoreApplication::exec();
+    session.workAside = nullptr;  // what is left to store at the end is stored in place
 
     help.destroyHelp();
     messages.setWindows(nullptr, nullptr);

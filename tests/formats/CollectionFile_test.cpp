@@ -228,6 +228,24 @@ TEST(CollectionFile, StoredSolutionsAreKeptOnlyWhenTheyReplay) {
     }
 }
 
+TEST(CollectionFile, FailedReplaysSpendAnAllowanceAfterWhichNoSolutionIsTried) {
+    const std::string room = "#######\n#@ $ .#\n#######\n";
+    // A million moves that can all be made and solve nothing: each replays to its end and fails.
+    const std::string failing = room + "Solution:\n500000(rl)\n\n";
+    const std::string solved = room + "Solution:\nrRR\n\n";
+    std::string text = solved;
+    for (int i = 0; i < 5; ++i) text += failing;
+    text += solved;
+    const CollectionRead read = parseCollection(text);
+    ASSERT_TRUE(read.collection) << read.reason;
+    ASSERT_EQ(read.collection->levels.size(), 7u);
+    EXPECT_EQ(read.collection->levels.front().solution, "rRR");
+    // Four million failed moves spend the allowance of a small file; the last level is still read
+    // and playable, its solution no longer tried.
+    EXPECT_TRUE(read.collection->levels.back().playable());
+    EXPECT_EQ(read.collection->levels.back().solution, "");
+}
+
 TEST(CollectionFile, MemoryStaysWithinThreeTimesTheText) {
     // Each "#" is a level of its own with no player; held, they would take a hundred times the text.
     std::string text;

@@ -18,6 +18,12 @@ std::string document(const std::string& levels) {
            levels + "  </LevelCollection>\n</LevelFile>\n";
 }
 
+std::string repeated(const std::string& piece, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
 const std::string kRoom =
     "    <Level Id=\"First\" Width=\"5\" Height=\"3\">\n      <L>#####</L>\n      <L>#@$.#</L>\n      <L>#####</L>\n"
     "    </Level>\n";
@@ -96,6 +102,32 @@ TEST(XmlCollection, ReadsAndRefusals) {
             EXPECT_EQ(draw(first), c.board) << c.name;
             EXPECT_EQ(first.title, c.title) << c.name;
         }
+    }
+}
+
+TEST(XmlCollection, LongTokensAndDeepNestingAreRefusedAtTheirBound) {
+    const std::string tooLong = "it holds a piece of markup longer than 1048576 bytes";
+    const std::string tooDeep = "it nests elements deeper than the 4 levels a collection needs";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string reason;
+    };
+    const std::string below(1024 * 1024 - 100, 'x'), above(2 * 1024 * 1024, 'x');
+    const Case cases[] = {
+        {"a comment just within the bound", document("<!--" + below + "-->" + kRoom), ""},
+        {"a longer comment", document("<!--" + above + "-->" + kRoom), tooLong},
+        {"a longer attribute", document("<Level Id=\"" + above + "\"/>" + kRoom), tooLong},
+        {"a longer comment never closed", document("<!--" + above), tooLong},
+        {"text of any length between elements", document(kRoom + above), ""},
+        {"elements at the depth of the rows", document("<Level><L>#####</L><L>#@$.#</L><L>#####</L></Level>"), ""},
+        {"an element inside a row", document("<Level><L><b>#####</b></L></Level>" + kRoom), tooDeep},
+        {"a million unclosed elements", "<r><LevelCollection>" + repeated("<a>", 1'000'000), tooDeep},
+    };
+    for (const Case& c : cases) {
+        const CollectionRead read = parseXmlCollection(c.text);
+        EXPECT_EQ(read.reason, c.reason) << c.name;
+        EXPECT_EQ(read.collection.has_value(), c.reason.empty()) << c.name;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "formats/LevelDataFile.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeTextLevelHost.h"
+#include "tests/support/FakeWorkAside.h"
 #include "tests/support/LevelFixture.h"
 #include "tests/support/ScoreFixture.h"
 #include "tests/support/TempDir.h"
@@ -16,6 +17,12 @@
 namespace {
 
 using Calls = std::vector<std::string>;
+
+std::string lines(std::size_t count, const std::string& level) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out += level + "\n";
+    return out;
+}
 
 // Three levels, each solved by pushing right: one, two and three steps.
 const std::string kThree =
@@ -125,6 +132,30 @@ TEST(CollectionPlay, TheFileNameShowsInFullUpTo100Bytes) {
         g.press(CMD_RIGHT);
         EXPECT_EQ(statusText(g.session), c.shown + ", Level 1, Moves=1") << c.name.size();
     }
+}
+
+// A collection is read aside, where the player may cancel it: the game then stays as it was and
+// nothing is told.
+TEST(CollectionPlay, ACollectionIsReadAsideAndACancelledReadChangesNothing) {
+    Game g;
+    FakeWorkAside aside;
+    g.session.workAside = &aside;
+    g.open(kThree, "three.xsb", 1);
+    EXPECT_EQ(aside.calls, (Calls{"progress Reading three.xsb ..."}));
+    EXPECT_EQ(g.where(), "three.xsb 2");
+
+    Game c;
+    c.session.workAside = &aside;
+    aside.before = [](ReadProgress* progress) {
+        if (progress) progress->cancel = true;
+    };
+    const std::string before = drawBoard(c.session);
+    c.open(lines(10'000, "#####\n#@$.#\n#####\n"), "many.xsb", 0);
+    EXPECT_EQ(c.where(), "built-in 5");
+    EXPECT_EQ(drawBoard(c.session), before);
+    EXPECT_TRUE(c.textHost.lists.empty());
+    EXPECT_TRUE(c.textHost.texts.empty());
+    EXPECT_TRUE(c.host.take().empty());
 }
 
 TEST(CollectionPlay, ARefusedFileIsNamedAndTheGameStaysAsItWas) {

@@ -1,6 +1,7 @@
 #include "game/EnvironmentalFacts.h"
 #include "game/LevelComplete.h"
 #include "game/Random.h"
+#include "tests/support/FakeWorkAside.h"
 #include "tests/support/RecordingSpeaker.h"
 #include "tests/support/ScoreFixture.h"
 
@@ -107,6 +108,25 @@ TEST_F(LevelCompleteTest, ARecordTheDiskRefusesStillGetsItsVerdictAndTuneAndSays
     EXPECT_EQ(speaker.calls, std::vector<std::string>{kRecordTone});
     EXPECT_EQ(readBestScore(session.scoreFile, kLevel), 21) << "kept for the rest of the run";
     closeScoreFile(session.scoreFile);
+}
+
+// Stores may wait seconds for another game's lock: the window hands them aside, and nothing of a
+// record is written outside that.
+TEST_F(LevelCompleteTest, TheStoresOfARecordRunAsideAndNothingElseDoes) {
+    FakeWorkAside aside;
+    session.workAside = &aside;
+    std::vector<std::uint16_t> onDisk;
+    aside.before = [&](ReadProgress*) { onDisk.push_back(scores.wordOnDisk(kLevel)); };
+    aside.after = [&] { onDisk.push_back(scores.wordOnDisk(kLevel)); };
+    scores.setWord(kLevel, 40);
+    session.moves = 33;
+    EXPECT_EQ(completeLevel(session, speaker).message, "New Best Score!");
+    EXPECT_EQ(aside.calls, (std::vector<std::string>{"wait"}));
+    EXPECT_EQ(onDisk, (std::vector<std::uint16_t>{40, 33})) << "written inside the work aside";
+    aside.calls.clear();
+    session.moves = 50;
+    EXPECT_EQ(completeLevel(session, speaker).message, "Sorry, previous best was 17 moves less!");
+    EXPECT_TRUE(aside.calls.empty()) << "no record, nothing to store";
 }
 
 TEST_F(LevelCompleteTest, TheFactComesFromTheRandomGenerator) {

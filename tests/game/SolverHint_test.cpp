@@ -5,6 +5,7 @@
 #include "game/Moves.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeHost.h"
+#include "game/SearchBudget.h"
 #include "tests/support/FakeSolverRuns.h"
 #include "tests/support/LevelFixture.h"
 #include "tests/support/RecordingSpeaker.h"
@@ -87,6 +88,14 @@ TEST_F(SolverHintTest, EachHintTakenLowersTheRemainingOptimumByItsMovesAndTheCom
     EXPECT_EQ(texts[0].message, kHelpedVerdict);
     EXPECT_EQ(scores.word(0), 0) << "no best after help";
     EXPECT_FALSE(session.helped) << "the next board starts fair";
+}
+
+TEST_F(SolverHintTest, TheHintsSearchIsGivenOnlyWhatTheGamesBudgetLeaves) {
+    askHint();
+    const SearchRequest* request = runs.request(SearchLane::asked);
+    ASSERT_NE(request, nullptr);
+    EXPECT_LE(residentBytes() + request->maxMemoryBytes, kGameMemoryBudget);
+    EXPECT_GE(request->maxMemoryBytes, kMinSearchMemory);
 }
 
 TEST_F(SolverHintTest, TheHintMarksTheWalkAndThePiece) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <chrono>
 #include <random>
 #include <string>
@@ -173,6 +175,29 @@ TEST(SolverRun, AFigureOnAWallSquareMovesOffItAsTheGameLetsIt) {
             }
         }
     }
+}
+
+TEST(SolverRun, TheSearchThreadsFollowTheCoresTheProcessMayUseAndLeaveOneToTheWindow) {
+    cpu_set_t before;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof before, &before), 0);
+    std::vector<int> allowed;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &before)) allowed.push_back(cpu);
+    }
+    struct Case {
+        int cores;
+        int threads;
+    };
+    for (const Case c : {Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{5, 4}, Case{6, 4}}) {
+        if (static_cast<int>(allowed.size()) < c.cores) continue;
+        cpu_set_t narrowed;
+        CPU_ZERO(&narrowed);
+        for (int i = 0; i < c.cores; ++i) CPU_SET(allowed[static_cast<std::size_t>(i)], &narrowed);
+        ASSERT_EQ(::sched_setaffinity(0, sizeof narrowed, &narrowed), 0);
+        EXPECT_EQ(usableCores(), c.cores);
+        EXPECT_EQ(spareSearchThreads(), c.threads) << c.cores << " cores";
+    }
+    ASSERT_EQ(::sched_setaffinity(0, sizeof before, &before), 0);
 }
 
 }  // namespace
