@@ -33,6 +33,7 @@ struct GameSession {
     std::array<char, kStatusTextSize> statusText{};  // what the title shows after the name
     std::recursive_mutex boardLock;  // held while the board is replaced, restored or painted
     PlayedLevel played;  // built-in unless a text or collection level is in play
+    LevelOrigin opened;  // the file or pasted text the level in play came from, for the next start
 
     // Kept by the moves and by boardReplaced(), which every load and restore ends with.
     MoveHistory history;          // the moves since the board was put in play, for undo and redo

@@ -771,6 +771,10 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <source>Solvability ~Watch</source>
         <translation>~Lösbarkeit überwachen</translation>
     </message>
+    <message>
+        <source>~Resume Position</source>
+        <translation>Stellung ~fortsetzen</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -15,6 +15,7 @@
 #include "shell/lang/QtTextTranslator.h"
 #include "shell/view/BoardView.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -76,6 +77,7 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_SHOW_SOLUTION, .run = [](CommandContext& c) { if (c.solver) c.solver->showSolution(); }},
     {.id = CMD_UNDO_TO_WINNABLE, .run = [](CommandContext& c) { if (c.solver) c.solver->undoToWinnable(); }},
     {.id = CMD_SOLVABILITY_WATCH, .run = [](CommandContext& c) { if (c.solver) c.solver->toggleWatch(); }},
+    {.id = CMD_RESUME_POSITION, .run = toggleResumePosition},
 };
 
 }  // namespace
@@ -133,4 +135,14 @@ void copySolution(CommandContext& context) {
     const auto moves = keptSolution(context.session);
     if (!moves) return;
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(QString::fromStdString(*moves));
+}
+
+void toggleResumePosition(CommandContext& context) {
+    bool& resume = context.session.settings.resumeBuiltIn;
+    resume = !resume;
+    setResumeCheck(context);
+}
+
+void setResumeCheck(CommandContext& context) {
+    if (QAction* item = context.window.menuAction(CMD_RESUME_POSITION)) item->setChecked(context.session.settings.resumeBuiltIn);
 }

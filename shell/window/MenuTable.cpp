@@ -48,6 +48,7 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_LANGUAGE_MENU, .id = CMD_LANGUAGE_ENGLISH, .text = "~English", .kind = command},
     {.parent = CMD_LANGUAGE_MENU, .id = CMD_LANGUAGE_GERMAN, .text = "~Deutsch", .kind = command},
     {.parent = CMD_OPTIONS_MENU, .id = CMD_SOLVABILITY_WATCH, .text = "Solvability ~Watch", .kind = checkCommand},
+    {.parent = CMD_OPTIONS_MENU, .id = CMD_RESUME_POSITION, .text = "~Resume Position", .kind = checkCommand},
     {.parent = 0, .id = CMD_HELP_MENU, .text = "~Help", .kind = pullDown},
     {.parent = CMD_HELP_MENU, .id = CMD_HELP_INDEX, .text = "Help ~index", .kind = command},
     {.parent = CMD_HELP_MENU, .id = CMD_GENERAL_HELP, .text = "~General help", .kind = command},

@@ -227,6 +227,7 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         {"&Options/&Language/&English", 6200},
         {"&Options/&Language/&Deutsch", 6300},
         {"&Options/Solvability &Watch", 5200},
+        {"&Options/&Resume Position", 5320},
         {"&Help", 9000},
         {"&Help/Help &index", 9400},
         {"&Help/&General help", 9200},
