@@ -10,6 +10,7 @@
 #include "formats/RecordFile.h"
 #include "formats/ScoreFile.h"
 #include "formats/Settings.h"
+#include "formats/SnapshotFile.h"
 #include "formats/SolutionFile.h"
 #include "formats/Tune.h"
 
@@ -52,6 +53,7 @@ struct GameSession {
     ScoreFile scoreFile;
     RecordFile records;  // best scores of levels from files
     SolutionFile solutions;  // the moves of each level's best completion
+    SnapshotFile snapshots;  // named positions of every level, by the level's content
     bool toldRecordsInMemory = false;  // the player knows that `records` has no file
     std::uint32_t randomState = 0;
     // Where the open-file dialog starts: the folder of the example collections, then the folder

@@ -127,6 +127,7 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
     if (!services.folders.user.empty()) {
         session.records.setPath(services.folders.user / RecordFile::kFileName);
         session.solutions.setPath(services.folders.user / SolutionFile::kFileName);
+        session.snapshots.setPath(services.folders.user / SnapshotFile::kFileName);
     }
 
     readAddedSettings(services.profile, session.settings);
