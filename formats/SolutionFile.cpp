@@ -103,6 +103,11 @@ std::optional<std::string> SolutionFile::find(SolutionKey key) {
     return it->second;
 }
 
+const SolutionFile::Solutions& SolutionFile::all() {
+    reload(nullptr);
+    return solutions_;
+}
+
 bool SolutionFile::keep(SolutionKey key, std::string_view moves, std::string* error) {
     // Kept as the file writes it: letters only, so a solution wrapped over lines still keeps.
     std::string letters;
