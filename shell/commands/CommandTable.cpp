@@ -9,6 +9,8 @@
 #include "shell/window/CommandIds.h"
 #include "shell/window/MainWindow.h"
 #include "shell/assists/SolverHelp.h"
+#include "shell/browser/LevelBrowserDialog.h"
+#include "shell/browser/SnapshotsDialog.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/help/HelpManager.h"
 #include "shell/lang/LanguagePreference.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -78,6 +81,11 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_UNDO_TO_WINNABLE, .run = [](CommandContext& c) { if (c.solver) c.solver->undoToWinnable(); }},
     {.id = CMD_SOLVABILITY_WATCH, .run = [](CommandContext& c) { if (c.solver) c.solver->toggleWatch(); }},
     {.id = CMD_RESUME_POSITION, .run = toggleResumePosition},
+    {.id = CMD_SNAPSHOTS, .run = [](CommandContext& c) {
+         runSnapshotsDialog(c.window.client(), c.session, c.host,
+                            [] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); });
+     }},
+    {.id = CMD_LEVEL_BROWSER, .run = [](CommandContext& c) { runLevelBrowserDialog(c.window.client(), c.session, c.host); }},
 };
 
 }  // namespace
