@@ -62,9 +62,7 @@ bool putBoard(GameSession& session, GameHost& host, const Snapshot& s) {
     if (!cells) return false;
     for (std::size_t i = 0; i < s.squares.size(); ++i) cells[i] = cellFromWord(s.squares[i]);
     session.board.cells = std::move(cells);
-    const bool helped = session.helped;
     boardReplaced(session);
-    session.helped = helped;
     session.playerRow = static_cast<std::int16_t>(s.playerRow);
     session.playerCol = static_cast<std::int16_t>(s.playerCol);
     session.moves = session.played.movesAtLoad + static_cast<std::int32_t>(s.moves);
@@ -110,6 +108,12 @@ std::optional<Snapshot> snapshotInPlay(const GameSession& session, std::string n
 
 bool restoreSnapshot(GameSession& session, GameHost& host, const Snapshot& snapshot) {
     if (snapshotLevelKey(session) != snapshot.level || !fitsBoard(session, snapshot)) return false;
-    if (!snapshot.path.empty() && replayPath(session, host, snapshot) && standsAt(session, snapshot)) return true;
-    return putBoard(session, host, snapshot);
+    // The help taken on this level still counts, as after Restore Position: a snapshot is no way
+    // round it.
+    const bool helped = session.helped;
+    const bool restored =
+        (!snapshot.path.empty() && replayPath(session, host, snapshot) && standsAt(session, snapshot)) ||
+        putBoard(session, host, snapshot);
+    session.helped = session.helped || helped;
+    return restored;
 }

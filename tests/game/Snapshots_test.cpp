@@ -51,6 +51,10 @@ TEST(Snapshots, ComeBackWithTheirMovesAsUndoableHistory) {
     EXPECT_EQ(game.where(), there);
     onUndo(game.session, game.host);
     EXPECT_EQ(game.session.moves, 1);
+
+    game.session.helped = true;  // a hint taken: the snapshot brings no way round it
+    ASSERT_TRUE(restoreSnapshot(game.session, game.host, *taken));
+    EXPECT_TRUE(game.session.helped);
 }
 
 TEST(Snapshots, APositionWithoutItsWayFromTheStartComesBackAsABoard) {
