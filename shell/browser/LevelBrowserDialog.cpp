@@ -27,24 +27,34 @@ constexpr int kPictureHeight = 100;
 constexpr int kMargin = 6;
 constexpr int kTextLines = 3;
 
-// Entries are worked out when the view first paints them and kept: scrolling back costs nothing,
-// and a collection of thousands opens at once.
+// Entries and their text are worked out when the view first asks for them and kept: scrolling
+// back costs nothing, a paint makes no strings, and a collection of thousands opens at once.
 class BrowserModel : public QAbstractListModel {
 public:
-    explicit BrowserModel(const LevelBrowser& browser) : browser_(browser), entries_(browser.size()) {}
+    struct Shown {
+        BrowserEntry entry;
+        QString text;  // the lines under the picture, the solved mark first
+    };
+
+    explicit BrowserModel(const LevelBrowser& browser) : browser_(browser), shown_(browser.size()) {}
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(browser_.size()); }
 
-    const BrowserEntry& entry(int row) const {
-        auto& slot = entries_[static_cast<std::size_t>(row)];
-        if (!slot) slot = browser_.entry(static_cast<std::size_t>(row));
+    const Shown& shown(int row) const {
+        auto& slot = shown_[static_cast<std::size_t>(row)];
+        if (!slot) {
+            BrowserEntry e = browser_.entry(static_cast<std::size_t>(row));
+            QString text = lines(e).join(QLatin1Char('\n'));
+            if (e.solved) text.prepend(QStringLiteral("\u2713 "));
+            slot = Shown{.entry = std::move(e), .text = std::move(text)};
+        }
         return *slot;
     }
+    const BrowserEntry& entry(int row) const { return shown(row).entry; }
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
-        const BrowserEntry& e = entry(index.row());
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return lines(e).join(QLatin1Char('\n'));
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return shown(index.row()).text;
         return {};
     }
 
@@ -66,13 +76,14 @@ public:
         } else {
             out << shownText("LevelBrowser", "Not solved yet");
         }
-        if (e.optimumMoves) out << shownText("LevelBrowser", "Shortest: %1 moves, %2 pushes").arg(e.optimumMoves).arg(e.optimumPushes);
+        if (e.optimumMoves)
+            out << shownText("LevelBrowser", "Shortest: %1 moves, %2 pushes").arg(e.optimumMoves).arg(e.optimumPushes);
         return out;
     }
 
 private:
     const LevelBrowser& browser_;
-    mutable std::vector<std::optional<BrowserEntry>> entries_;
+    mutable std::vector<std::optional<Shown>> shown_;
 };
 
 // A picture over its text lines; only the items the view shows are ever painted.
@@ -98,15 +109,13 @@ public:
         const QRect pictureBox(box.left() + (box.width() - kPictureWidth) / 2, box.top(), kPictureWidth, kPictureHeight);
         paintLevelPicture(*painter, pictureBox, browser_.picture(static_cast<std::size_t>(index.row())), background_);
 
-        const BrowserEntry& e = model_.entry(index.row());
+        const BrowserModel::Shown& shown = model_.shown(index.row());
         const bool selected = option.state & QStyle::State_Selected;
-        painter->setPen(option.palette.color(e.playable ? QPalette::Active : QPalette::Disabled,
+        painter->setPen(option.palette.color(shown.entry.playable ? QPalette::Active : QPalette::Disabled,
                                              selected ? QPalette::HighlightedText : QPalette::Text));
         QRect text = box;
         text.setTop(pictureBox.bottom() + kMargin);
-        QString lines = BrowserModel::lines(e).join(QLatin1Char('\n'));
-        if (e.solved) lines.prepend(QStringLiteral("\u2713 "));
-        painter->drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines);
+        painter->drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, shown.text);
     }
 
 private:
