@@ -53,6 +53,9 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 4840, .panel = 2275},  // Show Solution
     {.itemId = 4890, .panel = 2280},  // Undo to Last Winnable Position
     {.itemId = 5200, .panel = 2280},  // Solvability Watch
+    {.itemId = 4910, .panel = 2292},  // Snapshots
+    {.itemId = 4920, .panel = 2294},  // Levels
+    {.itemId = 5320, .panel = 2290},  // Resume Position
 };
 
 // Help subtable 3000, the product-information dialog.

@@ -35,6 +35,8 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
     {.parent = CMD_GAME_MENU, .id = CMD_PASTE_LEVEL, .text = "Paste Level\tCtrl+V", .kind = command},
     {.parent = CMD_GAME_MENU, .id = CMD_COPY_LEVEL, .text = "Copy Level as It Stands\tCtrl+C", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_SNAPSHOTS, .text = "Snapsho~ts...\tCtrl+Shift+S", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_LEVEL_BROWSER, .text = "Le~vels...\tCtrl+B", .kind = command},
     {.parent = 0, .id = CMD_OPTIONS_MENU, .text = "~Options", .kind = pullDown},
     {.parent = CMD_OPTIONS_MENU, .id = CMD_SIZE_MENU, .text = "~Size", .kind = cascade},
     {.parent = CMD_SIZE_MENU, .id = CMD_SIZE_VGA, .text = "VGA  (18x18)", .kind = command},
@@ -48,6 +50,7 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_LANGUAGE_MENU, .id = CMD_LANGUAGE_ENGLISH, .text = "~English", .kind = command},
     {.parent = CMD_LANGUAGE_MENU, .id = CMD_LANGUAGE_GERMAN, .text = "~Deutsch", .kind = command},
     {.parent = CMD_OPTIONS_MENU, .id = CMD_SOLVABILITY_WATCH, .text = "Solvability ~Watch", .kind = checkCommand},
+    {.parent = CMD_OPTIONS_MENU, .id = CMD_RESUME_POSITION, .text = "~Resume Position", .kind = checkCommand},
     {.parent = 0, .id = CMD_HELP_MENU, .text = "~Help", .kind = pullDown},
     {.parent = CMD_HELP_MENU, .id = CMD_HELP_INDEX, .text = "Help ~index", .kind = command},
     {.parent = CMD_HELP_MENU, .id = CMD_GENERAL_HELP, .text = "~General help", .kind = command},
@@ -78,6 +81,8 @@ constexpr Accelerator kAccelerators[] = {
     {.key = Qt::Key_H, .command = CMD_HINT, .modifiers = Qt::ControlModifier},
     {.key = Qt::Key_L, .command = CMD_SHOW_SOLUTION, .modifiers = Qt::ControlModifier},
     {.key = Qt::Key_U, .command = CMD_UNDO_TO_WINNABLE, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_S, .command = CMD_SNAPSHOTS, .modifiers = Qt::ControlModifier | Qt::ShiftModifier},
+    {.key = Qt::Key_B, .command = CMD_LEVEL_BROWSER, .modifiers = Qt::ControlModifier},
 };
 
 }  // namespace
