@@ -120,8 +120,9 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
     }
     // Told once, at the start: every best of the run would say the same.
     if (score.readOnly) {
+        const std::string why = scoreLocationProblem(score);
         messages.showMessageWithReason(MessageOwner::desktop, MSG_SCORES_FOR_THIS_RUN,
-                                       score.path.string() + "\n" + scoreLocationProblem(score), true);
+                                       score.tried == score.path ? why : score.path.string() + "\n" + why, true);
     }
 
     // A tune that does not load stays silent; nothing else depends on it.
