@@ -67,9 +67,34 @@ void merge(SolutionFile::Solutions& into, SolutionKey key, std::string_view move
     if (kept.empty() || moves.size() < kept.size()) kept = std::string(moves);
 }
 
+void mergeByPushes(SolutionFile::Solutions& into, SolutionKey key, std::string_view moves) {
+    std::string& kept = into[key];
+    const std::size_t pushes = pushesOf(moves), keptPushes = pushesOf(kept);
+    if (kept.empty() || pushes < keptPushes || (pushes == keptPushes && moves.size() < kept.size()))
+        kept = std::string(moves);
+}
+
+void appendLine(std::string& text, SolutionKey key, const std::string& moves) {
+    text += keyText(key);
+    text += ' ';
+    text += moves;
+    text += '\n';
+}
+
 }  // namespace
 
+std::size_t pushesOf(std::string_view moves) {
+    std::size_t pushes = 0;
+    for (const char c : moves) pushes += c >= 'A' && c <= 'Z' ? 1 : 0;
+    return pushes;
+}
+
 void parseSolutions(std::string_view text, SolutionFile::Solutions& into) {
+    SolutionFile::Solutions ignored;
+    parseSolutions(text, into, ignored);
+}
+
+void parseSolutions(std::string_view text, SolutionFile::Solutions& into, SolutionFile::Solutions& byPushes) {
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -80,18 +105,22 @@ void parseSolutions(std::string_view text, SolutionFile::Solutions& into) {
         if (blank == std::string_view::npos) continue;
         const auto key = parseKey(line.substr(0, blank));
         const std::string_view moves = line.substr(blank + 1);
-        if (key && isWrittenMoves(moves)) merge(into, *key, moves);
+        if (key && isWrittenMoves(moves)) {
+            merge(into, *key, moves);
+            mergeByPushes(byPushes, *key, moves);
+        }
     }
 }
 
-std::string formatSolutions(const SolutionFile::Solutions& solutions) {
+std::string formatSolutions(const SolutionFile::Solutions& solutions) { return formatSolutions(solutions, {}); }
+
+std::string formatSolutions(const SolutionFile::Solutions& solutions, const SolutionFile::Solutions& byPushes) {
     std::string text(kHeading);
     for (const auto& [key, moves] : solutions) {
         if (moves.empty()) continue;
-        text += keyText(key);
-        text += ' ';
-        text += moves;
-        text += '\n';
+        appendLine(text, key, moves);
+        const auto other = byPushes.find(key);
+        if (other != byPushes.end() && !other->second.empty() && other->second != moves) appendLine(text, key, other->second);
     }
     return text;
 }
@@ -100,6 +129,13 @@ std::optional<std::string> SolutionFile::find(SolutionKey key) {
     reload(nullptr);
     const auto it = solutions_.find(key);
     if (it == solutions_.end() || it->second.empty()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> SolutionFile::findByPushes(SolutionKey key) {
+    reload(nullptr);
+    const auto it = byPushes_.find(key);
+    if (it == byPushes_.end() || it->second.empty()) return std::nullopt;
     return it->second;
 }
 
@@ -116,6 +152,7 @@ bool SolutionFile::keep(SolutionKey key, std::string_view moves, std::string* er
     }
     if (path_.empty()) {
         merge(solutions_, key, letters);
+        mergeByPushes(byPushes_, key, letters);
         return true;
     }
     // The whole read-merge-write under the lock: another run's rename between our read and ours
@@ -125,6 +162,7 @@ bool SolutionFile::keep(SolutionKey key, std::string_view moves, std::string* er
     if (folder.empty() || makePrivateFolders(folder)) lock.emplace(folder / kLockName, lockWait);
     if (!lock || lock->error() != 0) {
         merge(solutions_, key, letters);
+        mergeByPushes(byPushes_, key, letters);
         if (error) *error = !lock ? "the solution file's folder cannot be made"
                                   : lock->error() == EWOULDBLOCK ? "the solution file is in use by another run of the game"
                                                                  : "the solution file cannot be locked";
@@ -133,8 +171,9 @@ bool SolutionFile::keep(SolutionKey key, std::string_view moves, std::string* er
     // Read first: a file that is there but unreadable must not be replaced by what memory holds.
     const bool readable = reload(error);
     merge(solutions_, key, letters);
+    mergeByPushes(byPushes_, key, letters);
     if (!readable) return false;
-    return replaceWholeFile(path_, formatSolutions(solutions_), kWhat, error, interruptAfterBytes);
+    return replaceWholeFile(path_, formatSolutions(solutions_, byPushes_), kWhat, error, interruptAfterBytes);
 }
 
 bool SolutionFile::reload(std::string* error) {
@@ -144,6 +183,6 @@ bool SolutionFile::reload(std::string* error) {
         if (error) *error = read.reason;
         return false;
     }
-    parseSolutions(read.text, solutions_);
+    parseSolutions(read.text, solutions_, byPushes_);
     return true;
 }

@@ -28,7 +28,10 @@ struct SolutionKey {
 // KEY is the content key as 16 lower-case hex digits, for a built-in level after its number
 // (1..50) and a '/'; MOVES the solution in the common notation, `u d l r` a step and `U D L R` a
 // push, at least one move. Lines starting with '#' and lines that do not parse are ignored. A
-// rewrite keeps the lines sorted by key, built-in levels after levels from files.
+// key may have more than one line: of its solutions the fewest moves are the level's best by moves,
+// the fewest pushes (then moves) its best by pushes. A rewrite keeps the lines sorted by key,
+// built-in levels after levels from files, the best by moves first and the best by pushes after it
+// where that is another solution.
 //
 // Every keep re-reads the file and writes it anew, as the record file does, so an interrupted
 // write leaves the old file whole and two runs of the game keep each other's solutions.
@@ -46,9 +49,12 @@ public:
     void setPath(std::filesystem::path path) { path_ = std::move(path); }
     const std::filesystem::path& path() const { return path_; }
 
-    // The kept solution of the level, or nothing.
+    // The kept solution of the level with the fewest moves, or nothing.
     std::optional<std::string> find(SolutionKey key);
-    // Keeps `moves` as the level's solution unless one of fewer moves is kept. False, with the
+    // The kept solution of the level with the fewest pushes, or nothing.
+    std::optional<std::string> findByPushes(SolutionKey key);
+    // Keeps `moves` as the level's best by moves unless one of fewer moves is kept, and as its best
+    // by pushes unless one of fewer pushes (or as many in fewer moves) is kept. False, with the
     // reason in `error`, for moves that are no notation, or when the file could not be read or
     // written; the solution is then kept in memory.
     bool keep(SolutionKey key, std::string_view moves, std::string* error = nullptr);
@@ -63,9 +69,17 @@ private:
 
     std::filesystem::path path_;
     Solutions solutions_;
+    Solutions byPushes_;
 };
 
 // The file's lines merged into `into`, the shorter solution where a key is there already.
 void parseSolutions(std::string_view text, SolutionFile::Solutions& into);
+// The same, and into `byPushes` the solution of fewer pushes (then fewer moves).
+void parseSolutions(std::string_view text, SolutionFile::Solutions& into, SolutionFile::Solutions& byPushes);
 // The whole file, heading included.
 std::string formatSolutions(const SolutionFile::Solutions& solutions);
+// The same with each key's best by pushes on a line of its own after its best by moves, where the
+// two differ.
+std::string formatSolutions(const SolutionFile::Solutions& solutions, const SolutionFile::Solutions& byPushes);
+// The pushes of a solution as the file writes it: its capital letters.
+std::size_t pushesOf(std::string_view moves);

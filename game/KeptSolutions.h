@@ -20,12 +20,20 @@ std::optional<SolutionKey> levelInPlayKey(const GameSession& session);
 // solve it. The completion's moves, asked at its dialog.
 std::optional<std::string> solutionInPlay(const GameSession& session);
 
-// At a completion that stored a new best: keeps its solution. False with the reason in `error`
+// At a completion without help: keeps its solution where it is a best by moves or by pushes. False with the reason in `error`
 // when there is none to keep (see solutionInPlay) or the file refused it.
 bool keepSolutionInPlay(GameSession& session, std::string* error = nullptr);
 
 // The kept solution of the level in play, checked to solve it wherever its start is known.
 std::optional<std::string> keptSolution(GameSession& session);
+// The same for its kept solution of the fewest pushes.
+std::optional<std::string> keptSolutionByPushes(GameSession& session);
+
+// Whether the level in play has the best score that High Scores and the level-complete dialog
+// read (the score file for a built-in level, the record file for a level from a file). Solutions
+// are the player's own, scores may be a game folder's: Replay My Best and Copy Solution are
+// offered only where both tell of a completion.
+bool bestIsRecorded(GameSession& session);
 
 // Replay My Best: the level back at its start (loaded afresh, or a text level's moves all taken
 // back) and its kept solution played from there. False, changing nothing, when there is none

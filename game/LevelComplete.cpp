@@ -66,8 +66,9 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
         session.records.store(session.played.recordKey, static_cast<std::uint32_t>(moves), recordName(session.played),
                               &texts.recordError);
     }
-    // Its moves are kept too; losing them loses no record, so the dialog does not speak of it.
-    if (record) keepSolutionInPlay(session, &texts.solutionError);
+    // Its moves are kept too, also when they are a best by pushes only; losing them loses no
+    // record, so the dialog does not speak of it.
+    if (!session.helped) keepSolutionInPlay(session, &texts.solutionError);
     if (session.settings.soundOn != 0) playTune(record ? session.tunes.recordTune : session.tunes.noRecordTune, speaker);
     texts.message = isRecord(texts.outcome) && !record ? localised("Verdicts", kHelpedVerdict) : verdict(texts.outcome, best, moves);
     return texts;

@@ -35,6 +35,7 @@ void BoardView::announceState() {
 }
 
 void BoardView::setTileGeometry(std::int16_t tileSize) {
+    tileSize_ = tileSize;
     cellWidth_ = tileSize + 1;
     cellHeight_ = tileSize + 1;
 }
@@ -91,7 +92,7 @@ void BoardView::paintBoard(const QRect& update) {
     const std::int16_t firstVisited = clampIndex(lastRow - yTop / cellHeight_, lastRow);
     const std::int16_t highCol = clampIndex(xRight / cellWidth_, lastCol);
     const std::int16_t lowCol = clampIndex(xLeft / cellWidth_, lastCol);
-    const int tileSize = session_.settings.tileSize;
+    const int tileSize = tileSize_;
     const QColor background = colorFromIndex(session_.settings.backgroundColor);
 
     for (int r = firstVisited; r <= lastVisited; ++r) {
@@ -117,7 +118,7 @@ void BoardView::paintMarks(QPainter& painter) {
     if (!marks.hintShown() && !marks.lostShown()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const int tile = std::max(session_.settings.tileSize, std::int16_t{4});
+    const int tile = std::max(tileSize_, 4);
     // The walk in dots, the piece to push framed with an arrow the way it goes.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 160, 255));
@@ -151,14 +152,14 @@ void BoardView::paintMarks(QPainter& painter) {
 }
 
 void BoardView::drawTile(QPainter& painter, Tile tile, QPoint topLeft) {
-    if (const QPixmap* pixmap = tiles_.tile(tile, session_.settings.tileSize, devicePixelRatioF()))
+    if (const QPixmap* pixmap = tiles_.tile(tile, tileSize_, devicePixelRatioF()))
         painter.drawPixmap(topLeft, *pixmap);
 }
 
 void BoardView::drawPlayer(QPainter& painter, QPoint topLeft) {
     // All four pictures are made ready first, right, left, up, down; one missing hides the figure.
     for (Tile t : {Tile::playerRight, Tile::playerLeft, Tile::playerUp, Tile::playerDown}) {
-        if (!tiles_.tile(t, session_.settings.tileSize, devicePixelRatioF())) return;
+        if (!tiles_.tile(t, tileSize_, devicePixelRatioF())) return;
     }
     switch (session_.facing) {
         case FACING_LEFT: drawTile(painter, Tile::playerLeft, topLeft); break;

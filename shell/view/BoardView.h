@@ -19,8 +19,10 @@ public:
     // What a paint does when it finds no board (loads the level in play); called under boardLock.
     void setLevelLoader(std::function<void()> loader) { loadLevel_ = std::move(loader); }
 
-    // Sets both pitches to `tileSize` + 1. The prepared tiles stay while the size does.
+    // Sets the tile size drawn and both pitches to `tileSize` + 1 (the setting's size, or the size
+    // fitted to the window). The prepared tiles stay while the size does.
     void setTileGeometry(std::int16_t tileSize);
+    int tileSize() const { return tileSize_; }
     int cellWidth() const { return cellWidth_; }
     int cellHeight() const { return cellHeight_; }
 
@@ -59,6 +61,7 @@ private:
 
     GameSession& session_;
     std::function<void()> loadLevel_;
+    int tileSize_ = 0;
     int cellWidth_ = 0;   // pixels; 0 before the first fit
     int cellHeight_ = 0;  // pixels; 0 before the first fit
     TileCache tiles_;

@@ -52,3 +52,12 @@ constexpr std::uint16_t CMD_HINT = 4830;
 constexpr std::uint16_t CMD_SHOW_SOLUTION = 4840;
 constexpr std::uint16_t CMD_UNDO_TO_WINNABLE = 4890;
 constexpr std::uint16_t CMD_SOLVABILITY_WATCH = 5200;
+// The window: tiles fitted to it, the status bar, full screen, and the speed of played moves.
+constexpr std::uint16_t CMD_SIZE_FIT = 3500;
+constexpr std::uint16_t CMD_STATUS_BAR = 5300;
+constexpr std::uint16_t CMD_FULL_SCREEN = 5310;
+constexpr std::uint16_t CMD_SPEED_MENU = 7000;
+constexpr std::uint16_t CMD_SPEED_SLOW = 7100;
+constexpr std::uint16_t CMD_SPEED_NORMAL = 7200;
+constexpr std::uint16_t CMD_SPEED_FAST = 7300;
+constexpr std::uint16_t CMD_SPEED_INSTANT = 7400;

@@ -176,11 +176,14 @@ TEST(RealProgram, PlaysLevelOneWithTheMouseUndoesAndRedoesOpensALevelFileAndQuit
     for (const char* name : {"scrubbix.dat", "Scrubbix.HLP", "Warmup.SBX"})
         std::filesystem::copy_file(gameDir / name, dir.path() / name);
     {
-        // Tiles of 18 pixels whatever the screen would suggest, so that the clicks find their squares.
+        // Tiles of 18 pixels whatever the screen would suggest, and no status bar under the board,
+        // so that the clicks find their squares.
         QtProfileStore profile(QString::fromStdString(dir.file("home/.config/Scrubbix/Scrubbix.ini")));
         Settings settings;
         settings.tileSize = 18;
+        settings.statusBar = false;
         writeSettings(profile, 0, settings);
+        writeAddedSettings(profile, settings);
     }
 
     std::unique_ptr<QProcess> game(startGame(dir, "xcb", display));
@@ -386,8 +389,8 @@ TEST(RealProgram, CopySolutionPutsTheBestMovesOnTheClipboard) {
 
     pressKey(display, main, "alt");
     pressKey(display, main, "Down");  // the Game menu opens on its first item
-    // and wraps round to its last; Copy Solution stands above Paste Level and Copy Level.
-    for (int i = 0; i < 3; ++i) pressKey(display, main, "Up");
+    // and wraps round to its last; Copy Solution stands above Paste Level, Copy Level and Quit.
+    for (int i = 0; i < 4; ++i) pressKey(display, main, "Up");
     pressKey(display, main, "Return");
     QString text;
     for (int i = 0; i < 50 && text.isEmpty(); ++i) {
