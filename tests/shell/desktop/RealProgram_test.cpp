@@ -123,6 +123,16 @@ TEST(RealProgram, WithoutADisplayEndsWithOneAndOneLineOfExplanation) {
     EXPECT_TRUE(err.contains("no display")) << err.toStdString();
 }
 
+TEST(RealProgram, AnUnknownOptionIsToldAsSuchEvenWithoutADisplay) {
+    TempDir dir;
+    std::unique_ptr<QProcess> game(startGame(dir, "xcb", ":4711", {"--bogus"}));
+    ASSERT_TRUE(game->waitForFinished(20000));
+    EXPECT_EQ(game->exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(game->readAllStandardError());
+    EXPECT_TRUE(err.startsWith("scrubbix: unknown option '--bogus'\n")) << err.toStdString();
+    EXPECT_FALSE(err.contains("no display")) << err.toStdString();
+}
+
 TEST(RealProgram, PlaysALevelWithRealKeysAndSavesOnClose) {
     const char* xvfb = std::getenv("SCRUBBIX_XVFB_DISPLAY");
     if (!xvfb) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
@@ -364,7 +374,7 @@ QString clipboardText(const QString& display) { return xclip(display); }
 TEST(RealProgram, CopySolutionPutsTheBestMovesOnTheClipboard) {
     if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
     ASSERT_EQ(QProcess::execute("sh", {"-c", "command -v xclip >/dev/null"}), 0)
-        << "xclip is missing: tools/install-deps.sh installs it";
+        << "xclip is missing: tools/install-deps.sh test installs it";
     const QString display = QString::fromLocal8Bit(testDisplay());
     TempDir dir;
     writeLevels(dir.file("scrubbix.dat"), {"XXXXXXX\nXM T CX\nXXXXXXX\n"});
