@@ -87,6 +87,19 @@ std::optional<std::string> keptSolution(GameSession& session) { return checkedSo
 
 std::optional<std::string> keptSolutionByPushes(GameSession& session) { return checkedSolution(session, true); }
 
+std::array<std::uint32_t, kLevelCount> keptBestPushesOfLevels(GameSession& session) {
+    std::array<std::uint32_t, kLevelCount> pushes{};
+    for (std::uint16_t level = 0; level < kLevelCount; ++level) {
+        StartingPosition start;
+        std::int16_t row = 0, col = 0;
+        if (!readLevelRecord(session.levelDataFile, level, session.cellLimit, start.board, row, col)) continue;
+        const SolutionKey key{.builtInLevel = static_cast<std::uint16_t>(level + 1), .content = levelContentKey(start.board)};
+        const auto moves = session.solutions.findByPushes(key);
+        if (moves && solves(start.board, row, col, *moves)) pushes[level] = static_cast<std::uint32_t>(pushesOf(*moves));
+    }
+    return pushes;
+}
+
 bool bestIsRecorded(GameSession& session) {
     if (!session.board.present()) return false;
     if (session.played.source == LevelSource::builtIn) return readBestScore(session.scoreFile, session.level) != 0;

@@ -5,6 +5,8 @@
 #include "game/MovePlayback.h"
 #include "formats/SolutionFile.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,6 +30,10 @@ bool keepSolutionInPlay(GameSession& session, std::string* error = nullptr);
 std::optional<std::string> keptSolution(GameSession& session);
 // The same for its kept solution of the fewest pushes.
 std::optional<std::string> keptSolutionByPushes(GameSession& session);
+
+// For each of the fifty levels as the level data file holds them now, the pushes of its kept
+// solution of the fewest pushes, where one is kept and solves it; 0 where none is.
+std::array<std::uint32_t, kLevelCount> keptBestPushesOfLevels(GameSession& session);
 
 // Whether the level in play has the best score that High Scores and the level-complete dialog
 // read (the score file for a built-in level, the record file for a level from a file). Solutions

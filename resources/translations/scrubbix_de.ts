@@ -602,6 +602,10 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <source>Level %2d - Not completed</source>
         <translation>Level %2d - nicht gelöst</translation>
     </message>
+    <message>
+        <source>Level %2d - %5d, %lu pushes</source>
+        <translation>Level %2d - %5d, %lu Schübe</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>

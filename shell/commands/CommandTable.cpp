@@ -201,7 +201,10 @@ void chooseBackgroundColor(CommandContext& context) {
     }
 }
 
-void showHighScores(CommandContext& context) { runHighScoresDialog(context.window.client(), context.session.scoreFile); }
+void showHighScores(CommandContext& context) {
+    const auto pushes = keptBestPushesOfLevels(context.session);
+    runHighScoresDialog(context.window.client(), context.session.scoreFile, pushes);
+}
 
 void showProductInfo(CommandContext& context) { runProductInfoDialog(context.window.client()); }
 

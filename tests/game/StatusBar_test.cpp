@@ -1,6 +1,7 @@
 #include "game/StatusBar.h"
 
 #include "game/CollectionPlay.h"
+#include "game/KeptSolutions.h"
 #include "game/LevelComplete.h"
 #include "game/LevelLoading.h"
 #include "game/Moves.h"
@@ -82,6 +83,9 @@ TEST(StatusBar, ShowsTheBestsOfTheLevelOnceStored) {
     p.press("rRR");
     EXPECT_EQ(p.session.level, 0) << "the dialog said Restart";
     EXPECT_EQ(p.counts(), "Level 1 | Moves: 0 | Pushes: 0 | Best: 3 moves, 2 pushes");
+    const auto pushes = keptBestPushesOfLevels(p.session);
+    EXPECT_EQ(pushes[0], 2u) << "as High Scores shows it";
+    EXPECT_EQ(pushes[1], 0u);
     nextLevel(p.session, p.host);
     EXPECT_EQ(p.counts(), "Level 2 | Moves: 0 | Pushes: 0 | Best: none yet") << "the same board, another level";
     p.scores.setWord(1, 40);
