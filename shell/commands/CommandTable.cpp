@@ -67,7 +67,7 @@ constexpr Choice kChoices[] = {
     {.id = CMD_SPEED_FAST, .inForce = [](const CommandContext& c) { return c.session.settings.playbackSpeed == 2; }},
     {.id = CMD_SPEED_INSTANT, .inForce = [](const CommandContext& c) { return c.session.settings.playbackSpeed == 3; }},
     {.id = CMD_STATUS_BAR, .inForce = [](const CommandContext& c) { return c.session.settings.statusBar; }},
-    {.id = CMD_FULL_SCREEN, .inForce = [](const CommandContext& c) { return c.window.isFullScreen(); }},
+    {.id = CMD_FULL_SCREEN, .inForce = [](const CommandContext& c) { return c.window.fullScreen(); }},
 };
 
 struct CommandRow {
@@ -116,7 +116,7 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_SOLVABILITY_WATCH, .run = [](CommandContext& c) { if (c.solver) c.solver->toggleWatch(); }},
     {.id = CMD_SIZE_FIT, .run = fitToWindow},
     {.id = CMD_STATUS_BAR, .run = toggleStatusBar},
-    {.id = CMD_FULL_SCREEN, .run = [](CommandContext& c) { c.window.setFullScreen(!c.window.isFullScreen()); }},
+    {.id = CMD_FULL_SCREEN, .run = [](CommandContext& c) { c.window.setFullScreen(!c.window.fullScreen()); }},
     {.id = CMD_SPEED_SLOW, .run = [](CommandContext& c) { setPlaybackSpeed(c, 0); }},
     {.id = CMD_SPEED_NORMAL, .run = [](CommandContext& c) { setPlaybackSpeed(c, 1); }},
     {.id = CMD_SPEED_FAST, .run = [](CommandContext& c) { setPlaybackSpeed(c, 2); }},

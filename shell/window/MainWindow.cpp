@@ -311,7 +311,7 @@ void MainWindow::applyFrameFlags() {
 void MainWindow::setFitToWindow(bool fit) {
     if (fit == fit_) return;
     fit_ = fit;
-    if (isFullScreen()) return;  // the tiles fit already; the change shows when full screen ends
+    if (fullScreen_) return;  // the tiles fit already; the change shows when full screen ends
     if (fit) {
         setMinimumSize(std::max(menuBarWidth(), kSmallestFittedClient), kSmallestFittedClient);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -325,15 +325,23 @@ void MainWindow::setFitToWindow(bool fit) {
 }
 
 void MainWindow::setFullScreen(bool on) {
-    if (on == isFullScreen()) return;
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
     if (on) {
+        windowed_ = geometry();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
+        // Where no window manager takes the request, the screen's size is set as well.
+        if (const QScreen* s = screen()) setGeometry(s->geometry());
     } else {
         showNormal();
-        if (fit_) setMinimumSize(std::max(menuBarWidth(), kSmallestFittedClient), kSmallestFittedClient);
-        else fitWindowToBoard(settingTile_, rows_, cols_);
+        if (fit_) {
+            setMinimumSize(std::max(menuBarWidth(), kSmallestFittedClient), kSmallestFittedClient);
+            setGeometry(windowed_);
+        } else {
+            fitWindowToBoard(settingTile_, rows_, cols_);
+        }
     }
     setChecked(CMD_FULL_SCREEN, on);
     fitTilesToClient();

@@ -58,6 +58,8 @@ public:
     bool fitToWindow() const { return fit_; }
     // Full screen, the tiles fitted to it; off returns to the window as it was.
     void setFullScreen(bool on);
+    // As asked last: without a window manager the platform's state may not follow.
+    bool fullScreen() const { return fullScreen_; }
     // The status bar under the board; hidden, the window is the board's own size again.
     void setStatusBarShown(bool shown);
     bool statusBarShown() const { return statusShown_; }
@@ -84,7 +86,7 @@ private:
     void buildMenuBar();
     void installAccelerators();
     void send(std::uint16_t id);
-    bool fitting() const { return fit_ || isFullScreen(); }
+    bool fitting() const { return fit_ || fullScreen_; }
     // The tiles for the client area the window has now.
     void fitTilesToClient();
     // Height the status bar takes at client width `width`; 0 while hidden.
@@ -108,4 +110,6 @@ private:
     int rows_ = 0;
     int cols_ = 0;
     std::int16_t settingTile_ = 18;
+    bool fullScreen_ = false;
+    QRect windowed_;  // the window's place before full screen, to return to
 };
