@@ -86,8 +86,15 @@ TEST(StatusBar, ShowsTheBestsOfTheLevelOnceStored) {
     const auto pushes = keptBestPushesOfLevels(p.session);
     EXPECT_EQ(pushes[0], 2u) << "as High Scores shows it";
     EXPECT_EQ(pushes[1], 0u);
+    EXPECT_TRUE(bestIsRecorded(p.session));
+    // A score file of another game folder that knows no best: the kept solution is not offered.
+    p.scores.setWord(0, 0);
+    EXPECT_FALSE(bestIsRecorded(p.session));
+    EXPECT_TRUE(keptSolution(p.session).has_value());
+    p.scores.setWord(0, 3);
     nextLevel(p.session, p.host);
     EXPECT_EQ(p.counts(), "Level 2 | Moves: 0 | Pushes: 0 | Best: none yet") << "the same board, another level";
+    EXPECT_FALSE(bestIsRecorded(p.session));
     p.scores.setWord(1, 40);
     forgetStatusBests(p.session);
     EXPECT_EQ(p.counts(), "Level 2 | Moves: 0 | Pushes: 0 | Best: 40 moves") << "no kept solution: pushes unknown";
