@@ -216,6 +216,7 @@ void MainWindow::fitWindowToBoard(std::int16_t tileSize, int rows, int cols) {
         fitTilesToClient();
         return;
     }
+    view_->setCentred(false);
     const int pitch = tileSize + 1;
     // The outer size the board asks for; title, menu bar and border come out of it.
     const int outerWidth = cols * pitch;
@@ -281,6 +282,8 @@ void MainWindow::fitTilesToClient() {
     const QSize client = scroller_->size();
     const auto tile = static_cast<std::int16_t>(fittedTileSize(client.width(), client.height(), rows_, cols_));
     const int pitch = tile + 1;
+    // What the even size leaves over goes round the board, not all above and right of it.
+    view_->setCentred(true);
     if (tile == view_->tileSize() && view_->minimumSize() == QSize(cols_ * pitch, rows_ * pitch)) return;
     view_->setTileGeometry(tile);
     view_->setMinimumSize(cols_ * pitch, rows_ * pitch);

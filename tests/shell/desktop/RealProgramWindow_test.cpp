@@ -45,8 +45,8 @@ QImage windowPicture(const QString& display, xcb_window_t window, QSize size) {
     return image;
 }
 
-// A room walled all round: its board, anchored at the client's lower left, ends where the walls'
-// dark frames end; beyond it the client shows colour 0, white.
+// A room walled all round: its board ends where the walls' dark frames end; round it the client
+// shows colour 0, white.
 constexpr int kRows = 6;
 constexpr int kCols = 9;
 constexpr const char* kRoom =
@@ -57,41 +57,54 @@ constexpr const char* kRoom =
     "X       X\n"
     "XXXXXXXXX\n";
 
+// The board's place on the picture. A square's grid line is its left column and bottom row, so
+// the board reaches one pixel left of the first dark pixel and one below the last.
 struct BoardExtent {
     int clientTop = -1;  // the first row of the client under the menu bar: white at the right edge
-    int right = -1;      // the last column of pixels that is not white, along the bottom row of squares
-    int top = -1;        // the first row of the board: not white, along the leftmost column of squares
+    int left = -1, right = -1, top = -1, bottom = -1;  // the board, edges included
 };
 
 BoardExtent boardExtent(const QImage& picture) {
-    BoardExtent extent;
+    BoardExtent e;
     const QRgb white = qRgb(255, 255, 255);
-    for (int y = 0; y < picture.height() && extent.clientTop < 0; ++y)
-        if (picture.pixel(picture.width() - 1, y) == white) extent.clientTop = y;
-    const int bottomRow = picture.height() - 4;
-    for (int x = picture.width() - 1; x >= 0 && extent.right < 0; --x)
-        if (picture.pixel(x, bottomRow) != white) extent.right = x;
-    for (int y = std::max(extent.clientTop, 0); y < picture.height() && extent.top < 0; ++y)
-        if (picture.pixel(4, y) != white) extent.top = y;
-    return extent;
+    for (int y = 0; y < picture.height() && e.clientTop < 0; ++y)
+        if (picture.pixel(picture.width() - 1, y) == white) e.clientTop = y;
+    // Up the middle from the bottom to the bottom row of walls, then along it and up its left end.
+    int lowestDark = -1;
+    for (int y = picture.height() - 1; y >= 0 && lowestDark < 0; --y)
+        if (picture.pixel(picture.width() / 2, y) != white) lowestDark = y;
+    if (lowestDark < 2) return e;
+    e.bottom = lowestDark + 1;
+    const int along = lowestDark - 2;
+    for (int x = 0; x < picture.width() && e.left < 0; ++x)
+        if (picture.pixel(x, along) != white) e.left = x - 1;
+    for (int x = picture.width() - 1; x >= 0 && e.right < 0; --x)
+        if (picture.pixel(x, along) != white) e.right = x;
+    for (int y = std::max(e.clientTop, 0); y < picture.height() && e.top < 0; ++y)
+        if (picture.pixel(e.left + 4, y) != white) e.top = y;
+    return e;
 }
 
 // The tiles as the picture shows them: a whole number of squares of an even tile size and its grid
-// line across, as many down, and the largest such size that fits the client.
+// line across, as many down, the largest such size that fits the client, and the board in its
+// middle.
 void expectEvenTilesFilling(const QImage& picture, const char* where) {
     SCOPED_TRACE(where);
     ASSERT_FALSE(picture.isNull());
     if (const char* folder = std::getenv("SCRUBBIX_SHOTS")) picture.save(QString::fromLocal8Bit(folder) + "/" + where + ".png");
-    const BoardExtent extent = boardExtent(picture);
-    ASSERT_GT(extent.clientTop, 0) << "the menu bar, then the client";
-    const int width = extent.right + 1;  // the last tile's right edge is the board's
-    ASSERT_GT(width, 0);
+    const BoardExtent e = boardExtent(picture);
+    ASSERT_GT(e.clientTop, 0) << "the menu bar, then the client";
+    ASSERT_GE(e.left, 0);
+    const int width = e.right - e.left + 1;
     EXPECT_EQ(width % kCols, 0) << width;
     const int pitch = width / kCols;
     EXPECT_EQ((pitch - 1) % 2, 0) << "tile " << pitch - 1;
-    EXPECT_EQ(picture.height() - extent.top, kRows * pitch) << "as many squares down";
-    EXPECT_EQ(pitch - 1, fittedTileSize(picture.width(), picture.height() - extent.clientTop, kRows, kCols));
+    EXPECT_EQ(e.bottom - e.top + 1, kRows * pitch) << "as many squares down";
+    const int clientHeight = picture.height() - e.clientTop;
+    EXPECT_EQ(pitch - 1, fittedTileSize(picture.width(), clientHeight, kRows, kCols));
     EXPECT_GT(pitch - 1, 18) << "larger than the set size";
+    EXPECT_LE(std::abs(e.left - (picture.width() - 1 - e.right)), 1) << "as much room left as right";
+    EXPECT_LE(std::abs((e.top - e.clientTop) - (picture.height() - 1 - e.bottom)), 1) << "as much above as below";
 }
 
 // The shipped help library, so that no box about missing help stands in the way.

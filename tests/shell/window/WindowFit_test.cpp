@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -82,6 +83,18 @@ TEST(FitToWindow, TheTilesFollowTheWindowsSize) {
         EXPECT_EQ(tile % 2, 0);
         EXPECT_EQ(tile, fittedTileSize(port->width(), port->height(), 8, 10)) << size.width() << "x" << size.height();
         EXPECT_EQ(f.window.client()->cellWidth(), tile + 1);
+        // The board in the view's middle, and a click finds the square drawn under it.
+        const BoardView& view = *f.window.client();
+        const QRect board = view.squareRect(0, 0).united(view.squareRect(7, 9));
+        EXPECT_LE(std::abs(board.left() - (view.width() - 1 - board.right())), 1);
+        EXPECT_LE(std::abs(board.top() - (view.height() - 1 - board.bottom())), 1);
+        for (const QPoint square : {QPoint(0, 0), QPoint(9, 7), QPoint(3, 5)}) {
+            int row = -1, col = -1;
+            ASSERT_TRUE(view.squareAt(view.squareRect(square.y(), square.x()).center(), row, col));
+            EXPECT_EQ(QPoint(col, row), square);
+        }
+        int row = 0, col = 0;
+        EXPECT_FALSE(view.squareAt(QPoint(board.left() - 1, board.bottom()), row, col)) << "left of the board";
     }
     f.window.setFitToWindow(false);
     QCoreApplication::processEvents();
