@@ -1100,5 +1100,9 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <source>Level copied</source>
         <translation>Level kopiert</translation>
     </message>
+    <message>
+        <source>Position saved</source>
+        <translation>Stellung gesichert</translation>
+    </message>
 </context>
 </TS>

@@ -38,6 +38,15 @@ void copyToClipboard(CommandContext& c) {
 
 bool marksChoice(std::uint16_t id);
 
+// The beeps say it only where there is sound; the status bar says it always. A save keeps a fresh
+// copy of the board, made before the old one goes, so the copy held tells whether it was made.
+void saveAndTell(CommandContext& c) {
+    const Cell* before = c.session.saved.cells.get();
+    savePosition(c.session, c.host);
+    if (c.session.saved.present() && c.session.saved.cells.get() != before)
+        tellInStatusBar(c, shownText("StatusBar", "Position saved"));
+}
+
 void setPlaybackSpeed(CommandContext& c, std::uint8_t speed) {
     c.session.settings.playbackSpeed = speed;
     c.playback.setIntervalMs(MovePlayback::intervalForSpeed(speed));
@@ -90,7 +99,7 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_PREVIOUS_LEVEL, .run = [](CommandContext& c) { previousLevel(c.session, c.host); }},
     {.id = CMD_RESTART, .run = [](CommandContext& c) { restartLevel(c.session, c.host); }},
     {.id = CMD_HIGH_SCORES, .run = showHighScores},
-    {.id = CMD_SAVE_POSITION, .run = [](CommandContext& c) { savePosition(c.session, c.host); }},
+    {.id = CMD_SAVE_POSITION, .run = saveAndTell},
     {.id = CMD_RESTORE_POSITION, .run = [](CommandContext& c) { restorePosition(c.session, c.host); }},
     {.id = CMD_SOUND, .run = toggleSound},
     {.id = CMD_BACKGROUND_COLOR, .run = chooseBackgroundColor},

@@ -85,6 +85,8 @@ TEST(WindowCommands, TheStatusBarTellsCountsAndFeedbackAndTurnsOff) {
         EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());
         QTest::keyClick(&w, Qt::Key_Left);
         EXPECT_EQ(w.statusBarText(), "Level 1   Moves: 2   Pushes: 1   Best: none yet") << "gone with the next command";
+        QTest::keyClick(&w, Qt::Key_F9);
+        EXPECT_EQ(w.statusBarText(), "Level 1   Moves: 2   Pushes: 1   Best: none yet\nPosition saved");
 
         w.menuAction(CMD_STATUS_BAR)->trigger();
         QCoreApplication::processEvents();
