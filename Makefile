@@ -1,5 +1,6 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first:
-# `make run` only what the game needs, and builds only the game and its folder (without the tests);
+# `make run` only what the game needs, and builds only the game and its folder (the tests are
+# configured only where GoogleTest is installed);
 # `make test` the test tools and services too, and builds everything, the tests included.
 # `make fuzz` runs the fuzz harnesses for FUZZ_SECONDS each, all at once.
 # Below them `make install` (PREFIX, DESTDIR), `make uninstall` and `make package` (a Debian
@@ -37,7 +38,7 @@ build: test-deps
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DBUILD_TESTING=OFF >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target game
 	@cd $(BUILD)/game && ./scrubbix
 
