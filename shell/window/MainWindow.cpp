@@ -353,7 +353,11 @@ void MainWindow::setFullScreen(bool on) {
 void MainWindow::setStatusBarShown(bool shown) {
     statusShown_ = shown;
     statusBar()->setVisible(shown);
-    if (!fitting() && rows_ > 0) fitWindowToBoard(settingTile_, rows_, cols_);
+    if (fitting()) {
+        if (shown) statusBar()->setFixedHeight(statusHeight(width()));
+        return;
+    }
+    if (rows_ > 0) fitWindowToBoard(settingTile_, rows_, cols_);
 }
 
 namespace {
@@ -401,7 +405,11 @@ void MainWindow::setStatusTexts(const StatusBarTexts& texts) {
 QString MainWindow::statusBarText() const { return statusShown_ ? statusLabel_->text() : QString(); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scroller_->viewport() && event->type() == QEvent::Resize && fitting()) fitTilesToClient();
+    if (watched == scroller_->viewport() && event->type() == QEvent::Resize && fitting()) {
+        // A narrower window may wrap the bar's text onto another line, a wider one take it back.
+        if (statusShown_) statusBar()->setFixedHeight(statusHeight(width()));
+        fitTilesToClient();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
