@@ -1,5 +1,7 @@
-# The two commands of the README: `make run` and `make test`. Both install what is missing first.
-# `make run` builds only the game and its folder; `make test` everything, the tests included.
+# The two commands of the README: `make run` and `make test`. Both install what is missing first:
+# `make run` only what the game needs, and builds only the game and its folder (the tests are
+# configured only where GoogleTest is installed);
+# `make test` the test tools and services too, and builds everything, the tests included.
 # `make fuzz` runs the fuzz harnesses for FUZZ_SECONDS each, all at once.
 # Below them `make install` (PREFIX, DESTDIR), `make uninstall` and `make package` (a Debian
 # package in PKG_BUILD).
@@ -23,13 +25,16 @@ PKG_FLAGS   = -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
               -DCMAKE_CXX_FLAGS='-D_FORTIFY_SOURCE=2 -fstack-protector-strong' \
               -DCMAKE_EXE_LINKER_FLAGS='-Wl,-z,relro,-z,now'
 
-.PHONY: deps build run test bench fuzz install uninstall package clean
+.PHONY: deps test-deps build run test bench fuzz install uninstall package clean
 
 deps:
 	@tools/install-deps.sh
 
-build: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+test-deps:
+	@tools/install-deps.sh test
+
+build: test-deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DBUILD_TESTING=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: deps
@@ -37,8 +42,8 @@ run: deps
 	@cmake --build $(BUILD) -j $(JOBS) --target game
 	@cd $(BUILD)/game && ./scrubbix
 
-test: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DSCRUBBIX_WERROR=ON >/dev/null
+test: test-deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DBUILD_TESTING=ON -DSCRUBBIX_WERROR=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DSCRUBBIX_WERROR=ON -DSCRUBBIX_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -49,7 +54,7 @@ test: deps
 	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)'
 
-bench: deps
+bench: test-deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCRUBBIX_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@tools/test-services.sh sh -c 'for b in $(BENCH_BUILD)/bench/bench_*; do "$$b"; done'

@@ -11,6 +11,10 @@ constexpr std::string_view kBackgroundColorKey = "Background Color";
 constexpr std::string_view kSoundKey = "Sound";
 constexpr std::string_view kWatchKey = "Solvability Watch";
 constexpr std::string_view kResumeKey = "Resume Position";
+constexpr std::string_view kStatusBarKey = "Status Bar";
+constexpr std::string_view kFitKey = "Fit To Window";
+constexpr std::string_view kSpeedKey = "Playback Speed";
+constexpr std::uint8_t kLastSpeed = 3;
 
 constexpr std::uint16_t kLastLevel = 49;
 constexpr std::int16_t kMinTileSize = 18;
@@ -73,15 +77,34 @@ void writeSettings(ProfileStore& store, std::uint16_t level, const Settings& set
     write(store, kSoundKey, static_cast<std::uint32_t>(settings.soundOn));
 }
 
+namespace {
+
+bool readFlag(ProfileStore& store, std::string_view key, bool byDefault) {
+    const auto stored = query(store, key);
+    return stored && *stored <= 1 ? *stored == 1 : byDefault;
+}
+
+// A player who never changed an option keeps a profile without its item.
+void writeAdded(ProfileStore& store, std::string_view key, std::uint32_t value, std::uint32_t byDefault) {
+    if (value != byDefault || query(store, key)) write(store, key, value);
+}
+
+}  // namespace
+
 void readAddedSettings(ProfileStore& store, Settings& settings) {
     const auto watch = query(store, kWatchKey);
     settings.solvabilityWatch = watch ? *watch == 1 : kDefaults.solvabilityWatch;
-    const auto resume = query(store, kResumeKey);
-    settings.resumeBuiltIn = resume ? *resume == 1 : kDefaults.resumeBuiltIn;
+    settings.resumeBuiltIn = readFlag(store, kResumeKey, kDefaults.resumeBuiltIn);
+    settings.statusBar = readFlag(store, kStatusBarKey, kDefaults.statusBar);
+    settings.fitToWindow = readFlag(store, kFitKey, kDefaults.fitToWindow);
+    const auto speed = query(store, kSpeedKey);
+    settings.playbackSpeed = speed && *speed <= kLastSpeed ? static_cast<std::uint8_t>(*speed) : kDefaults.playbackSpeed;
 }
 
 void writeAddedSettings(ProfileStore& store, const Settings& settings) {
-    // A player who never turned it on keeps a profile of the four items alone.
-    if (settings.solvabilityWatch || query(store, kWatchKey)) write(store, kWatchKey, settings.solvabilityWatch ? 1 : 0);
-    if (settings.resumeBuiltIn || query(store, kResumeKey)) write(store, kResumeKey, settings.resumeBuiltIn ? 1 : 0);
+    writeAdded(store, kWatchKey, settings.solvabilityWatch ? 1 : 0, kDefaults.solvabilityWatch ? 1 : 0);
+    writeAdded(store, kResumeKey, settings.resumeBuiltIn ? 1 : 0, kDefaults.resumeBuiltIn ? 1 : 0);
+    writeAdded(store, kStatusBarKey, settings.statusBar ? 1 : 0, kDefaults.statusBar ? 1 : 0);
+    writeAdded(store, kFitKey, settings.fitToWindow ? 1 : 0, kDefaults.fitToWindow ? 1 : 0);
+    writeAdded(store, kSpeedKey, settings.playbackSpeed, kDefaults.playbackSpeed);
 }

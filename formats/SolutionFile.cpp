@@ -95,6 +95,23 @@ void merge(SolutionFile::Solutions& into, SolutionKey key, std::string_view move
     if (kept.empty() || moves.size() < kept.size()) kept = std::string(moves);
 }
 
+bool fewerPushes(std::string_view moves, const std::string& kept) {
+    const std::size_t pushes = pushesOf(moves), keptPushes = pushesOf(kept);
+    return kept.empty() || pushes < keptPushes || (pushes == keptPushes && moves.size() < kept.size());
+}
+
+void mergeByPushes(SolutionFile::Solutions& into, SolutionKey key, std::string_view moves) {
+    std::string& kept = into[key];
+    if (fewerPushes(moves, kept)) kept = std::string(moves);
+}
+
+void appendLine(std::string& text, SolutionKey key, const std::string& moves) {
+    text += keyText(key);
+    text += ' ';
+    text += moves;
+    text += '\n';
+}
+
 // Calls `take(key, moves)` for each line that parses, in the file's order.
 template <class Take>
 void forEachLine(std::string_view text, Take take) {
@@ -114,18 +131,27 @@ void forEachLine(std::string_view text, Take take) {
 
 }  // namespace
 
+std::size_t pushesOf(std::string_view moves) {
+    std::size_t pushes = 0;
+    for (const char c : moves) pushes += c >= 'A' && c <= 'Z' ? 1 : 0;
+    return pushes;
+}
+
 void parseSolutions(std::string_view text, SolutionFile::Solutions& into) {
     forEachLine(text, [&](SolutionKey key, std::string_view moves) { merge(into, key, moves); });
+}
+
+void parseSolutions(std::string_view text, SolutionFile::Solutions& into, SolutionFile::Solutions& byPushes) {
+    forEachLine(text, [&](SolutionKey key, std::string_view moves) {
+        merge(into, key, moves);
+        mergeByPushes(byPushes, key, moves);
+    });
 }
 
 std::string formatSolutions(const SolutionFile::Solutions& solutions) {
     std::string text(kHeading);
     for (const auto& [key, moves] : solutions) {
-        if (moves.empty()) continue;
-        text += keyText(key);
-        text += ' ';
-        text += moves;
-        text += '\n';
+        if (!moves.empty()) appendLine(text, key, moves);
     }
     return text;
 }
@@ -137,9 +163,17 @@ std::optional<std::string> SolutionFile::find(SolutionKey key) {
     return it->second.moves;
 }
 
+std::optional<std::string> SolutionFile::findByPushes(SolutionKey key) {
+    reload(nullptr);
+    const auto it = solutions_.find(key);
+    if (it == solutions_.end() || it->second.byPushes.empty()) return std::nullopt;
+    return it->second.byPushes;
+}
+
 void SolutionFile::remember(SolutionKey key, const std::string& letters) {
     Kept& kept = solutions_[key];
     if (kept.moves.empty() || letters.size() < kept.moves.size()) kept.moves = letters;
+    if (fewerPushes(letters, kept.byPushes)) kept.byPushes = letters;
     kept.kept = ++clock_;
 }
 
@@ -207,27 +241,31 @@ bool SolutionFile::write(std::string* error) {
     std::vector<std::pair<std::uint64_t, SolutionKey>> order;
     order.reserve(solutions_.size());
     std::uintmax_t size = kHeading.size();
+    // A level's lines: its best by moves, and its best by pushes where that is another solution.
+    auto bytesOf = [](SolutionKey key, const Kept& kept) {
+        const std::size_t line = keyText(key).size() + 2;
+        return line + kept.moves.size() + (kept.byPushes.empty() || kept.byPushes == kept.moves ? 0 : line + kept.byPushes.size());
+    };
     for (const auto& [key, kept] : solutions_) {
         if (kept.moves.empty()) continue;
         order.emplace_back(kept.kept, key);
-        size += keyText(key).size() + kept.moves.size() + 2;
+        size += bytesOf(key, kept);
     }
     std::sort(order.begin(), order.end());
     // A file past the limit would be refused by every later run: the oldest solutions give way.
     std::size_t first = 0;
     for (; size > kMaxBytes && first < order.size(); ++first) {
         const auto it = solutions_.find(order[first].second);
-        size -= keyText(it->first).size() + it->second.moves.size() + 2;
+        size -= bytesOf(it->first, it->second);
         solutions_.erase(it);
     }
     std::string text(kHeading);
     text.reserve(static_cast<std::size_t>(size));
     for (std::size_t i = first; i < order.size(); ++i) {
         const SolutionKey key = order[i].second;
-        text += keyText(key);
-        text += ' ';
-        text += solutions_[key].moves;
-        text += '\n';
+        const Kept& kept = solutions_[key];
+        appendLine(text, key, kept.moves);
+        if (!kept.byPushes.empty() && kept.byPushes != kept.moves) appendLine(text, key, kept.byPushes);
     }
     if (replaceWholeFile(path_, text, kWhat, error, interruptAfterBytes)) return true;
     localiseReason(error);
@@ -251,6 +289,7 @@ bool SolutionFile::reload(std::string* error) {
     forEachLine(read.text, [&](SolutionKey key, std::string_view moves) {
         Kept& kept = fromFile[key];
         if (kept.moves.empty() || moves.size() < kept.moves.size()) kept.moves = std::string(moves);
+        if (fewerPushes(moves, kept.byPushes)) kept.byPushes = std::string(moves);
         kept.kept = ++position;
     });
     for (auto& [key, kept] : solutions_) {
@@ -258,8 +297,9 @@ bool SolutionFile::reload(std::string* error) {
         if (it == fromFile.end()) {
             kept.kept += position;
             fromFile.emplace(key, std::move(kept));
-        } else if (kept.moves.size() < it->second.moves.size()) {
-            it->second.moves = std::move(kept.moves);
+        } else {
+            if (!kept.moves.empty() && kept.moves.size() < it->second.moves.size()) it->second.moves = kept.moves;
+            if (!kept.byPushes.empty() && fewerPushes(kept.byPushes, it->second.byPushes)) it->second.byPushes = kept.byPushes;
         }
     }
     solutions_ = std::move(fromFile);

@@ -28,9 +28,11 @@ struct SolutionKey {
 // KEY is the content key as 16 lower-case hex digits, for a built-in level after its number
 // (1..50) and a '/'; MOVES the solution in the common notation, `u d l r` a step and `U D L R` a
 // push, at least one move. Lines starting with '#' and lines that do not parse are ignored. A
-// rewrite lists the solutions from the one kept longest ago to the one kept last (any order
-// reads), and when the file would grow past kMaxBytes those kept longest ago give way, so that
-// the file never grows past what a reader takes.
+// key may have more than one line: of its solutions the fewest moves are the level's best by moves,
+// the fewest pushes (then moves) its best by pushes. A rewrite lists the levels from the one kept
+// longest ago to the one kept last (any order reads), each level's best by moves first and its
+// best by pushes after it where that is another solution; when the file would grow past kMaxBytes
+// the levels kept longest ago give way, so that the file never grows past what a reader takes.
 //
 // Every keep re-reads the file and writes it anew, as the record file does, so an interrupted
 // write leaves the old file whole and two runs of the game keep each other's solutions. Fresh
@@ -51,11 +53,14 @@ public:
     void setPath(std::filesystem::path path) { path_ = std::move(path); }
     const std::filesystem::path& path() const { return path_; }
 
-    // The kept solution of the level, or nothing.
+    // The kept solution of the level with the fewest moves, or nothing.
     std::optional<std::string> find(SolutionKey key);
+    // The kept solution of the level with the fewest pushes, or nothing.
+    std::optional<std::string> findByPushes(SolutionKey key);
     // Every kept solution, the file read once: for lists of many levels.
     Solutions all();
-    // Keeps `moves` as the level's solution unless one of fewer moves is kept. False, with the
+    // Keeps `moves` as the level's best by moves unless one of fewer moves is kept, and as its best
+    // by pushes unless one of fewer pushes (or as many in fewer moves) is kept. False, with the
     // reason in `error`, for moves that are no notation, or when the file could not be read or
     // written; the solution is then kept in memory and written with the next keep or by
     // writePending.
@@ -72,7 +77,8 @@ public:
 
 private:
     struct Kept {
-        std::string moves;
+        std::string moves;       // the best by moves
+        std::string byPushes;    // the best by pushes
         std::uint64_t kept = 0;  // larger: kept more lately
     };
 
@@ -92,5 +98,9 @@ private:
 
 // The file's lines merged into `into`, the shorter solution where a key is there already.
 void parseSolutions(std::string_view text, SolutionFile::Solutions& into);
+// The same, and into `byPushes` the solution of fewer pushes (then fewer moves).
+void parseSolutions(std::string_view text, SolutionFile::Solutions& into, SolutionFile::Solutions& byPushes);
 // The solutions as a file, heading included, in key order.
 std::string formatSolutions(const SolutionFile::Solutions& solutions);
+// The pushes of a solution as the file writes it: its capital letters.
+std::size_t pushesOf(std::string_view moves);

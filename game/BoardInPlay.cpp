@@ -2,6 +2,7 @@
 
 void boardReplaced(GameSession& session) {
     session.history.clear();
+    session.pushes = 0;
     session.looseTrash = countLooseTrash(session.board);
     ++session.boardGeneration;
     ++session.positionStamp;

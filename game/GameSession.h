@@ -3,6 +3,7 @@
 #include "game/AssistMarks.h"
 #include "game/PlayedLevel.h"
 #include "game/SavedPosition.h"
+#include "game/StatusBar.h"
 #include "game/WorkAside.h"
 #include "core/rules/Board.h"
 #include "core/rules/Facing.h"
@@ -27,6 +28,7 @@ constexpr std::size_t kStatusTextSize = 260;  // terminator included
 struct GameSession {
     std::uint16_t level = 0;  // 0-based index, 0..49 (shown 1-based)
     std::int32_t moves = 0;
+    std::int32_t pushes = 0;  // the moves among them that pushed a piece; every board put in play starts it at 0
     std::int16_t playerRow = 0;
     std::int16_t playerCol = 0;
     std::uint16_t facing = FACING_LEFT;
@@ -46,6 +48,7 @@ struct GameSession {
     // stores no best. A restored position keeps it.
     bool helped = false;
     AssistMarks marks;  // what the solver's help shows on the board
+    StatusBarState statusBar;  // the note, progress and bests of the bar under the board
 
     // What the rest of the run keeps beside the game itself; opened and loaded by start-up.
     Settings settings;

@@ -65,15 +65,42 @@ bool keepSolutionInPlay(GameSession& session, std::string* error) {
     return session.solutions.keep(*key, *moves, error);
 }
 
-std::optional<std::string> keptSolution(GameSession& session) {
+namespace {
+
+std::optional<std::string> checkedSolution(GameSession& session, bool byPushes) {
     const auto key = levelInPlayKey(session);
     if (!key) return std::nullopt;
-    auto moves = session.solutions.find(*key);
+    auto moves = byPushes ? session.solutions.findByPushes(*key) : session.solutions.find(*key);
     if (!moves) return std::nullopt;
     // Checked wherever the level's start is known: a key alone can collide.
     const auto start = levelStart(session);
     if (start && !solves(start->position.board, start->position.row, start->position.col, *moves)) return std::nullopt;
     return moves;
+}
+
+}  // namespace
+
+std::optional<std::string> keptSolution(GameSession& session) { return checkedSolution(session, false); }
+
+std::optional<std::string> keptSolutionByPushes(GameSession& session) { return checkedSolution(session, true); }
+
+std::array<std::uint32_t, kLevelCount> keptBestPushesOfLevels(GameSession& session) {
+    std::array<std::uint32_t, kLevelCount> pushes{};
+    for (std::uint16_t level = 0; level < kLevelCount; ++level) {
+        StartingPosition start;
+        std::int16_t row = 0, col = 0;
+        if (!readLevelRecord(session.levelDataFile, level, session.cellLimit, start.board, row, col)) continue;
+        const SolutionKey key{.builtInLevel = static_cast<std::uint16_t>(level + 1), .content = levelContentKey(start.board)};
+        const auto moves = session.solutions.findByPushes(key);
+        if (moves && solves(start.board, row, col, *moves)) pushes[level] = static_cast<std::uint32_t>(pushesOf(*moves));
+    }
+    return pushes;
+}
+
+bool bestIsRecorded(GameSession& session) {
+    if (!session.board.present()) return false;
+    if (session.played.source == LevelSource::builtIn) return readBestScore(session.scoreFile, session.level) != 0;
+    return session.records.best(session.played.recordKey) != 0;
 }
 
 bool canReplayKeptSolution(GameSession& session) {

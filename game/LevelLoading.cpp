@@ -58,11 +58,12 @@ void loadLevel(GameSession& session, GameHost& host) {
     if (!read) return;
     session.playerRow = playerRow;
     session.playerCol = playerCol;
+    // Counted from 0 before the title and the status bar tell of the new level.
+    session.moves = 0;
 
     setLevelStatus(session);
     host.updateTitle();
     host.fitWindowToBoard(session.settings.tileSize);
-    session.moves = 0;
 }
 
 void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost) {

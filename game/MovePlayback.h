@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,12 @@
 class MovePlayback {
 public:
     static constexpr std::uint32_t kDefaultIntervalMs = 150;
+    // The intervals of the four playback speeds, slow to instant, by the setting's number (0..3).
+    static constexpr std::uint32_t kSpeedIntervalsMs[] = {400, kDefaultIntervalMs, 50, 0};
+    // The interval of setting `speed`; the normal one for a number out of range.
+    static std::uint32_t intervalForSpeed(std::uint8_t speed) {
+        return speed < std::size(kSpeedIntervalsMs) ? kSpeedIntervalsMs[speed] : kDefaultIntervalMs;
+    }
 
     enum class End {
         none,       // nothing played yet, or still playing
@@ -38,6 +45,9 @@ public:
     bool start(std::string_view notation);
     // Stops where it is; the moves made stand. Nothing while nothing plays.
     void stop();
+    // From the next move on, one move every `intervalMs` (0: each as soon as the last is shown).
+    void setIntervalMs(std::uint32_t intervalMs) { intervalMs_ = intervalMs; }
+    std::uint32_t intervalMs() const { return intervalMs_; }
 
     bool playing() const { return playing_; }
     End lastEnd() const { return end_; }

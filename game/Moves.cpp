@@ -38,10 +38,15 @@ void carryTrash(GameSession& session, Cell& from, Cell& to) {
     session.looseTrash += looseAt(to);
 }
 
+std::int32_t wrapped(std::int32_t count, std::uint32_t delta) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(count) + delta);
+}
+
 // Counted in 32 bits with wrap-around, never as a signed overflow; a delta of ~0u counts one back.
-void countMove(GameSession& session, std::uint32_t delta, GameHost& host) {
+void countMove(GameSession& session, std::uint32_t delta, bool pushed, GameHost& host) {
     ++session.positionStamp;
-    session.moves = static_cast<std::int32_t>(static_cast<std::uint32_t>(session.moves) + delta);
+    session.moves = wrapped(session.moves, delta);
+    if (pushed) session.pushes = wrapped(session.pushes, delta);
     setMovesStatus(session);
     host.updateTitle();
 }
@@ -67,7 +72,7 @@ bool makeMove(GameSession& session, GameHost& host, std::int16_t rowStep, std::i
     target.player = 1;
     session.playerRow = newRow;
     session.playerCol = newCol;
-    countMove(session, 1u, host);
+    countMove(session, 1u, pushed, host);
     return true;
 }
 
@@ -90,7 +95,7 @@ void takeBack(GameSession& session, GameHost& host, const MoveHistory::Move& mov
     session.playerCol = fromCol;
     session.facing = move.facingBefore;
     host.invalidateSquare(fromRow, fromCol);
-    countMove(session, ~0u, host);
+    countMove(session, ~0u, move.push, host);
 }
 
 }  // namespace

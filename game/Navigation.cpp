@@ -69,6 +69,7 @@ void savePosition(GameSession& session, GameHost& host) {
     session.saved.playerCol = session.playerCol;
     session.saved.playerRow = session.playerRow;
     session.saved.moves = session.moves;
+    session.saved.pushes = session.pushes;
     host.DosBeep(kLowTone, kToneMs);
     host.DosBeep(kHighTone, kToneMs);
 }
@@ -87,6 +88,7 @@ void restorePosition(GameSession& session, GameHost& host) {
     session.playerCol = session.saved.playerCol;
     session.playerRow = session.saved.playerRow;
     session.moves = session.saved.moves;
+    session.pushes = session.saved.pushes;
     host.DosBeep(kHighTone, kToneMs);
     host.DosBeep(kLowTone, kToneMs);
     host.fitWindowToBoard(session.settings.tileSize);

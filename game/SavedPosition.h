@@ -11,6 +11,7 @@ struct SavedPosition {
     std::int16_t playerRow = 0;
     std::int16_t playerCol = 0;
     std::int32_t moves = 0;
+    std::int32_t pushes = 0;
 
     bool present() const { return cells != nullptr; }
 };

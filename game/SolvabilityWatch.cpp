@@ -133,7 +133,7 @@ void SolvabilityWatch::showLost() {
     marks.deadPieces.clear();
     for (int sq : stuckPieces(p)) marks.deadPieces.push_back({p.rowOf(sq), p.colOf(sq)});
     marks.boardLost = marks.deadPieces.empty();
-    notes_.showNote(translatable("SolverNotes", "This position can no longer be won."));
+    notes_.showNote(translatable("SolverNotes", "This position can no longer be won. Ctrl+U goes back to the last winnable position."));
     host_.invalidateBoard();
     findWinnable();
 }

@@ -68,7 +68,7 @@ void SolverHint::ask(Purpose purpose) {
 void SolverHint::answer(Purpose purpose, const SolveResult& result) {
     if (stamp_ != session_.positionStamp) return;  // the position moved on; the lane was cancelled too late
     switch (result.status) {
-    case SolveStatus::unsolvable: notes_.showNote(translatable("SolverNotes", "No solution: this position can no longer be won.")); return;
+    case SolveStatus::unsolvable: notes_.showNote(translatable("SolverNotes", "No solution: this position can no longer be won. Ctrl+U goes back to the last winnable position.")); return;
     case SolveStatus::limitReached:
         if (result.limit != SolveLimit::stopped) notes_.showNote(translatable("SolverNotes", "No solution found within the search's limits."));
         return;

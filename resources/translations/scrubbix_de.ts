@@ -618,6 +618,10 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <source>Level %2d - Not completed</source>
         <translation>Level %2d - nicht gelöst</translation>
     </message>
+    <message>
+        <source>Level %2d - %5d, %lu pushes</source>
+        <translation>Level %2d - %5d, %lu Schübe</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -687,48 +691,48 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <translation>~Spiel</translation>
     </message>
     <message>
-        <source>Restart	F2</source>
-        <translation>Neu starten	F2</translation>
+        <source>~Restart	F2</source>
+        <translation>~Neu starten	F2</translation>
     </message>
     <message>
-        <source>Previous Level	F5</source>
-        <translation>Voriges Level	F5</translation>
+        <source>~Previous Level	F5</source>
+        <translation>~Voriges Level	F5</translation>
     </message>
     <message>
-        <source>Next Level	F6</source>
-        <translation>Nächstes Level	F6</translation>
+        <source>Ne~xt Level	F6</source>
+        <translation>Nä~chstes Level	F6</translation>
     </message>
     <message>
-        <source>Select Level...	F8</source>
-        <translation>Level wählen...	F8</translation>
+        <source>~Select Level...	F8</source>
+        <translation>Level ~wählen...	F8</translation>
     </message>
     <message>
-        <source>Save Position	F9</source>
-        <translation>Stellung sichern	F9</translation>
+        <source>Save Posi~tion	F9</source>
+        <translation>Stellung ~sichern	F9</translation>
     </message>
     <message>
-        <source>Restore Position	F10</source>
-        <translation>Stellung zurückholen	F10</translation>
+        <source>Restore P~osition	F10</source>
+        <translation>Stellung zu~rückholen	F10</translation>
     </message>
     <message>
-        <source>High Scores...</source>
-        <translation>Bestenliste...</translation>
+        <source>~High Scores...</source>
+        <translation>B~estenliste...</translation>
     </message>
     <message>
-        <source>Undo Move	Ctrl+Z</source>
-        <translation>Zug zurücknehmen	Strg+Z</translation>
+        <source>~Undo Move	Ctrl+Z</source>
+        <translation>~Zug zurücknehmen	Strg+Z</translation>
     </message>
     <message>
-        <source>Redo Move	Ctrl+Y</source>
-        <translation>Zug wiederholen	Strg+Y</translation>
+        <source>Re~do Move	Ctrl+Y</source>
+        <translation>Zug wie~derholen	Strg+Y</translation>
     </message>
     <message>
-        <source>Open Level File...	Ctrl+O</source>
-        <translation>Leveldatei öffnen...	Strg+O</translation>
+        <source>Open Level ~File...	Ctrl+O</source>
+        <translation>Leveldatei ö~ffnen...	Strg+O</translation>
     </message>
     <message>
-        <source>Quit	Ctrl+Q</source>
-        <translation>Beenden	Strg+Q</translation>
+        <source>~Quit	Ctrl+Q</source>
+        <translation>~Beenden	Strg+Q</translation>
     </message>
     <message>
         <source>~Options</source>
@@ -799,48 +803,80 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <translation>~Produktinformation</translation>
     </message>
     <message>
-        <source>Hint	Ctrl+H</source>
-        <translation>Tipp	Strg+H</translation>
+        <source>H~int	Ctrl+H</source>
+        <translation>~Tipp	Strg+H</translation>
     </message>
     <message>
-        <source>Show Solution	Ctrl+L</source>
-        <translation>Lösung zeigen	Strg+L</translation>
+        <source>Sho~w Solution	Ctrl+L</source>
+        <translation>Lösung zei~gen	Strg+L</translation>
     </message>
     <message>
-        <source>Undo to Last Winnable Position	Ctrl+U</source>
-        <translation>Zurück zur letzten lösbaren Stellung	Strg+U</translation>
+        <source>Undo to Last Winna~ble Position	Ctrl+U</source>
+        <translation>Zurück zur letzten lösbaren Stell~ung	Strg+U</translation>
     </message>
     <message>
-        <source>Replay My Best</source>
-        <translation>Meine beste Lösung abspielen</translation>
+        <source>Replay ~My Best</source>
+        <translation>~Meine beste Lösung abspielen</translation>
     </message>
     <message>
-        <source>Copy Solution</source>
-        <translation>Lösung kopieren</translation>
+        <source>~Copy Solution</source>
+        <translation>Lösung ~kopieren</translation>
     </message>
     <message>
-        <source>Paste Level	Ctrl+V</source>
-        <translation>Level einfügen	Strg+V</translation>
+        <source>Paste Le~vel	Ctrl+V</source>
+        <translation>Level e~infügen	Strg+V</translation>
     </message>
     <message>
-        <source>Copy Level as It Stands	Ctrl+C</source>
-        <translation>Level in dieser Stellung kopieren	Strg+C</translation>
+        <source>Cop~y Level as It Stands	Ctrl+C</source>
+        <translation>~Level in dieser Stellung kopieren	Strg+C</translation>
     </message>
     <message>
         <source>Solvability ~Watch</source>
         <translation>~Lösbarkeit überwachen</translation>
     </message>
     <message>
-        <source>Snapsho~ts...	Ctrl+Shift+S</source>
-        <translation>Schnappschüss~e...	Strg+Umschalt+S</translation>
+        <source>Sn~apshots...	Ctrl+Shift+S</source>
+        <translation>Schna~ppschüsse...	Strg+Umschalt+S</translation>
     </message>
     <message>
-        <source>Le~vels...	Ctrl+B</source>
+        <source>~Levels...	Ctrl+B</source>
         <translation>Level~übersicht...	Strg+B</translation>
     </message>
     <message>
         <source>~Resume Position</source>
         <translation>Stellung ~fortsetzen</translation>
+    </message>
+    <message>
+        <source>Fit to ~Window</source>
+        <translation>An ~Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>S~tatus Bar</source>
+        <translation>Statusl~eiste</translation>
+    </message>
+    <message>
+        <source>~Full Screen	F11</source>
+        <translation>~Vollbild	F11</translation>
+    </message>
+    <message>
+        <source>~Playback Speed</source>
+        <translation>~Abspieltempo</translation>
+    </message>
+    <message>
+        <source>~Slow</source>
+        <translation>~Langsam</translation>
+    </message>
+    <message>
+        <source>~Normal</source>
+        <translation>~Normal</translation>
+    </message>
+    <message>
+        <source>~Fast</source>
+        <translation>~Schnell</translation>
+    </message>
+    <message>
+        <source>~Instant</source>
+        <translation>S~ofort</translation>
     </message>
 </context>
 <context>
@@ -1116,16 +1152,16 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <translation>Die Überwachung konnte in ihrer Grenze nicht klären, ob diese Stellung noch lösbar ist.</translation>
     </message>
     <message>
-        <source>This position can no longer be won.</source>
-        <translation>Diese Stellung ist nicht mehr lösbar.</translation>
+        <source>This position can no longer be won. Ctrl+U goes back to the last winnable position.</source>
+        <translation>Diese Stellung ist nicht mehr lösbar. Strg+U geht zurück zur letzten lösbaren Stellung.</translation>
     </message>
     <message>
         <source>This board is too large for the solver.</source>
         <translation>Dieses Spielfeld ist zu groß für den Löser.</translation>
     </message>
     <message>
-        <source>No solution: this position can no longer be won.</source>
-        <translation>Keine Lösung: Diese Stellung ist nicht mehr lösbar.</translation>
+        <source>No solution: this position can no longer be won. Ctrl+U goes back to the last winnable position.</source>
+        <translation>Keine Lösung: Diese Stellung ist nicht mehr lösbar. Strg+U geht zurück zur letzten lösbaren Stellung.</translation>
     </message>
     <message>
         <source>No solution found within the search&apos;s limits.</source>
@@ -1230,6 +1266,49 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Level %d</source>
+        <translation>Level %d</translation>
+    </message>
+    <message>
+        <source>Moves: %ld</source>
+        <translation>Züge: %ld</translation>
+    </message>
+    <message>
+        <source>Pushes: %ld</source>
+        <translation>Schübe: %ld</translation>
+    </message>
+    <message>
+        <source>Best: %lu moves, %lu pushes</source>
+        <translation>Bestwert: %lu Züge, %lu Schübe</translation>
+    </message>
+    <message>
+        <source>Best: %lu moves</source>
+        <translation>Bestwert: %lu Züge</translation>
+    </message>
+    <message>
+        <source>Best: %lu pushes</source>
+        <translation>Bestwert: %lu Schübe</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <translation>Bestwert: noch keiner</translation>
+    </message>
+    <message>
+        <source>Solution copied</source>
+        <translation>Lösung kopiert</translation>
+    </message>
+    <message>
+        <source>Level copied</source>
+        <translation>Level kopiert</translation>
+    </message>
+    <message>
+        <source>Position saved</source>
+        <translation>Stellung gesichert</translation>
     </message>
 </context>
 </TS>

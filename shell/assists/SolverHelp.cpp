@@ -1,6 +1,7 @@
 #include "shell/assists/SolverHelp.h"
 
 #include "game/GameSession.h"
+#include "game/StatusBar.h"
 #include "shell/window/CommandIds.h"
 #include "shell/window/MainWindow.h"
 #include "shell/lang/QtTextTranslator.h"
@@ -49,6 +50,17 @@ void SolverHelp::positionMayHaveChanged() {
 
 void SolverHelp::showNote(const char* text) {
     noteText_ = shownText("SolverNotes", text);
+    // With the status bar the note goes there, and the board's top rows stay in sight.
+    setStatusNote(session_, noteText_.toStdString());
+    window_.setStatusTexts(statusBarTexts(session_));
+    showNoteOverBoard();
+}
+
+void SolverHelp::showNoteOverBoard() {
+    if (window_.statusBarShown() || noteText_.isEmpty()) {
+        noteLabel_->hide();
+        return;
+    }
     noteLabel_->setText(noteText_);
     noteLabel_->setMaximumWidth(std::max(window_.client()->width() - 8, 80));
     noteLabel_->adjustSize();
@@ -57,9 +69,13 @@ void SolverHelp::showNote(const char* text) {
     noteLabel_->raise();
 }
 
+void SolverHelp::statusBarToggled() { showNoteOverBoard(); }
+
 void SolverHelp::clearNote() {
     noteText_.clear();
     noteLabel_->hide();
+    clearStatusNote(session_);
+    window_.setStatusTexts(statusBarTexts(session_));
 }
 
 void SolverHelp::laneChanged(SearchLane lane) {

@@ -41,6 +41,9 @@ public:
     // Soon after anything that may have moved: the searches of a position left behind stop.
     void positionMayHaveChanged();
 
+    // The note moves between the status bar and the board with the bar's option.
+    void statusBarToggled();
+
     ThreadSolverRuns& runs() { return runs_; }
     const QString& note() const { return noteText_; }
     QProgressDialog* progressBox() const { return progress_; }
@@ -51,6 +54,8 @@ protected:
 private:
     void showNote(const char* text) override;
     void clearNote() override;
+    // Over the board's top left corner, only while the status bar is hidden.
+    void showNoteOverBoard();
     void laneChanged(SearchLane lane);
     void updateProgress();
 

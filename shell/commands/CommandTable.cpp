@@ -5,7 +5,9 @@
 #include "game/LevelLoading.h"
 #include "game/LevelSharing.h"
 #include "game/Moves.h"
+#include "game/MovePlayback.h"
 #include "game/Navigation.h"
+#include "game/StatusBar.h"
 #include "shell/window/CommandIds.h"
 #include "shell/window/MainWindow.h"
 #include "shell/assists/SolverHelp.h"
@@ -33,8 +35,53 @@ void pasteFromClipboard(CommandContext& c) {
 
 void copyToClipboard(CommandContext& c) {
     const std::string text = copiedLevel(c.session);
-    if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    if (text.empty()) return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    tellInStatusBar(c, shownText("StatusBar", "Level copied"));
 }
+
+bool marksChoice(std::uint16_t id);
+
+// The beeps say it only where there is sound; the status bar says it always. A save keeps a fresh
+// copy of the board, made before the old one goes, so the copy held tells whether it was made.
+void saveAndTell(CommandContext& c) {
+    const Cell* before = c.session.saved.cells.get();
+    savePosition(c.session, c.host);
+    if (c.session.saved.present() && c.session.saved.cells.get() != before)
+        tellInStatusBar(c, shownText("StatusBar", "Position saved"));
+}
+
+void setPlaybackSpeed(CommandContext& c, std::uint8_t speed) {
+    c.session.settings.playbackSpeed = speed;
+    c.playback.setIntervalMs(MovePlayback::intervalForSpeed(speed));
+}
+
+struct Choice {
+    std::uint16_t id;
+    bool (*inForce)(const CommandContext&);
+};
+
+bool presetSize(const CommandContext& c, std::int16_t size) {
+    return !c.session.settings.fitToWindow && c.session.settings.tileSize == size;
+}
+
+// Every choice menu's items and when each is the one in force.
+constexpr Choice kChoices[] = {
+    {.id = CMD_SIZE_VGA, .inForce = [](const CommandContext& c) { return presetSize(c, 18); }},
+    {.id = CMD_SIZE_SVGA, .inForce = [](const CommandContext& c) { return presetSize(c, 26); }},
+    {.id = CMD_SIZE_XGA, .inForce = [](const CommandContext& c) { return presetSize(c, 32); }},
+    {.id = CMD_SIZE_CUSTOM,
+     .inForce = [](const CommandContext& c) {
+         return !c.session.settings.fitToWindow && !presetSize(c, 18) && !presetSize(c, 26) && !presetSize(c, 32);
+     }},
+    {.id = CMD_SIZE_FIT, .inForce = [](const CommandContext& c) { return c.session.settings.fitToWindow; }},
+    {.id = CMD_SPEED_SLOW, .inForce = [](const CommandContext& c) { return c.session.settings.playbackSpeed == 0; }},
+    {.id = CMD_SPEED_NORMAL, .inForce = [](const CommandContext& c) { return c.session.settings.playbackSpeed == 1; }},
+    {.id = CMD_SPEED_FAST, .inForce = [](const CommandContext& c) { return c.session.settings.playbackSpeed == 2; }},
+    {.id = CMD_SPEED_INSTANT, .inForce = [](const CommandContext& c) { return c.session.settings.playbackSpeed == 3; }},
+    {.id = CMD_STATUS_BAR, .inForce = [](const CommandContext& c) { return c.session.settings.statusBar; }},
+    {.id = CMD_FULL_SCREEN, .inForce = [](const CommandContext& c) { return c.window.fullScreen(); }},
+};
 
 struct CommandRow {
     std::uint16_t id;
@@ -56,7 +103,7 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_PREVIOUS_LEVEL, .run = [](CommandContext& c) { previousLevel(c.session, c.host); }},
     {.id = CMD_RESTART, .run = [](CommandContext& c) { restartLevel(c.session, c.host); }},
     {.id = CMD_HIGH_SCORES, .run = showHighScores},
-    {.id = CMD_SAVE_POSITION, .run = [](CommandContext& c) { savePosition(c.session, c.host); }},
+    {.id = CMD_SAVE_POSITION, .run = saveAndTell},
     {.id = CMD_RESTORE_POSITION, .run = [](CommandContext& c) { restorePosition(c.session, c.host); }},
     {.id = CMD_SOUND, .run = toggleSound},
     {.id = CMD_BACKGROUND_COLOR, .run = chooseBackgroundColor},
@@ -86,7 +133,22 @@ constexpr CommandRow kCommands[] = {
                             [] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); });
      }},
     {.id = CMD_LEVEL_BROWSER, .run = [](CommandContext& c) { runLevelBrowserDialog(c.window.client(), c.session, c.host); }},
+    {.id = CMD_SIZE_FIT, .run = fitToWindow},
+    {.id = CMD_STATUS_BAR, .run = toggleStatusBar},
+    {.id = CMD_FULL_SCREEN, .run = [](CommandContext& c) { c.window.setFullScreen(!c.window.fullScreen()); }},
+    {.id = CMD_SPEED_SLOW, .run = [](CommandContext& c) { setPlaybackSpeed(c, 0); }},
+    {.id = CMD_SPEED_NORMAL, .run = [](CommandContext& c) { setPlaybackSpeed(c, 1); }},
+    {.id = CMD_SPEED_FAST, .run = [](CommandContext& c) { setPlaybackSpeed(c, 2); }},
+    {.id = CMD_SPEED_INSTANT, .run = [](CommandContext& c) { setPlaybackSpeed(c, 3); }},
 };
+
+bool marksChoice(std::uint16_t id) {
+    if (id == CMD_LANGUAGE_DESKTOP || id == CMD_LANGUAGE_ENGLISH || id == CMD_LANGUAGE_GERMAN) return true;
+    for (const Choice& choice : kChoices) {
+        if (choice.id == id) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -94,20 +156,60 @@ void dispatchCommand(CommandContext& context, std::uint16_t id) {
     for (const CommandRow& row : kCommands) {
         if (row.id == id) {
             row.run(context);
+            // A choice item marks itself when clicked, also where the command changed nothing
+            // (a cancelled dialog): the marks follow the settings again.
+            if (marksChoice(id)) markChoices(context);
             return;
         }
     }
     onDirection(context.session, context.host, id);
 }
 
+void markChoices(CommandContext& context) {
+    for (const Choice& choice : kChoices) context.window.setChecked(choice.id, choice.inForce(context));
+    const std::string language = storedLanguage();
+    context.window.setChecked(CMD_LANGUAGE_DESKTOP, language.empty());
+    context.window.setChecked(CMD_LANGUAGE_ENGLISH, language == "en");
+    context.window.setChecked(CMD_LANGUAGE_GERMAN, language == "de");
+}
+
+void applyWindowSettings(CommandContext& context) {
+    const Settings& settings = context.session.settings;
+    context.window.setStatusBarShown(settings.statusBar);
+    context.window.setFitToWindow(settings.fitToWindow);
+    context.playback.setIntervalMs(MovePlayback::intervalForSpeed(settings.playbackSpeed));
+    markChoices(context);
+}
+
+void tellInStatusBar(CommandContext& context, const QString& text) {
+    setStatusNote(context.session, text.toStdString());
+    context.window.setStatusTexts(statusBarTexts(context.session));
+}
+
 void setTileSize(CommandContext& context, std::int16_t tileSize) {
     context.session.settings.tileSize = tileSize;
+    context.session.settings.fitToWindow = false;
+    context.window.setFitToWindow(false);
     context.host.fitWindowToBoard(context.session.settings.tileSize);
 }
 
 void customTileSize(CommandContext& context) {
-    if (runCustomSizeDialog(context.window.client(), context.session.settings) == 0)
+    if (runCustomSizeDialog(context.window.client(), context.session.settings) == 0) {
+        context.session.settings.fitToWindow = false;
+        context.window.setFitToWindow(false);
         context.host.fitWindowToBoard(context.session.settings.tileSize);
+    }
+}
+
+void fitToWindow(CommandContext& context) {
+    context.session.settings.fitToWindow = true;
+    context.window.setFitToWindow(true);
+}
+
+void toggleStatusBar(CommandContext& context) {
+    context.session.settings.statusBar = !context.session.settings.statusBar;
+    context.window.setStatusBarShown(context.session.settings.statusBar);
+    if (context.solver) context.solver->statusBarToggled();
 }
 
 void chooseBackgroundColor(CommandContext& context) {
@@ -118,7 +220,10 @@ void chooseBackgroundColor(CommandContext& context) {
     }
 }
 
-void showHighScores(CommandContext& context) { runHighScoresDialog(context.window.client(), context.session.scoreFile); }
+void showHighScores(CommandContext& context) {
+    const auto pushes = keptBestPushesOfLevels(context.session);
+    runHighScoresDialog(context.window.client(), context.session.scoreFile, pushes);
+}
 
 void showProductInfo(CommandContext& context) { runProductInfoDialog(context.window.client()); }
 
@@ -142,7 +247,10 @@ void setSoundCheck(CommandContext& context) { context.window.setSoundCheck(conte
 void copySolution(CommandContext& context) {
     const auto moves = keptSolution(context.session);
     if (!moves) return;
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(QString::fromStdString(*moves));
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        clipboard->setText(QString::fromStdString(*moves));
+        tellInStatusBar(context, shownText("StatusBar", "Solution copied"));
+    }
 }
 
 void toggleResumePosition(CommandContext& context) {

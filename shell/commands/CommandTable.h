@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class QString;
+
 struct GameSession;
 class GameHost;
 class TextLevelHost;
@@ -40,8 +42,20 @@ void setLanguage(CommandContext& context, const char* code);
 void toggleSound(CommandContext& context);
 // The check mark from the setting, the setting unchanged.
 void setSoundCheck(CommandContext& context);
-// The kept solution of the level in play onto the clipboard as notation; nothing when none is kept.
+// The kept solution of the level in play onto the clipboard as notation, said in the status bar;
+// nothing when none is kept.
 void copySolution(CommandContext& context);
 // Whether the built-in levels go on at the next start where they were left; the check mark follows.
 void toggleResumePosition(CommandContext& context);
 void setResumeCheck(CommandContext& context);
+
+// Tiles fitted to the window, which the player may then size; a tile size command ends it.
+void fitToWindow(CommandContext& context);
+void toggleStatusBar(CommandContext& context);
+// The marks of every choice menu (size, language, playback speed) and of the window's check items
+// from the settings as they stand.
+void markChoices(CommandContext& context);
+// The window's options from the settings, as the run starts: status bar, fit, playback speed, marks.
+void applyWindowSettings(CommandContext& context);
+// What a command did that shows nothing else, as the status bar's note.
+void tellInStatusBar(CommandContext& context, const QString& text);

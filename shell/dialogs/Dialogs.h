@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 class QWidget;
 class Speaker;
@@ -23,7 +24,8 @@ int runSelectLevelDialog(QWidget* owner, GameSession& session);
 int runCustomSizeDialog(QWidget* owner, Settings& settings);
 // Dialog 400 "Select Background Color": on Set writes the chosen index (0..15) to pendingColor.
 int runBackgroundColorDialog(QWidget* owner, std::uint16_t& pendingColor);
-// Dialog 500 "Scrubbix High Scores": the 50 best scores as the file holds them now.
-void runHighScoresDialog(QWidget* owner, ScoreFile& scoreFile);
+// Dialog 500 "Scrubbix High Scores": the 50 best scores as the file holds them now, each with the
+// level's fewest pushes where `bestPushes` knows them (0: not known).
+void runHighScoresDialog(QWidget* owner, ScoreFile& scoreFile, std::span<const std::uint32_t> bestPushes = {});
 // Dialog 1001 "Scrubbix Product Information".
 void runProductInfoDialog(QWidget* owner);

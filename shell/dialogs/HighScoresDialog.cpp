@@ -26,7 +26,13 @@ constexpr DialogTemplate kTemplate{
 constexpr int kItemPadding = 4;  // room a style may keep beside an item's text
 constexpr int kSmallestPointSize = 6;
 
-QString scoreLine(int level, std::uint16_t best) {
+// The widest pushes a line is measured with.
+constexpr std::uint32_t kWidestPushes = 99999;
+
+QString scoreLine(int level, std::uint16_t best, std::uint32_t pushes = 0) {
+    if (best != 0 && pushes != 0)
+        return QString::fromStdString(formatted(localisedFormat("HighScores", "Level %2d - %5d, %lu pushes"), level,
+                                                static_cast<int>(best), static_cast<unsigned long>(pushes)));
     if (best != 0)
         return QString::fromStdString(
             formatted(localisedFormat("HighScores", "Level %2d - %5d"), level, static_cast<int>(best)));
@@ -35,9 +41,9 @@ QString scoreLine(int level, std::uint16_t best) {
 
 // Fixed pitch, so the numbers line up in their columns; smaller than usual where the list's width
 // would cut the longest line short.
-QFont fittingFixedFont(const QListWidget& list) {
+QFont fittingFixedFont(const QListWidget& list, bool withPushes) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    const QString longest = scoreLine(kLevelCount, 0);
+    const QString longest = withPushes ? scoreLine(kLevelCount, 65535, kWidestPushes) : scoreLine(kLevelCount, 0);
     const int room = list.width() - 2 * list.frameWidth() -
                      list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) - 2 * kItemPadding;
     while (QFontMetrics(font).horizontalAdvance(longest) > room && font.pointSize() > kSmallestPointSize) {
@@ -46,14 +52,21 @@ QFont fittingFixedFont(const QListWidget& list) {
     return font;
 }
 
-bool HighScoresDlgProc(TemplateDialog& dialog, const DialogEvent& event, ScoreFile& scoreFile) {
+bool HighScoresDlgProc(TemplateDialog& dialog, const DialogEvent& event, ScoreFile& scoreFile,
+                       std::span<const std::uint32_t> bestPushes) {
     switch (event.message) {
     case DialogMessage::initDialog: {
         auto* list = dialog.controlAs<QListWidget>(501);
-        list->setFont(fittingFixedFont(*list));
+        QStringList lines;
+        bool withPushes = false;
         for (std::uint16_t level = 0; level < kLevelCount; ++level) {
-            list->addItem(scoreLine(level + 1, readBestScore(scoreFile, level)));
+            const std::uint16_t best = readBestScore(scoreFile, level);
+            const std::uint32_t pushes = level < bestPushes.size() ? bestPushes[level] : 0;
+            withPushes = withPushes || (best != 0 && pushes != 0);
+            lines << scoreLine(level + 1, best, pushes);
         }
+        list->setFont(fittingFixedFont(*list, withPushes));
+        list->addItems(lines);
         return true;
     }
     case DialogMessage::control: return false;
@@ -67,9 +80,9 @@ bool HighScoresDlgProc(TemplateDialog& dialog, const DialogEvent& event, ScoreFi
 
 }  // namespace
 
-void runHighScoresDialog(QWidget* owner, ScoreFile& scoreFile) {
-    TemplateDialog dialog(owner, kTemplate, [&scoreFile](TemplateDialog& d, const DialogEvent& e) {
-        return HighScoresDlgProc(d, e, scoreFile);
+void runHighScoresDialog(QWidget* owner, ScoreFile& scoreFile, std::span<const std::uint32_t> bestPushes) {
+    TemplateDialog dialog(owner, kTemplate, [&scoreFile, bestPushes](TemplateDialog& d, const DialogEvent& e) {
+        return HighScoresDlgProc(d, e, scoreFile, bestPushes);
     });
     dialog.run();
 }

@@ -170,6 +170,14 @@ private:
             *role = panel_->number;
             return true;
         }
+        if (name == "@unlisted") {
+            if (!panel_) {
+                error_ = "@unlisted outside a panel";
+                return false;
+            }
+            panel_->unlisted = true;
+            return true;
+        }
         error_ = "unknown directive " + std::string(name);
         return false;
     }

@@ -17,6 +17,8 @@ struct HelpBlock {
 struct HelpPanel {
     int number = 0;
     std::string title;
+    // Left out of the help index: a menu item's panel that only points to another one.
+    bool unlisted = false;
     std::vector<HelpBlock> blocks;
 };
 

@@ -86,7 +86,7 @@ std::vector<HelpIndexEntry> helpIndexEntries(const HelpLibrary& library) {
     std::vector<std::pair<std::string, const HelpPanel*>> keyed;
     keyed.reserve(library.panels.size());
     for (const auto& [number, panel] : library.panels) {
-        if (number != library.indexPanel) keyed.emplace_back(lowered(panel.title), &panel);
+        if (number != library.indexPanel && !panel.unlisted) keyed.emplace_back(lowered(panel.title), &panel);
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<HelpIndexEntry> entries;

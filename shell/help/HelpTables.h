@@ -56,6 +56,14 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 4910, .panel = 2292},  // Snapshots
     {.itemId = 4920, .panel = 2294},  // Levels
     {.itemId = 5320, .panel = 2290},  // Resume Position
+    {.itemId = 3500, .panel = 2430},  // Fit to Window
+    {.itemId = 5310, .panel = 2430},  // Full Screen
+    {.itemId = 5300, .panel = 2285},  // Status Bar
+    {.itemId = 7000, .panel = 2277},  // Playback Speed, and its four items
+    {.itemId = 7100, .panel = 2277},
+    {.itemId = 7200, .panel = 2277},
+    {.itemId = 7300, .panel = 2277},
+    {.itemId = 7400, .panel = 2277},
 };
 
 // Help subtable 3000, the product-information dialog.

@@ -104,7 +104,10 @@ constexpr std::uint32_t kBytesPerFrame = 2;
 constexpr std::uint32_t kTargetLatencyMs = PulseSpeaker::kTargetLatencyMs;
 constexpr std::uint32_t kRequestMs = 5;
 constexpr auto kConnectWait = std::chrono::milliseconds(1000);
+// A failed connection is tried again at the first call after the interval, which doubles with
+// every attempt that fails, up to a minute: a desktop without a server is not asked per tone.
 constexpr auto kRetryInterval = std::chrono::milliseconds(1000);
+constexpr auto kLongestRetryInterval = std::chrono::milliseconds(60000);
 // A stream that takes no data for this long past a tone's end is stalled (a device waking up, a
 // server that hangs): calls then keep time by the clock until it moves again, and after
 // kDropAfterStall the connection is given up for a fresh one.
@@ -116,7 +119,8 @@ constexpr std::uint64_t framesFor(std::uint64_t ms) { return ms * PulseSpeaker::
 }  // namespace
 
 PulseSpeaker::PulseSpeaker(std::chrono::milliseconds pauseAfter)
-    : pauseFrames(framesFor(static_cast<std::uint64_t>(std::max<std::int64_t>(pauseAfter.count(), 0)))) {}
+    : pauseFrames(framesFor(static_cast<std::uint64_t>(std::max<std::int64_t>(pauseAfter.count(), 0)))),
+      retryInterval(kRetryInterval) {}
 
 void PulseSpeaker::start() {
     pa = loadPulse();
@@ -181,7 +185,9 @@ void PulseSpeaker::play(std::uint32_t frequency, std::uint32_t ms) {
         lock.lock();
     }
     const std::uint64_t frames = framesFor(ms);
-    if (!ready || stalled || frames == 0) {
+    // Without a stream nothing sounds, and a melody costs nothing: the window goes on at once.
+    if (!ready) return;
+    if (stalled || frames == 0) {
         lock.unlock();
         std::this_thread::sleep_until(deadline);
         return;
@@ -222,6 +228,7 @@ void PulseSpeaker::connect() {
         std::lock_guard lock(mutex);
         lastAttempt = Clock::now();
         failed = false;
+        ++attempts;
     }
     context = pa->pa_context_new(pa->pa_threaded_mainloop_get_api(mainloop), "Scrubbix");
     if (context == nullptr) {
@@ -261,7 +268,8 @@ void PulseSpeaker::reconnectIfDue() {
     if (mainloop == nullptr) return;
     {
         std::lock_guard lock(mutex);
-        if (!failed || Clock::now() - lastAttempt < kRetryInterval) return;
+        if (!failed || Clock::now() - lastAttempt < retryInterval) return;
+        retryInterval = std::min(retryInterval * 2, std::chrono::duration_cast<Clock::duration>(kLongestRetryInterval));
     }
     pa->pa_threaded_mainloop_lock(mainloop);
     disconnect();
@@ -365,6 +373,7 @@ void PulseSpeaker::onStreamState(pa_stream* stream, void* userdata) {
         self->queue.clear();
         ++self->generation;
         self->ready = true;
+        self->retryInterval = kRetryInterval;
         self->progress.notify_all();
     } else if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
         self->ready = false;

@@ -16,8 +16,9 @@ struct PulseApi;
 // The PC speaker on the desktop's sound server: square-wave tones through one playback stream that
 // stays open for the whole run, so consecutive tones and rests follow each other sample-exactly.
 // The server is first sought by the first call, so a start of the game never waits for it. Without
-// a reachable server (or its client library) every call just takes its time, silently, and a new
-// connection is tried now and then. Calls may come from any thread; each blocks for its length.
+// a reachable server (or its client library) every call returns at once, silently, and a new
+// connection is tried now and then, less often the longer none is found. Calls may come from any
+// thread; while a stream plays, each blocks for its length.
 class PulseSpeaker : public Speaker {
 public:
     // After `pauseAfter` of silence the stream is paused, so the desktop's device may sleep; the
@@ -33,6 +34,11 @@ public:
     // True while the playback stream is up (for diagnostics and tests). Like a call, the first
     // question seeks the server.
     bool connected();
+    // How many times a connection to the server was begun (for diagnostics and tests).
+    std::uint32_t connectionAttempts() const {
+        std::lock_guard lock(mutex);
+        return attempts;
+    }
 
     static constexpr std::uint32_t kSampleRate = 48000;  // Hz, mono s16
     static constexpr std::int16_t kAmplitude = 6000;     // about -15 dBFS: audible, not loud
@@ -86,4 +92,6 @@ private:
     std::uint64_t pauseFrames = 0;   // silence after which the stream is paused
     double phase = 0.0;              // of the square wave, in periods [0, 1)
     Clock::time_point lastAttempt{};
+    Clock::duration retryInterval;  // before the next attempt after a failed one
+    std::uint32_t attempts = 0;
 };

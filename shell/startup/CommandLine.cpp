@@ -15,7 +15,45 @@ bool parseId(std::string_view text, std::uint16_t& id) {
     return true;
 }
 
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+// The options Qt's application and platform plugins take from argv, with one dash or two.
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},        {"qwindowtitle", true},  {"title", true},
+    {"qwindowicon", true}, {"icon", true},                {"display", true},       {"name", true},
+    {"style", true},       {"stylesheet", true},          {"session", true},       {"qmljsdebugger", true},
+    {"visual", true},      {"ncols", true},               {"cmap", true},          {"im", true},
+    {"inputstyle", true},  {"fn", true},                  {"font", true},          {"bg", true},
+    {"background", true},  {"fg", true},                  {"foreground", true},    {"btn", true},
+    {"button", true},      {"dialogs", true},             {"fontengine", true},    {"reverse", false},
+    {"widgetcount", false}, {"testability", false},       {"nograb", false},       {"dograb", false},
+    {"sync", false},       {"nocrashhandler", false},
+};
+
 }  // namespace
+
+void refuseUnknownOptions(CommandLine& line, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg.size() < 2 || arg.front() != '-') continue;
+        std::string_view name = arg.substr(arg.starts_with("--") ? 2 : 1);
+        const bool valueAttached = name.find('=') != std::string_view::npos;
+        name = name.substr(0, name.find('='));
+        const QtOption* known = nullptr;
+        for (const QtOption& option : kQtOptions) {
+            if (option.name == name) known = &option;
+        }
+        if (!known) {
+            line.error = "unknown option '" + std::string(arg) + "'";
+            return;
+        }
+        if (known->takesValue && !valueAttached) ++i;
+    }
+}
 
 CommandLine parseCommandLine(int& argc, char** argv) {
     CommandLine line;

@@ -18,6 +18,10 @@ struct CommandLine {
 // Reads and removes the program's options from argv, keeping everything else in order.
 CommandLine parseCommandLine(int& argc, char** argv);
 
+// Before anything needs a display: an argument left in argv that looks like an option but is none
+// of Qt's sets `error`, so a mistyped option is told as such even where no display could open.
+void refuseUnknownOptions(CommandLine& line, int argc, char** argv);
+
 // Once Qt has taken its options from argv: what is left, with the operands after "--", is the
 // FILE operand. Another option left over, or more than one FILE, sets `error`.
 void takeStartFile(CommandLine& line, int argc, char** argv);
@@ -28,7 +32,7 @@ std::string versionText();
 constexpr const char* kUsage =
     "usage: scrubbix [OPTION]... [FILE]\n"
     "Push the trash onto the cans. FILE, a text level file (*.sbx) or a collection (*.xsb,\n"
-    "*.sok, *.txt), is opened at start.\n"
+    "*.sok, *.txt, *.slc), is opened at start.\n"
     "\n"
     "  --command ID   send command ID (0..65535) to the main window once it is up, for example\n"
     "                 1200 to open a text level file or 9300 for the keys help; repeatable\n"

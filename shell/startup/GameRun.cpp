@@ -7,6 +7,7 @@
 #include "game/LevelLoading.h"
 #include "game/Random.h"
 #include "game/Resume.h"
+#include "game/StatusBar.h"
 #include "game/ScoreLocation.h"
 #include "game/Strings.h"
 #include "files/FileSearch.h"
@@ -191,10 +192,14 @@ int runGame(RunServices& services) {
                             .speaker = services.speaker, .playback = playback, .solver = &solver};
     // A walk's steps are commands like the keys'; any other command stops the walk first.
     MouseWalk walk(session, *window.client(), [&commands](std::uint16_t id) { dispatchCommand(commands, id); });
-    window.setCommandHandler([&commands, &walk, &playback, &solver](std::uint16_t id) {
+    window.setCommandHandler([&commands, &walk, &playback, &solver, &session, &host](std::uint16_t id) {
         walk.stop();
         playback.stop();
+        // What a command said in the status bar stands until the next command.
+        const bool toldBefore = !session.statusBar.note.empty() && solver.note().isEmpty();
+        if (toldBefore) clearStatusNote(session);
         dispatchCommand(commands, id);
+        if (toldBefore) host.refreshStatusBar();
         solver.positionMayHaveChanged();
     });
     window.setHelpAvailability([&help] { return help.helpEnabled(); });
@@ -202,12 +207,14 @@ int runGame(RunServices& services) {
         if (id == CMD_UNDO_TO_WINNABLE) return solver.canUndoToWinnable();
         if (id == CMD_UNDO) return session.history.canUndo();
         if (id == CMD_REDO) return session.history.canRedo();
-        if (id == CMD_REPLAY_BEST) return canReplayKeptSolution(session);
-        if (id == CMD_COPY_SOLUTION) return keptSolution(session).has_value();
+        // Offered where High Scores also tells of a completion, so the two never disagree.
+        if (id == CMD_REPLAY_BEST) return bestIsRecorded(session) && canReplayKeptSolution(session);
+        if (id == CMD_COPY_SOLUTION) return bestIsRecorded(session) && keptSolution(session).has_value();
         return true;
     });
     // The first paint finds no board and loads the level the settings name.
     window.client()->setLevelLoader([&session, &host] { loadLevel(session, host); });
+    window.setStatusBarShown(session.settings.statusBar);
     host.updateTitle();
     setSoundCheck(commands);
     setResumeCheck(commands);
@@ -225,6 +232,8 @@ int runGame(RunServices& services) {
                 resumePlay(session, host, host, *point);
         }
     }
+    // The window opens at the board's size; fitted, the player sizes it from there.
+    applyWindowSettings(commands);
     QObject::connect(&window, &MainWindow::closeRequested, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();

@@ -25,6 +25,7 @@ constexpr std::uint32_t kNoDisplayDuration = 100;  // ms
 
 int main(int argc, char** argv) {
     CommandLine options = parseCommandLine(argc, argv);
+    if (!options.showUsage && !options.showVersion) refuseUnknownOptions(options, argc, argv);
     if (options.showUsage) {
         std::fputs(kUsage, stdout);
         return 0;

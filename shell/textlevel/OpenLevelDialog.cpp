@@ -8,7 +8,41 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace {
+
+// The name column keeps at least this much room beside the others.
+constexpr int kNameColumnWidth = 220;
+
+// Qt's first size cuts the file list's last columns: each gets the width its heading or its
+// entries ask for, and the dialog grows by what the list then lacks, within the screen.
+void fitFileColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    if (!view) return;
+    QHeaderView* header = view->header();
+    int others = 0;
+    for (int i = 1; i < header->count(); ++i) {
+        if (header->isSectionHidden(i)) continue;
+        const int width = std::max(header->sectionSizeHint(i), static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(i));
+        header->resizeSection(i, width);
+        others += width;
+    }
+    const int lacking = others + std::max(header->sectionSize(0), kNameColumnWidth) - view->viewport()->width();
+    if (lacking <= 0) return;
+    int width = dialog.width() + lacking;
+    if (const QScreen* screen = dialog.screen()) width = std::min(width, screen->availableGeometry().width());
+    dialog.resize(width, dialog.height());
+    header->resizeSection(0, std::max(view->viewport()->width() - others, header->sectionSize(0)));
+}
+
+}  // namespace
 
 FileDialogResult runOpenLevelDialog(QWidget* owner, const FileDialogSetup& setup, HelpManager& help) {
     // Qt's own dialog rather than the desktop's, so that it looks alike everywhere and has room for
@@ -42,6 +76,8 @@ FileDialogResult runOpenLevelDialog(QWidget* owner, const FileDialogSetup& setup
         QObject::connect(buttons, &QDialogButtonBox::helpRequested, &dialog, [&help, panel] { help.showHelpPanel(panel); });
     }
 
+    // Once it is shown and laid out, inside its own event loop.
+    QTimer::singleShot(0, &dialog, [&dialog] { fitFileColumns(dialog); });
     FileDialogResult result{.shown = true, .ok = false, .path = {}};
     if (dialog.exec() != QDialog::Accepted) return result;
     const QStringList files = dialog.selectedFiles();

@@ -35,23 +35,42 @@ void BoardView::announceState() {
 }
 
 void BoardView::setTileGeometry(std::int16_t tileSize) {
+    tileSize_ = tileSize;
     cellWidth_ = tileSize + 1;
     cellHeight_ = tileSize + 1;
 }
 
+void BoardView::setCentred(bool centred) {
+    if (centred == centred_) return;
+    centred_ = centred;
+    update();
+}
+
+int BoardView::leftGap() const {
+    if (!centred_ || !session_.board.present()) return 0;
+    return std::max((width() - (session_.board.lastCol + 1) * cellWidth_) / 2, 0);
+}
+
+int BoardView::bottomGap() const {
+    if (!centred_ || !session_.board.present()) return 0;
+    return std::max((height() - (session_.board.lastRow + 1) * cellHeight_) / 2, 0);
+}
+
 QRect BoardView::squareRect(int row, int col) const {
-    // The board's bottom row lies on the widget's bottom edge.
-    const int top = height() - (session_.board.lastRow - row + 1) * cellHeight_;
-    return QRect(col * cellWidth_, top, cellWidth_, cellHeight_);
+    // The board's bottom row lies on the widget's bottom edge, or as far above it as it is centred.
+    const int top = height() - bottomGap() - (session_.board.lastRow - row + 1) * cellHeight_;
+    return QRect(leftGap() + col * cellWidth_, top, cellWidth_, cellHeight_);
 }
 
 bool BoardView::squareAt(QPoint point, int& row, int& col) const {
     const Board& board = session_.board;
-    if (!board.present() || cellWidth_ <= 0 || cellHeight_ <= 0 || point.x() < 0 || point.y() >= height()) return false;
-    // The inverse of squareRect: rows count up from the widget's bottom edge.
-    const int fromBottom = height() - 1 - point.y();
+    const int x = point.x() - leftGap();
+    const int bottom = height() - bottomGap();
+    if (!board.present() || cellWidth_ <= 0 || cellHeight_ <= 0 || x < 0 || point.y() >= bottom) return false;
+    // The inverse of squareRect: rows count up from the board's bottom edge.
+    const int fromBottom = bottom - 1 - point.y();
     row = board.lastRow - fromBottom / cellHeight_;
-    col = point.x() / cellWidth_;
+    col = x / cellWidth_;
     return row >= 0 && col <= board.lastCol;
 }
 
@@ -78,10 +97,10 @@ void BoardView::paintBoard(const QRect& update) {
     const Board& board = session_.board;
     if (!board.present() || cellWidth_ <= 0 || cellHeight_ <= 0) return;
 
-    // The update rectangle with the origin at the lower left, right and top edges excluded.
-    const int clientHeight = height();
-    const int xLeft = update.left();
-    const int xRight = update.left() + update.width();
+    // The update rectangle with the origin at the board's lower left, right and top edges excluded.
+    const int clientHeight = height() - bottomGap();
+    const int xLeft = std::max(update.left() - leftGap(), 0);
+    const int xRight = std::max(update.left() + update.width() - leftGap(), 0);
     const int yBottom = clientHeight - (update.top() + update.height());
     const int yTop = clientHeight - update.top();
 
@@ -91,7 +110,7 @@ void BoardView::paintBoard(const QRect& update) {
     const std::int16_t firstVisited = clampIndex(lastRow - yTop / cellHeight_, lastRow);
     const std::int16_t highCol = clampIndex(xRight / cellWidth_, lastCol);
     const std::int16_t lowCol = clampIndex(xLeft / cellWidth_, lastCol);
-    const int tileSize = session_.settings.tileSize;
+    const int tileSize = tileSize_;
     const QColor background = colorFromIndex(session_.settings.backgroundColor);
 
     for (int r = firstVisited; r <= lastVisited; ++r) {
@@ -117,7 +136,7 @@ void BoardView::paintMarks(QPainter& painter) {
     if (!marks.hintShown() && !marks.lostShown()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const int tile = std::max(session_.settings.tileSize, std::int16_t{4});
+    const int tile = std::max(tileSize_, 4);
     // The walk in dots, the piece to push framed with an arrow the way it goes.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 160, 255));
@@ -151,14 +170,14 @@ void BoardView::paintMarks(QPainter& painter) {
 }
 
 void BoardView::drawTile(QPainter& painter, Tile tile, QPoint topLeft) {
-    if (const QPixmap* pixmap = tiles_.tile(tile, session_.settings.tileSize, devicePixelRatioF()))
+    if (const QPixmap* pixmap = tiles_.tile(tile, tileSize_, devicePixelRatioF()))
         painter.drawPixmap(topLeft, *pixmap);
 }
 
 void BoardView::drawPlayer(QPainter& painter, QPoint topLeft) {
     // All four pictures are made ready first, right, left, up, down; one missing hides the figure.
     for (Tile t : {Tile::playerRight, Tile::playerLeft, Tile::playerUp, Tile::playerDown}) {
-        if (!tiles_.tile(t, session_.settings.tileSize, devicePixelRatioF())) return;
+        if (!tiles_.tile(t, tileSize_, devicePixelRatioF())) return;
     }
     switch (session_.facing) {
         case FACING_LEFT: drawTile(painter, Tile::playerLeft, topLeft); break;

@@ -19,10 +19,16 @@ public:
     // What a paint does when it finds no board (loads the level in play); called under boardLock.
     void setLevelLoader(std::function<void()> loader) { loadLevel_ = std::move(loader); }
 
-    // Sets both pitches to `tileSize` + 1. The prepared tiles stay while the size does.
+    // Sets the tile size drawn and both pitches to `tileSize` + 1 (the setting's size, or the size
+    // fitted to the window). The prepared tiles stay while the size does.
     void setTileGeometry(std::int16_t tileSize);
+    int tileSize() const { return tileSize_; }
     int cellWidth() const { return cellWidth_; }
     int cellHeight() const { return cellHeight_; }
+
+    // The board in the middle of the view (fitted to the window), instead of at its lower-left
+    // corner as a window of the board's own size has it.
+    void setCentred(bool centred);
 
     // Marks the square (row, col) of the board, grid pixels included; unchecked.
     void invalidateSquare(std::int16_t row, std::int16_t col);
@@ -56,9 +62,14 @@ private:
     void paintMarks(QPainter& painter);
     void drawTile(QPainter& painter, Tile tile, QPoint topLeft);
     void drawPlayer(QPainter& painter, QPoint topLeft);
+    // Pixels between the view's left edge and the board's, and between their bottom edges.
+    int leftGap() const;
+    int bottomGap() const;
 
     GameSession& session_;
     std::function<void()> loadLevel_;
+    bool centred_ = false;
+    int tileSize_ = 0;
     int cellWidth_ = 0;   // pixels; 0 before the first fit
     int cellHeight_ = 0;  // pixels; 0 before the first fit
     TileCache tiles_;

@@ -57,3 +57,12 @@ constexpr std::uint16_t CMD_SOLVABILITY_WATCH = 5200;
 constexpr std::uint16_t CMD_SNAPSHOTS = 4910;
 constexpr std::uint16_t CMD_LEVEL_BROWSER = 4920;
 constexpr std::uint16_t CMD_RESUME_POSITION = 5320;
+// The window: tiles fitted to it, the status bar, full screen, and the speed of played moves.
+constexpr std::uint16_t CMD_SIZE_FIT = 3500;
+constexpr std::uint16_t CMD_STATUS_BAR = 5300;
+constexpr std::uint16_t CMD_FULL_SCREEN = 5310;
+constexpr std::uint16_t CMD_SPEED_MENU = 7000;
+constexpr std::uint16_t CMD_SPEED_SLOW = 7100;
+constexpr std::uint16_t CMD_SPEED_NORMAL = 7200;
+constexpr std::uint16_t CMD_SPEED_FAST = 7300;
+constexpr std::uint16_t CMD_SPEED_INSTANT = 7400;

@@ -6,17 +6,22 @@
 #include "shell/window/ProgramIcon.h"
 #include "shell/dialogs/MnemonicText.h"
 #include "shell/lang/QtTextTranslator.h"
+#include "game/StatusBar.h"
 #include "shell/view/BoardView.h"
+#include "shell/view/FittedTileSize.h"
 #include "shell/view/Tiles.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QWindow>
 
@@ -27,6 +32,10 @@ namespace {
 constexpr Qt::WindowFlags kFrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint;
+// Fitted to the window, it may be maximised too.
+constexpr Qt::WindowFlags kFittedFrameFlags = kFrameFlags | Qt::WindowMaximizeButtonHint;
+// The smallest client a fitted window keeps, beside the menu bar's width.
+constexpr int kSmallestFittedClient = 120;
 
 constexpr std::uint16_t kHelpItems[] = {CMD_USING_HELP, CMD_GENERAL_HELP, CMD_KEYS_HELP, CMD_HELP_INDEX};
 // Game menu items that are disabled while their command would do nothing.
@@ -61,6 +70,16 @@ MainWindow::MainWindow(GameSession& session, QWidget* parent)
     scroller_->setPalette(palette);
     // Nothing in the window takes the keyboard focus, so no child can claim the arrow keys.
     setFocusPolicy(Qt::StrongFocus);
+    scroller_->viewport()->installEventFilter(this);
+    // One label: the counts line, and the note under it, both wrapped to the window's width, so a
+    // small level's narrow window cuts nothing and is never widened by the bar.
+    statusLabel_ = new QLabel;
+    statusLabel_->setObjectName("statusText");
+    statusLabel_->setWordWrap(true);
+    statusLabel_->setTextFormat(Qt::PlainText);
+    statusLabel_->setFocusPolicy(Qt::NoFocus);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(statusLabel_, 1);
     buildMenuBar();
     enableAltMenuNavigation(menuBar());
     installAccelerators();
@@ -70,6 +89,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenuBar() {
     std::map<std::uint16_t, QMenu*> menus;
+    std::map<std::uint16_t, QActionGroup*> choices;
     auto holder = [&](std::uint16_t parent) -> QWidget* {
         if (parent == 0) return menuBar();
         return menus.at(parent);
@@ -92,10 +112,21 @@ void MainWindow::buildMenuBar() {
                 static_cast<QMenu*>(parent)->addSeparator();
                 break;
             case MenuKind::command:
-            case MenuKind::checkCommand: {
+            case MenuKind::checkCommand:
+            case MenuKind::choice: {
                 QAction* action = static_cast<QMenu*>(parent)->addAction(mnemonicText(shownText("MenuEntry", e.text)));
                 action->setData(e.id);
-                action->setCheckable(e.kind == MenuKind::checkCommand);
+                action->setCheckable(e.kind != MenuKind::command);
+                if (e.kind == MenuKind::choice) {
+                    // The mark follows the choice in force, which the program sets; a click only
+                    // sends the command.
+                    QActionGroup*& group = choices[e.parent];
+                    if (!group) {
+                        group = new QActionGroup(this);
+                        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+                    }
+                    group->addAction(action);
+                }
                 const std::uint16_t id = e.id;
                 connect(action, &QAction::triggered, this, [this, id] { send(id); });
                 menuActions_[e.id] = action;
@@ -146,6 +177,10 @@ void MainWindow::setSoundCheck(bool on) {
     if (QAction* sound = menuAction(CMD_SOUND)) sound->setChecked(on);
 }
 
+void MainWindow::setChecked(std::uint16_t id, bool on) {
+    if (QAction* item = menuAction(id)) item->setChecked(on);
+}
+
 void MainWindow::prepareMenu(std::uint16_t menuId, QMenu* menu) {
     if (menuId == CMD_GAME_MENU) {
         for (std::uint16_t id : kConditionalGameItems) {
@@ -174,6 +209,14 @@ int MainWindow::menuBarWidth() const {
 }
 
 void MainWindow::fitWindowToBoard(std::int16_t tileSize, int rows, int cols) {
+    rows_ = rows;
+    cols_ = cols;
+    settingTile_ = tileSize;
+    if (fitting()) {
+        fitTilesToClient();
+        return;
+    }
+    view_->setCentred(false);
     const int pitch = tileSize + 1;
     // The outer size the board asks for; title, menu bar and border come out of it.
     const int outerWidth = cols * pitch;
@@ -191,12 +234,16 @@ void MainWindow::fitWindowToBoard(std::int16_t tileSize, int rows, int cols) {
     const int barHeight = menuBar()->heightForWidth(clientWidth);
     const int menuHeight = barHeight > 0 ? barHeight : menuBar()->sizeHint().height();
     int clientHeight = std::max(outerHeight - frame.top() - frame.bottom() - menuHeight, boardHeight);
+    // The status bar comes below the board's own allowance: hidden, the window is as it ever was.
+    const int barBelow = statusHeight(clientWidth);
+    statusHeightUsed_ = barBelow;
+    if (barBelow > 0) statusBar()->setFixedHeight(barBelow);
 
     // Never past the screen's free area: what does not fit scrolls, with a bar taking its room.
     const QScreen* s = screen();
     const QRect available = s ? s->availableGeometry() : QRect(0, 0, clientWidth, clientHeight);
     const int widest = std::max(available.width() - frame.left() - frame.right(), 1);
-    const int tallest = std::max(available.height() - frame.top() - frame.bottom() - menuHeight, 1);
+    const int tallest = std::max(available.height() - frame.top() - frame.bottom() - menuHeight - barBelow, 1);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
     bool across = clientWidth > widest;
     bool down = clientHeight > tallest;
@@ -206,11 +253,11 @@ void MainWindow::fitWindowToBoard(std::int16_t tileSize, int rows, int cols) {
     if (down) clientWidth += bar;
     clientWidth = std::min(clientWidth, widest);
     clientHeight = std::min(clientHeight, tallest);
-    setFixedSize(clientWidth, clientHeight + menuHeight);
+    setFixedSize(clientWidth, clientHeight + menuHeight + barBelow);
 
     const QRect desktop = s ? s->geometry() : QRect(0, 0, 0, 0);
     const int frameWidth = clientWidth + frame.left() + frame.right();
-    const int frameHeight = clientHeight + menuHeight + frame.top() + frame.bottom();
+    const int frameHeight = clientHeight + menuHeight + barBelow + frame.top() + frame.bottom();
     // Centred as the board's own coordinates count: y is the gap below the window, up from the
     // screen's bottom edge, and both halves drop their remainder towards zero. An odd leftover
     // pixel thus goes above the window. Then kept clear of the desktop's panels.
@@ -228,6 +275,142 @@ void MainWindow::fitWindowToBoard(std::int16_t tileSize, int rows, int cols) {
         view_->update();
         keepSquareInSight(session_.playerRow, session_.playerCol);
     }
+}
+
+void MainWindow::fitTilesToClient() {
+    if (rows_ <= 0 || cols_ <= 0) return;
+    const QSize client = scroller_->size();
+    const auto tile = static_cast<std::int16_t>(fittedTileSize(client.width(), client.height(), rows_, cols_));
+    const int pitch = tile + 1;
+    // What the even size leaves over goes round the board, not all above and right of it.
+    view_->setCentred(true);
+    if (tile == view_->tileSize() && view_->minimumSize() == QSize(cols_ * pitch, rows_ * pitch)) return;
+    view_->setTileGeometry(tile);
+    view_->setMinimumSize(cols_ * pitch, rows_ * pitch);
+    view_->update();
+}
+
+int MainWindow::statusHeight(int width) const {
+    if (!statusShown_) return 0;
+    // Measured on the widest counts of the same digits' room, so the bar keeps its height from
+    // move to move and the board never shifts under the player.
+    const QString shown = statusLabel_->text();
+    statusLabel_->setText(statusTemplate_);
+    QStatusBar* bar = const_cast<MainWindow*>(this)->statusBar();
+    const int forWidth = bar->heightForWidth(width);
+    const int height = forWidth > 0 ? forWidth : bar->sizeHint().height();
+    statusLabel_->setText(shown);
+    return height;
+}
+
+void MainWindow::applyFrameFlags() {
+    if (windowFlags().testFlag(Qt::WindowMaximizeButtonHint) == fit_) return;
+    // New flags take a new platform window, which Qt hides: shown again at once.
+    const bool shown = isVisible();
+    setWindowFlags(fit_ ? kFittedFrameFlags : kFrameFlags);
+    if (shown) show();
+}
+
+void MainWindow::setFitToWindow(bool fit) {
+    if (fit == fit_) return;
+    fit_ = fit;
+    if (fullScreen_) return;  // the tiles fit already; the change shows when full screen ends
+    if (fit) {
+        setMinimumSize(std::max(menuBarWidth(), kSmallestFittedClient), kSmallestFittedClient);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        applyFrameFlags();
+        fitTilesToClient();
+        return;
+    }
+    if (isMaximized()) showNormal();
+    applyFrameFlags();
+    fitWindowToBoard(settingTile_, rows_, cols_);
+}
+
+void MainWindow::setFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    if (on) {
+        windowed_ = geometry();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+        // Where no window manager takes the request, the screen's size is set as well.
+        if (const QScreen* s = screen()) setGeometry(s->geometry());
+    } else {
+        showNormal();
+        if (fit_) {
+            setMinimumSize(std::max(menuBarWidth(), kSmallestFittedClient), kSmallestFittedClient);
+            setGeometry(windowed_);
+        } else {
+            fitWindowToBoard(settingTile_, rows_, cols_);
+        }
+    }
+    setChecked(CMD_FULL_SCREEN, on);
+    fitTilesToClient();
+}
+
+void MainWindow::setStatusBarShown(bool shown) {
+    statusShown_ = shown;
+    statusBar()->setVisible(shown);
+    if (fitting()) {
+        if (shown) statusBar()->setFixedHeight(statusHeight(width()));
+        return;
+    }
+    if (rows_ > 0) fitWindowToBoard(settingTile_, rows_, cols_);
+}
+
+namespace {
+
+// A count's text with its number as wide as five digits could make it.
+std::string roomyCount(const std::string& text) {
+    std::size_t digits = text.size();
+    while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9') --digits;
+    return text.size() - digits >= 5 ? text : text.substr(0, digits) + "88888";
+}
+
+QString barText(const StatusBarTexts& texts, const std::string& moves, const std::string& pushes) {
+    QStringList parts;
+    for (const std::string* part : {&texts.level, &moves, &pushes, &texts.best, &texts.progress}) {
+        if (!part->empty()) parts << QString::fromStdString(*part);
+    }
+    QString text = parts.join(QStringLiteral("   "));
+    if (!texts.note.empty()) text += QLatin1Char('\n') + QString::fromStdString(texts.note);
+    return text;
+}
+
+}  // namespace
+
+void MainWindow::setStatusTexts(const StatusBarTexts& texts) {
+    const QString text = barText(texts, texts.moves, texts.pushes);
+    if (text == statusLabel_->text()) return;
+    statusLabel_->setText(text);
+    const QString roomy = barText(texts, roomyCount(texts.moves), roomyCount(texts.pushes));
+    if (roomy == statusTemplate_) return;
+    statusTemplate_ = roomy;
+    if (!statusShown_ || rows_ <= 0) return;
+    if (fitting()) {
+        statusBar()->setFixedHeight(statusHeight(width()));
+        return;
+    }
+    // Another level, best or note may need another line: the window grows or shrinks by it.
+    const int needed = statusHeight(width());
+    if (needed != statusHeightUsed_) {
+        statusBar()->setFixedHeight(needed);
+        setFixedHeight(height() - statusHeightUsed_ + needed);
+        statusHeightUsed_ = needed;
+    }
+}
+
+QString MainWindow::statusBarText() const { return statusShown_ ? statusLabel_->text() : QString(); }
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroller_->viewport() && event->type() == QEvent::Resize && fitting()) {
+        // A narrower window may wrap the bar's text onto another line, a wider one take it back.
+        if (statusShown_) statusBar()->setFixedHeight(statusHeight(width()));
+        fitTilesToClient();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::keepSquareInSight(int row, int col) {

@@ -7,12 +7,16 @@
 #include <map>
 
 class BoardView;
+class QLabel;
 class QMenu;
 class QScrollArea;
 struct GameSession;
+struct StatusBarTexts;
 
-// The main frame: title, menu bar 1, accelerator table 1 and the board view as its client. Its
-// size is the program's to set; the player can minimise and close it, not resize or maximise it.
+// The main frame: title, menu bar 1, accelerator table 1, the board view as its client and the
+// status bar under it. At a set tile size the window's size is the program's to set; the player
+// can minimise and close it, not resize or maximise it. Fitted to the window, the player sizes,
+// maximises or fills the screen with it and the tiles follow.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -48,6 +52,23 @@ public:
     // The width at which the menu bar shows every pull-down title.
     int menuBarWidth() const;
 
+    // Tiles fill the window (which the player may then size and maximise) instead of setting
+    // its size; off refits the window to the board at the setting's tile size.
+    void setFitToWindow(bool fit);
+    bool fitToWindow() const { return fit_; }
+    // Full screen, the tiles fitted to it; off returns to the window as it was.
+    void setFullScreen(bool on);
+    // As asked last: without a window manager the platform's state may not follow.
+    bool fullScreen() const { return fullScreen_; }
+    // The status bar under the board; hidden, the window is the board's own size again.
+    void setStatusBarShown(bool shown);
+    bool statusBarShown() const { return statusShown_; }
+    void setStatusTexts(const StatusBarTexts& texts);
+    // The bar's text as shown; empty while hidden.
+    QString statusBarText() const;
+    // The check mark of a check item, or the mark of a choice among its siblings.
+    void setChecked(std::uint16_t id, bool on);
+
     // The menu action of command `id`, or null (separators, 1200, 9300 and unknown ids have none).
     QAction* menuAction(std::uint16_t id) const;
     // The accelerator action bound to key `key` (a Qt::Key, with modifier bits or-ed in), or null.
@@ -59,11 +80,18 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenuBar();
     void installAccelerators();
     void send(std::uint16_t id);
+    bool fitting() const { return fit_ || fullScreen_; }
+    // The tiles for the client area the window has now.
+    void fitTilesToClient();
+    // Height the status bar takes at client width `width`; 0 while hidden.
+    int statusHeight(int width) const;
+    void applyFrameFlags();
 
     GameSession& session_;
     QScrollArea* scroller_;
@@ -73,4 +101,15 @@ private:
     std::function<bool(std::uint16_t)> available_;
     std::map<std::uint16_t, QAction*> menuActions_;
     std::map<int, QAction*> accelerators_;
+    QLabel* statusLabel_ = nullptr;
+    QString statusTemplate_;  // the bar's text with room for larger counts: what its height is measured on
+    bool statusShown_ = true;
+    int statusHeightUsed_ = 0;  // what the last fit gave the bar
+    bool fit_ = false;
+    // The board of the last fit: its squares and the setting's tile size.
+    int rows_ = 0;
+    int cols_ = 0;
+    std::int16_t settingTile_ = 18;
+    bool fullScreen_ = false;
+    QRect windowed_;  // the window's place before full screen, to return to
 };

@@ -7,7 +7,8 @@
 #include <span>
 
 // Menu 1: the main window's menu bar, one row per item in the order shown.
-enum class MenuKind { pullDown, cascade, command, checkCommand, separator };
+// A choice is one of the items of its pull-down that mark the one choice in force, as radio items.
+enum class MenuKind { pullDown, cascade, command, checkCommand, choice, separator };
 
 struct MenuEntry {
     std::uint16_t parent;  // id of the pull-down holding the item; 0 for the menu bar itself

@@ -2,6 +2,7 @@
 
 #include "game/GameSession.h"
 #include "game/LevelComplete.h"
+#include "game/StatusBar.h"
 #include "game/StatusText.h"
 #include "game/Strings.h"
 #include "shell/window/MainWindow.h"
@@ -42,9 +43,12 @@ ShellHost::ShellHost(GameSession& session, MainWindow& window, Speaker& speaker,
 
 void ShellHost::updateTitle() {
     window_.setTitle(titleText(statusText(session_), untitled_));
+    refreshStatusBar();
     window_.client()->announceState();
     if (positionListener_) positionListener_();
 }
+
+void ShellHost::refreshStatusBar() { window_.setStatusTexts(statusBarTexts(session_)); }
 
 void ShellHost::fitWindowToBoard(std::int16_t tileSize) {
     const Board& board = session_.board;

@@ -19,7 +19,10 @@ public:
     ShellHost(GameSession& session, MainWindow& window, Speaker& speaker, QtMessageSink& messages,
               HelpManager& help, const std::string& untitledText);
 
+    // The title, and the status bar with it.
     void updateTitle() override;
+    // The status bar's texts from the session as it stands.
+    void refreshStatusBar();
     void fitWindowToBoard(std::int16_t tileSize) override;
     void invalidateSquare(std::int16_t row, std::int16_t col) override;
     void invalidateBoard() override;

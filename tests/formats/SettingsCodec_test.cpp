@@ -189,4 +189,45 @@ TEST(AddedSettings, ResumePositionIsItsOwnItemAndOffUnlessStoredAsOne) {
     EXPECT_FALSE(read.resumeBuiltIn);
 }
 
+// The window's options: read within their range or taken at their defaults, written only once
+// changed from the default.
+TEST(SettingsCodec, TheWindowsOptionsKeepTheirDefaultsUntilChanged) {
+    struct Case {
+        const char* key;
+        Bytes stored;
+        bool statusBar, fit;
+        std::uint8_t speed;
+    } cases[] = {
+        {"Status Bar", {0, 0, 0, 0}, false, false, 1},
+        {"Status Bar", {2, 0, 0, 0}, true, false, 1},
+        {"Fit To Window", {1, 0, 0, 0}, true, true, 1},
+        {"Fit To Window", {1}, true, false, 1},
+        {"Playback Speed", {3, 0, 0, 0}, true, false, 3},
+        {"Playback Speed", {0, 0, 0, 0}, true, false, 0},
+        {"Playback Speed", {4, 0, 0, 0}, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored[0]));
+        MemoryProfile profile;
+        profile.set(c.key, c.stored);
+        Settings settings;
+        readAddedSettings(profile, settings);
+        EXPECT_EQ(settings.statusBar, c.statusBar);
+        EXPECT_EQ(settings.fitToWindow, c.fit);
+        EXPECT_EQ(settings.playbackSpeed, c.speed);
+    }
+    MemoryProfile fresh;
+    Settings changed;
+    changed.statusBar = false;
+    changed.playbackSpeed = 2;
+    writeAddedSettings(fresh, changed);
+    EXPECT_EQ(fresh.items.at({"Scrubbix", "Status Bar"}), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(fresh.items.at({"Scrubbix", "Playback Speed"}), (Bytes{2, 0, 0, 0}));
+    EXPECT_FALSE(fresh.items.contains({"Scrubbix", "Fit To Window"}));
+    Settings back;
+    readAddedSettings(fresh, back);
+    EXPECT_FALSE(back.statusBar);
+    EXPECT_EQ(back.playbackSpeed, 2);
+}
+
 }  // namespace

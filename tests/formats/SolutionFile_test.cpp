@@ -62,6 +62,42 @@ TEST(SolutionFile, KeepsTheShortestSolutionPerKeyInItsTextFormat) {
     EXPECT_EQ(again.find({.builtInLevel = 0, .content = kLevel7.content}), std::nullopt);
 }
 
+// A level's best by moves and its best by pushes may be two solutions: both are kept, each on a
+// line of its own, and a reader that knows only the best by moves still finds it.
+TEST(SolutionFile, KeepsTheBestByMovesAndTheBestByPushes) {
+    struct Keep {
+        const char* moves;
+        const char* byMoves;
+        const char* byPushes;
+    };
+    const Keep keeps[] = {
+        {"rRRRlllU", "rRRRlllU", "rRRRlllU"},
+        {"RRRRLU", "RRRRLU", "rRRRlllU"},       // fewer moves, more pushes: a best by moves only
+        {"uurrrrddRlllU", "RRRRLU", "uurrrrddRlllU"},  // two pushes: a best by pushes only
+        {"urrrrdRllllU", "RRRRLU", "urrrrdRllllU"},  // as few pushes in fewer moves
+        {"rRRRRRRl", "RRRRLU", "urrrrdRllllU"},   // worse both ways
+    };
+    Solutions s;
+    SolutionFile file = s.open();
+    for (const Keep& k : keeps) {
+        SCOPED_TRACE(k.moves);
+        EXPECT_TRUE(file.keep(kLevel7, k.moves));
+        EXPECT_EQ(file.find(kLevel7), k.byMoves);
+        EXPECT_EQ(file.findByPushes(kLevel7), k.byPushes);
+    }
+    EXPECT_EQ(contents(s.path),
+              "# Scrubbix kept solutions: [level/]content key, the moves of the best completion.\n"
+              "7/123456789abcdef0 RRRRLU\n"
+              "7/123456789abcdef0 urrrrdRllllU\n");
+    SolutionFile again = s.open();
+    EXPECT_EQ(again.find(kLevel7), "RRRRLU");
+    EXPECT_EQ(again.findByPushes(kLevel7), "urrrrdRllllU");
+    SolutionFile::Solutions byMovesOnly;
+    parseSolutions(contents(s.path), byMovesOnly);
+    EXPECT_EQ(byMovesOnly.at(kLevel7), "RRRRLU");
+    EXPECT_EQ(pushesOf("urrrrdRllllU"), 2u);
+}
+
 TEST(SolutionFile, RefusesWhatIsNoSolution) {
     Solutions s;
     SolutionFile file = s.open();

@@ -52,6 +52,38 @@ TEST(MovePlayback, OneMoveAnIntervalEachAnOrdinaryUndoableMove) {
     EXPECT_FALSE(p.clock.waiting());
 }
 
+// Each speed of the setting plays at its interval, slow to instant; a change applies from the next move.
+TEST(MovePlayback, EachSpeedPlaysAtItsInterval) {
+    struct Case {
+        std::uint8_t speed;
+        std::uint64_t twoMovesAfter;
+    };
+    const Case cases[] = {{0, 800}, {1, 300}, {2, 100}, {3, 0}, {9, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.speed));
+        Play p(kCorridor);
+        p.playback.setIntervalMs(MovePlayback::intervalForSpeed(c.speed));
+        ASSERT_TRUE(p.playback.start("rR"));
+        if (c.twoMovesAfter > 0) {
+            p.clock.advance(c.twoMovesAfter - 1);
+            EXPECT_EQ(p.session.moves, 1);
+        }
+        p.clock.advance(1);
+        EXPECT_EQ(p.session.moves, 2);
+        EXPECT_EQ(p.session.pushes, 1);
+    }
+    Play p(kCorridor);
+    ASSERT_TRUE(p.playback.start("rRl"));
+    p.clock.advance(150);
+    p.playback.setIntervalMs(MovePlayback::intervalForSpeed(2));
+    p.clock.advance(149);
+    EXPECT_EQ(p.session.moves, 1) << "the move waiting keeps its time";
+    p.clock.advance(1);
+    EXPECT_EQ(p.session.moves, 2);
+    p.clock.advance(50);
+    EXPECT_EQ(p.session.moves, 3) << "the next one goes at the new speed";
+}
+
 TEST(MovePlayback, ACompletingMoveRunsTheUsualCompletion) {
     Play p(kCorridor);
     ASSERT_TRUE(p.playback.start("rRRll"));

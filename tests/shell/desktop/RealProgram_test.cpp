@@ -123,6 +123,16 @@ TEST(RealProgram, WithoutADisplayEndsWithOneAndOneLineOfExplanation) {
     EXPECT_TRUE(err.contains("no display")) << err.toStdString();
 }
 
+TEST(RealProgram, AnUnknownOptionIsToldAsSuchEvenWithoutADisplay) {
+    TempDir dir;
+    std::unique_ptr<QProcess> game(startGame(dir, "xcb", ":4711", {"--bogus"}));
+    ASSERT_TRUE(game->waitForFinished(20000));
+    EXPECT_EQ(game->exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(game->readAllStandardError());
+    EXPECT_TRUE(err.startsWith("scrubbix: unknown option '--bogus'\n")) << err.toStdString();
+    EXPECT_FALSE(err.contains("no display")) << err.toStdString();
+}
+
 TEST(RealProgram, PlaysALevelWithRealKeysAndSavesOnClose) {
     const char* xvfb = std::getenv("SCRUBBIX_XVFB_DISPLAY");
     if (!xvfb) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
@@ -176,11 +186,14 @@ TEST(RealProgram, PlaysLevelOneWithTheMouseUndoesAndRedoesOpensALevelFileAndQuit
     for (const char* name : {"scrubbix.dat", "Scrubbix.HLP", "Warmup.SBX"})
         std::filesystem::copy_file(gameDir / name, dir.path() / name);
     {
-        // Tiles of 18 pixels whatever the screen would suggest, so that the clicks find their squares.
+        // Tiles of 18 pixels whatever the screen would suggest, and no status bar under the board,
+        // so that the clicks find their squares.
         QtProfileStore profile(QString::fromStdString(dir.file("home/.config/Scrubbix/Scrubbix.ini")));
         Settings settings;
         settings.tileSize = 18;
+        settings.statusBar = false;
         writeSettings(profile, 0, settings);
+        writeAddedSettings(profile, settings);
     }
 
     std::unique_ptr<QProcess> game(startGame(dir, "xcb", display));
@@ -361,7 +374,7 @@ QString clipboardText(const QString& display) { return xclip(display); }
 TEST(RealProgram, CopySolutionPutsTheBestMovesOnTheClipboard) {
     if (!testDisplay()) GTEST_SKIP() << "no test display (run inside tools/test-services.sh)";
     ASSERT_EQ(QProcess::execute("sh", {"-c", "command -v xclip >/dev/null"}), 0)
-        << "xclip is missing: tools/install-deps.sh installs it";
+        << "xclip is missing: tools/install-deps.sh test installs it";
     const QString display = QString::fromLocal8Bit(testDisplay());
     TempDir dir;
     writeLevels(dir.file("scrubbix.dat"), {"XXXXXXX\nXM T CX\nXXXXXXX\n"});
@@ -386,9 +399,9 @@ TEST(RealProgram, CopySolutionPutsTheBestMovesOnTheClipboard) {
 
     pressKey(display, main, "alt");
     pressKey(display, main, "Down");  // the Game menu opens on its first item
-    // and wraps round to its last; Copy Solution stands above Paste Level, Copy Level, Snapshots
-    // and Levels.
-    for (int i = 0; i < 5; ++i) pressKey(display, main, "Up");
+    // and wraps round to its last; Copy Solution stands above Paste Level, Copy Level, Snapshots,
+    // Levels and Quit.
+    for (int i = 0; i < 6; ++i) pressKey(display, main, "Up");
     pressKey(display, main, "Return");
     QString text;
     for (int i = 0; i < 50 && text.isEmpty(); ++i) {

@@ -10,11 +10,14 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <array>
+#include <span>
+
 namespace {
 
-QStringList linesShown(ScoreFile& file) {
+QStringList linesShown(ScoreFile& file, std::span<const std::uint32_t> pushes = {}) {
     QStringList lines;
-    whileOpenVoid([&] { runHighScoresDialog(nullptr, file); }, [&](TemplateDialog& d) {
+    whileOpenVoid([&] { runHighScoresDialog(nullptr, file, pushes); }, [&](TemplateDialog& d) {
         auto* list = d.controlAs<QListWidget>(501);
         for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
         QTest::mouseClick(d.controlAs<QPushButton>(DID_OK), Qt::LeftButton);
@@ -43,6 +46,21 @@ TEST(HighScoresDialog, ScoresAreRightAlignedInFiveColumns) {
     EXPECT_EQ(lines[8], "Level  9 -   123");
     EXPECT_EQ(lines[11], "Level 12 - 12345");
     EXPECT_EQ(lines[49], "Level 50 - 65535");
+}
+
+// The fewest pushes stand beside the best score where a kept solution tells them; a level the score
+// file calls not completed stays so.
+TEST(HighScoresDialog, ShowsTheFewestPushesWhereKnown) {
+    ScoreFixture scores;
+    scores.setWord(0, 7);
+    scores.setWord(2, 123);
+    std::array<std::uint32_t, 50> pushes{};
+    pushes[0] = 3;
+    pushes[1] = 9;
+    const QStringList lines = linesShown(scores.file(), pushes);
+    EXPECT_EQ(lines[0], "Level  1 -     7, 3 pushes");
+    EXPECT_EQ(lines[1], "Level  2 - Not completed");
+    EXPECT_EQ(lines[2], "Level  3 -   123");
 }
 
 TEST(HighScoresDialog, AShortFileShowsTheMissingLevelsAsNotCompleted) {

@@ -132,6 +132,17 @@ TEST(HelpPanelHtml, TheIndexListsEveryOtherPanelByTitle) {
     EXPECT_EQ(entries[1].title, "Keys & <more>");
 }
 
+TEST(HelpPanelHtml, AnUnlistedPanelIsShownButNotListed) {
+    const HelpParseResult parsed = parseHelpLibrary("@panel 1 Index\n@role index\n@panel 2 Topic\nSee [[3]].\n"
+                                                    "@panel 3 Menu item\n@unlisted\nText.\n");
+    ASSERT_TRUE(parsed.library) << parsed.error;
+    const std::vector<HelpIndexEntry> entries = helpIndexEntries(*parsed.library);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].number, 2);
+    EXPECT_TRUE(renderHelpPanel(*parsed.library, 3));
+    EXPECT_FALSE(parseHelpLibrary("@unlisted\n@panel 1 Index\n").library) << "outside a panel";
+}
+
 // A library far larger than ours, titles in mixed case and some alike: each panel once, by title
 // with case ignored, alike titles by number.
 TEST(HelpPanelHtml, TheIndexOfAVeryLargeLibrary) {
@@ -186,13 +197,35 @@ TEST_P(ShippedHelpLibrary, HoldsEveryPanelTheProgramNames) {
     }
     ASSERT_TRUE(lib.usingHelpPanel);
     ASSERT_TRUE(lib.indexPanel);
-    // Every panel can be reached from the index.
+    // Every panel can be reached from the index: listed there, or an unlisted one linked from a
+    // listed one. The index names each topic once and never itself.
     std::set<int> listed;
-    for (const HelpIndexEntry& entry : helpIndexEntries(lib)) listed.insert(entry.number);
-    for (const auto& [number, panel] : lib.panels) {
-        if (number != *lib.indexPanel) {
-            EXPECT_TRUE(listed.contains(number)) << number;
+    std::set<std::string> titles;
+    for (const HelpIndexEntry& entry : helpIndexEntries(lib)) {
+        listed.insert(entry.number);
+        std::string title = entry.title;
+        for (char& c : title) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_TRUE(titles.insert(title).second) << "listed twice: " << entry.title;
+        EXPECT_NE(entry.title, lib.panels.at(*lib.indexPanel).title) << "the index lists itself";
+    }
+    auto linkedFromListed = [&](int number) {
+        const std::string link = "[[" + std::to_string(number);
+        for (const int from : listed) {
+            for (const HelpBlock& block : lib.panels.at(from).blocks) {
+                for (const auto* texts : {&block.items, &block.details}) {
+                    for (const std::string& text : *texts) {
+                        const std::size_t at = text.find(link);
+                        if (at != std::string::npos && (text[at + link.size()] == ']' || text[at + link.size()] == '|')) return true;
+                    }
+                }
+            }
         }
+        return false;
+    };
+    for (const auto& [number, panel] : lib.panels) {
+        if (number == *lib.indexPanel) continue;
+        if (panel.unlisted) EXPECT_TRUE(linkedFromListed(number)) << number;
+        else EXPECT_TRUE(listed.contains(number)) << number;
     }
 }
 

@@ -24,9 +24,12 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <cstdlib>
 #include <functional>
@@ -56,6 +59,25 @@ void expectNothingCut(TemplateDialog& dialog, const char* name) {
         dialog.grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
 }
 
+// The letter after each '&' of the menu's items, which Alt and the letter choose; every item of
+// the Game menu has one.
+void expectDistinctAccessKeys(QMenu* menu, bool everyItem) {
+    std::map<QChar, QString> taken;
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        const QString text = a->text();
+        const qsizetype amp = text.indexOf(u'&');
+        if (amp < 0 || amp + 1 >= text.size()) {
+            EXPECT_FALSE(everyItem) << "no access key: " << text.toStdString();
+            continue;
+        }
+        const QChar key = text[amp + 1].toLower();
+        const auto [it, fresh] = taken.emplace(key, text);
+        EXPECT_TRUE(fresh) << text.toStdString() << " takes the key of " << it->second.toStdString();
+        if (a->menu()) expectDistinctAccessKeys(a->menu(), false);
+    }
+}
+
 class GermanTexts : public testing::Test {
 protected:
     LanguageSetup german{"de", kGameFolder};
@@ -70,11 +92,12 @@ TEST_F(GermanTexts, MenusStatusAndMessagesAreGerman) {
     QStringList bar;
     for (const QAction* menu : window.menuBar()->actions()) bar << menu->text();
     EXPECT_EQ(bar, QStringList({"&Spiel", "&Optionen", "&Hilfe"}));
-    EXPECT_EQ(window.menuAction(CMD_RESTART)->text(), "Neu starten\tF2");
+    EXPECT_EQ(window.menuAction(CMD_RESTART)->text(), "&Neu starten\tF2");
     EXPECT_EQ(window.menuAction(CMD_LANGUAGE_GERMAN)->text(), "&Deutsch");
-    EXPECT_EQ(window.menuAction(CMD_HINT)->text(), "Tipp\tStrg+H");
-    EXPECT_EQ(window.menuAction(CMD_COPY_LEVEL)->text(), "Level in dieser Stellung kopieren\tStrg+C");
+    EXPECT_EQ(window.menuAction(CMD_HINT)->text(), "&Tipp\tStrg+H");
+    EXPECT_EQ(window.menuAction(CMD_COPY_LEVEL)->text(), "&Level in dieser Stellung kopieren\tStrg+C");
     EXPECT_EQ(window.menuAction(CMD_SOLVABILITY_WATCH)->text(), "&Lösbarkeit überwachen");
+    for (QAction* top : window.menuBar()->actions()) expectDistinctAccessKeys(top->menu(), top->data().toInt() == CMD_GAME_MENU);
     session.level = 2;
     session.moves = 17;
     setMovesStatus(session);

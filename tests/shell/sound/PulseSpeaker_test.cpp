@@ -123,22 +123,25 @@ TEST_F(PulseSpeakerTest, SpeakerThatFoundNoServerSoundsOnceOneIsThere) {
     EXPECT_NEAR(edgeFrequency(samples, spans[0], kThreshold, kRate), 784.0, 784.0 * 0.02);
 }
 
-TEST(PulseSpeakerWithoutServer, CallsTakeTheirTimeSilently) {
+// Without a server a melody costs nothing: the first call seeks the server once, and the calls of
+// a whole melody after it neither wait out their lengths nor seek it again (waiting, they would
+// reach the retry interval and try anew).
+TEST(PulseSpeakerWithoutServer, AMissingServerIsSoughtOnceAndCallsDoNotWait) {
     EnvOverride none("PULSE_SERVER", kNoServer);
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     {
         PulseSpeaker speaker;
         EXPECT_FALSE(speaker.connected());
-        auto start = Clock::now();
-        speaker.DosBeep(440, 100);
-        EXPECT_GE(elapsedMs(start), 90.0);
-        start = Clock::now();
-        speaker.DosSleep(60);
-        EXPECT_GE(elapsedMs(start), 54.0);
-        start = Clock::now();
-        speaker.DosBeep(0, 40);
-        EXPECT_GE(elapsedMs(start), 36.0);
+        EXPECT_EQ(speaker.connectionAttempts(), 1u);
+        for (int tune = 0; tune < 3; ++tune) {
+            for (int step = 0; step < 12; ++step) {
+                speaker.DosBeep(440 + 20 * step, 100);
+                speaker.DosSleep(60);
+            }
+        }
+        EXPECT_FALSE(speaker.connected());
+        EXPECT_EQ(speaker.connectionAttempts(), 1u) << "three melodies of 5.8 s took no retry";
     }
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string err = testing::internal::GetCapturedStderr();

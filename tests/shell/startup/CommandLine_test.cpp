@@ -74,6 +74,34 @@ TEST(CommandLine, TakesALanguageTheGameSpeaks) {
     }
 }
 
+// Told before any display is sought: what is neither the game's option nor Qt's.
+TEST(CommandLine, AnOptionNeitherOursNorQtsIsRefusedBeforeTheDisplay) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-platform", "xcb", "-x"}, "unknown option '-x'"},
+        {{"-platform", "xcb", "level.sbx"}, ""},
+        {{"--platform=offscreen", "-reverse", "-"}, ""},
+        {{"-display", ":3", "-style", "Fusion", "--stylesheet", "a.qss"}, ""},
+        {{"-display"}, ""},  // Qt tells of the missing value
+        {{"level.sbx", "-geometry", "-10+0"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = {"scrubbix"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        CommandLine line;
+        refuseUnknownOptions(line, static_cast<int>(words.size()), argv.data());
+        EXPECT_EQ(line.error, c.error) << words.back();
+    }
+    EXPECT_NE(std::string(kUsage).find("*.slc"), std::string::npos) << "every file the game opens is named";
+}
+
 TEST(CommandLine, VersionHelpAndOneFileAfterQtsOptions) {
     char a0[] = "scrubbix", a1[] = "--version", a2[] = "--help", a3[] = "level.sbx", a4[] = "--", a5[] = "-odd.sbx";
     char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,28 @@ TEST_F(OpenDialog, OffersLevelFilesInAnyCaseAndReturnsTheFullPath) {
     EXPECT_TRUE(result.shown);
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.path, dir.file("c.Sbx"));
+}
+
+// At its first size the list of files shows each of its columns in full beside the places.
+TEST_F(OpenDialog, TheColumnsOfTheFileListFitAtTheFirstSize) {
+    run([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.viewMode(), QFileDialog::Detail);
+        auto* view = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return view->isVisible() && view->model()->rowCount(view->rootIndex()) >= 7; }));
+        QCoreApplication::processEvents();
+        const QHeaderView* header = view->header();
+        int needed = 0;
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i)) continue;
+            needed += header->sectionSizeHint(i);
+            if (i > 0) {
+                EXPECT_GE(header->sectionSize(i), header->sectionSizeHint(i)) << "column " << i << " is cut";
+            }
+        }
+        EXPECT_GE(view->viewport()->width(), needed);
+        dialog.reject();
+    });
 }
 
 TEST_F(OpenDialog, CancelReturnsNoFile) {

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -189,39 +190,40 @@ void walk(QMenu* menu, const std::string& prefix, std::vector<ItemRow>& out) {
 TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
     const std::vector<ItemRow> kExpected = {
         {"&Game", 4000},
-        {"&Game/Restart\tF2", 4400},
-        {"&Game/Previous Level\tF5", 4300},
-        {"&Game/Next Level\tF6", 4200},
-        {"&Game/Select Level...\tF8", 4100},
-        {"&Game/Save Position\tF9", 4600},
-        {"&Game/Restore Position\tF10", 4700},
+        {"&Game/&Restart\tF2", 4400},
+        {"&Game/&Previous Level\tF5", 4300},
+        {"&Game/Ne&xt Level\tF6", 4200},
+        {"&Game/&Select Level...\tF8", 4100},
+        {"&Game/Save Posi&tion\tF9", 4600},
+        {"&Game/Restore P&osition\tF10", 4700},
         {"&Game/-", -1},
-        {"&Game/High Scores...", 4500},
+        {"&Game/&High Scores...", 4500},
         {"&Game/-", -1},
-        {"&Game/Undo Move\tCtrl+Z", 4800},
-        {"&Game/Redo Move\tCtrl+Y", 4810},
+        {"&Game/&Undo Move\tCtrl+Z", 4800},
+        {"&Game/Re&do Move\tCtrl+Y", 4810},
         {"&Game/-", -1},
-        {"&Game/Open Level File...\tCtrl+O", 1200},
+        {"&Game/Open Level &File...\tCtrl+O", 1200},
         {"&Game/-", -1},
-        {"&Game/Quit\tCtrl+Q", 4900},
+        {"&Game/H&int\tCtrl+H", 4830},
+        {"&Game/Sho&w Solution\tCtrl+L", 4840},
+        {"&Game/Undo to Last Winna&ble Position\tCtrl+U", 4890},
         {"&Game/-", -1},
-        {"&Game/Hint\tCtrl+H", 4830},
-        {"&Game/Show Solution\tCtrl+L", 4840},
-        {"&Game/Undo to Last Winnable Position\tCtrl+U", 4890},
+        {"&Game/Replay &My Best", 4850},
+        {"&Game/&Copy Solution", 4860},
         {"&Game/-", -1},
-        {"&Game/Replay My Best", 4850},
-        {"&Game/Copy Solution", 4860},
+        {"&Game/Paste Le&vel\tCtrl+V", 4870},
+        {"&Game/Cop&y Level as It Stands\tCtrl+C", 4880},
+        {"&Game/Sn&apshots...\tCtrl+Shift+S", 4910},
+        {"&Game/&Levels...\tCtrl+B", 4920},
         {"&Game/-", -1},
-        {"&Game/Paste Level\tCtrl+V", 4870},
-        {"&Game/Copy Level as It Stands\tCtrl+C", 4880},
-        {"&Game/Snapsho&ts...\tCtrl+Shift+S", 4910},
-        {"&Game/Le&vels...\tCtrl+B", 4920},
+        {"&Game/&Quit\tCtrl+Q", 4900},
         {"&Options", 5000},
         {"&Options/&Size", 3000},
         {"&Options/&Size/VGA  (18x18)", 3100},
         {"&Options/&Size/SVGA (26x26)", 3200},
         {"&Options/&Size/XGA  (32x32)", 3300},
         {"&Options/&Size/Custom...", 3400},
+        {"&Options/&Size/Fit to &Window", 3500},
         {"&Options/S&ound", 5020},
         {"&Options/&Background Color...", 5100},
         {"&Options/&Language", 6000},
@@ -229,6 +231,13 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         {"&Options/&Language/&English", 6200},
         {"&Options/&Language/&Deutsch", 6300},
         {"&Options/Solvability &Watch", 5200},
+        {"&Options/S&tatus Bar", 5300},
+        {"&Options/&Full Screen\tF11", 5310},
+        {"&Options/&Playback Speed", 7000},
+        {"&Options/&Playback Speed/&Slow", 7100},
+        {"&Options/&Playback Speed/&Normal", 7200},
+        {"&Options/&Playback Speed/&Fast", 7300},
+        {"&Options/&Playback Speed/&Instant", 7400},
         {"&Options/&Resume Position", 5320},
         {"&Help", 9000},
         {"&Help/Help &index", 9400},
@@ -259,6 +268,31 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         EXPECT_EQ(f.sent, std::vector<std::uint16_t>{static_cast<std::uint16_t>(row.id)}) << row.path;
     }
     EXPECT_EQ(f.window.menuAction(CMD_KEYS_HELP), nullptr);
+}
+
+// The letter after each '&' of the menu's items, which Alt and the letter choose; every item of
+// the Game menu has one.
+void expectDistinctAccessKeys(QMenu* menu, bool everyItem) {
+    std::map<QChar, QString> taken;
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        const QString text = a->text();
+        const qsizetype amp = text.indexOf(u'&');
+        if (amp < 0 || amp + 1 >= text.size()) {
+            EXPECT_FALSE(everyItem) << "no access key: " << text.toStdString();
+            continue;
+        }
+        const QChar key = text[amp + 1].toLower();
+        const auto [it, fresh] = taken.emplace(key, text);
+        EXPECT_TRUE(fresh) << text.toStdString() << " takes the key of " << it->second.toStdString();
+        if (a->menu()) expectDistinctAccessKeys(a->menu(), false);
+    }
+}
+
+TEST(MenuBar, EveryGameItemHasAnAccessKeyAndNoTwoItemsShareOne) {
+    WindowFixture f;
+    for (QAction* top : f.window.menuBar()->actions()) expectDistinctAccessKeys(top->menu(), top->data().toInt() == CMD_GAME_MENU);
+    EXPECT_EQ(f.window.menuBar()->actions().front()->menu()->actions().back()->data().toInt(), CMD_QUIT) << "Quit last";
 }
 
 TEST(MenuBar, UndoAndRedoAreEnabledOnlyWhileTheyHaveSomethingToDo) {
@@ -298,6 +332,7 @@ TEST(FitWindowToBoard, SizesCentresAndKeepsEverySquareVisible) {
     // 47 at 9 x 12 leaves an odd number of pixels around the window.
     for (const Case c : {Case{18, 16, 20}, Case{32, 16, 20}, Case{47, 9, 12}, Case{18, 1, 3}, Case{26, 3, 30}}) {
         WindowFixture f;
+        f.window.setStatusBarShown(false);
         f.window.fitWindowToBoard(c.tileSize, c.rows, c.cols);
         QCoreApplication::processEvents();
         const int pitch = c.tileSize + 1;
@@ -395,6 +430,7 @@ TEST(FitWindowToBoard, ATallNarrowBoardGetsRoomForItsScrollBarBesideEveryColumn)
 
 TEST(FitWindowToBoard, TwentyBySixteenAtEighteen) {
     WindowFixture f;
+    f.window.setStatusBarShown(false);
     f.window.fitWindowToBoard(18, 16, 20);
     QCoreApplication::processEvents();
     EXPECT_EQ(f.window.frameGeometry().height(), 352);

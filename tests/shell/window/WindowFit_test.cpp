@@ -1,0 +1,106 @@
+#include "game/GameSession.h"
+#include "game/LevelLoading.h"
+#include "shell/window/MainWindow.h"
+#include "shell/view/BoardView.h"
+#include "shell/view/FittedTileSize.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/LevelFixture.h"
+#include "tests/support/WalledRoom.h"
+
+#include <QApplication>
+#include <QStatusBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+// A main window shown, with a board drawn in letters loaded at a tile size.
+struct WindowFixture {
+    GameSession session;
+    MainWindow window{session};
+    std::optional<LevelDataFixture> file;
+
+    WindowFixture() {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void load(const std::string& drawing, std::int16_t tileSize) {
+        file.emplace(LevelDataFixture::fromDrawings({drawing}));
+        session.levelDataFile = file->file();
+        session.settings.tileSize = tileSize;
+        FakeHost host(session);
+        loadLevel(session, host);
+        ASSERT_TRUE(session.board.present());
+        window.fitWindowToBoard(tileSize, session.board.lastRow + 1, session.board.lastCol + 1);
+        QCoreApplication::processEvents();
+    }
+};
+
+// The status bar goes under the board's own allowance: the board keeps its room, and hiding the
+// bar gives back the window of the board alone.
+TEST(FitWindowToBoard, TheStatusBarAddsItsHeightBelowTheBoard) {
+    WindowFixture f;
+    f.window.setStatusBarShown(false);
+    f.window.fitWindowToBoard(18, 16, 20);
+    QCoreApplication::processEvents();
+    const QSize bare = f.window.frameGeometry().size();
+    const QSize client = f.window.client()->size();
+
+    f.window.setStatusBarShown(true);
+    QCoreApplication::processEvents();
+    const int bar = f.window.statusBar()->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(f.window.frameGeometry().height(), bare.height() + bar);
+    EXPECT_EQ(f.window.client()->size(), client);
+    EXPECT_EQ(f.window.statusBar()->geometry().top(), f.window.centralWidget()->geometry().bottom() + 1);
+
+    f.window.setStatusBarShown(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.window.frameGeometry().size(), bare);
+    EXPECT_FALSE(f.window.statusBar()->isVisible());
+}
+
+// Fitted, the window is the player's to size and the tiles follow it, each time the largest even
+// size that fits; back at a set size the window is fixed again.
+TEST(FitToWindow, TheTilesFollowTheWindowsSize) {
+    WindowFixture f;
+    f.load(walledRoom(8, 10, 3, 3), 18);
+    f.window.setFitToWindow(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NE(f.window.minimumSize(), f.window.maximumSize());
+    for (const QSize size : {QSize(600, 500), QSize(333, 277), QSize(900, 700), QSize(250, 200)}) {
+        f.window.resize(size);
+        QCoreApplication::processEvents();
+        const QWidget* port = f.window.client()->parentWidget();
+        const int tile = f.window.client()->tileSize();
+        EXPECT_EQ(tile % 2, 0);
+        EXPECT_EQ(tile, fittedTileSize(port->width(), port->height(), 8, 10)) << size.width() << "x" << size.height();
+        EXPECT_EQ(f.window.client()->cellWidth(), tile + 1);
+        // The board in the view's middle, and a click finds the square drawn under it.
+        const BoardView& view = *f.window.client();
+        const QRect board = view.squareRect(0, 0).united(view.squareRect(7, 9));
+        EXPECT_LE(std::abs(board.left() - (view.width() - 1 - board.right())), 1);
+        EXPECT_LE(std::abs(board.top() - (view.height() - 1 - board.bottom())), 1);
+        for (const QPoint square : {QPoint(0, 0), QPoint(9, 7), QPoint(3, 5)}) {
+            int row = -1, col = -1;
+            ASSERT_TRUE(view.squareAt(view.squareRect(square.y(), square.x()).center(), row, col));
+            EXPECT_EQ(QPoint(col, row), square);
+        }
+        int row = 0, col = 0;
+        EXPECT_FALSE(view.squareAt(QPoint(board.left() - 1, board.bottom()), row, col)) << "left of the board";
+    }
+    f.window.setFitToWindow(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.window.client()->tileSize(), 18);
+    EXPECT_EQ(f.window.minimumSize(), f.window.maximumSize());
+    EXPECT_FALSE(f.window.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+}  // namespace
