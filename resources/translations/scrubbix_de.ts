@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>has %s, which draws no square, in row %lu at character %lu</source>
-        <translation>hat das unbekannte Zeichen %s in Zeile %lu an Stelle %lu</translation>
+        <translation>hat das Zeichen %s, das für kein Feld steht, in Zeile %lu an Stelle %lu</translation>
     </message>
     <message>
         <source>has more squares than the game can hold</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>has row %lu wider than its width of %lu</source>
-        <translation>hat in Zeile %lu mehr Felder als die angegebene Breite von %lu</translation>
+        <translation>ist in Zeile %lu breiter als die angegebene Breite von %lu</translation>
     </message>
     <message>
         <source>has no rows</source>
@@ -949,11 +949,11 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>Hint: push the marked piece as the arrow shows; ask again to make it.</source>
-        <translation>Tipp: Schieb das markierte Müllstück in Pfeilrichtung; frag noch einmal, dann macht die Figur es für dich.</translation>
+        <translation>Tipp: Schieb das markierte Müllstück in Pfeilrichtung; fragst du noch einmal, schiebt das Spiel es für dich.</translation>
     </message>
     <message>
         <source>Hint (not proven shortest): push the marked piece; ask again to make it.</source>
-        <translation>Tipp (nicht sicher die kürzeste Lösung): Schieb das markierte Müllstück; frag noch einmal, dann macht die Figur es für dich.</translation>
+        <translation>Tipp (nicht sicher die kürzeste Lösung): Schieb das markierte Müllstück; fragst du noch einmal, schiebt das Spiel es für dich.</translation>
     </message>
 </context>
 <context>

@@ -103,8 +103,8 @@ TEST_F(GermanTexts, MenusStatusAndMessagesAreGerman) {
                                                          "#####\n#@x.#\n#####\n\n#####\n#@*.#\n#####\n")
                                              .reason),
               "Die Leveldatei c.sok kann nicht geöffnet werden: keines ihrer 4 Level ist spielbar: Level 1 hat "
-              "keine Figur; Level 2 hat mehr Müllstücke (2) als Tonnen (1); Level 3 hat das unbekannte Zeichen 'x' "
-              "in Zeile 2 an Stelle 3; dazu 1 weiteres Level.");
+              "keine Figur; Level 2 hat mehr Müllstücke (2) als Tonnen (1); Level 3 hat das Zeichen 'x', das für "
+              "kein Feld steht, in Zeile 2 an Stelle 3; dazu 1 weiteres Level.");
     EXPECT_EQ(collectionRefusal("d.slc", parseXmlCollection("<x><LevelCollection><Level Width=\"0\"><L>#@$.#</L>"
                                                             "</Level></LevelCollection></x>")
                                              .reason),
