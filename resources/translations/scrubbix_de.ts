@@ -903,7 +903,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <name>ShellHost</name>
     <message>
         <source>$HOME and $XDG_DATA_HOME name no folder of the user</source>
-        <translation>$HOME und $XDG_DATA_HOME nennen keinen Ordner des Benutzers</translation>
+        <translation>$HOME und $XDG_DATA_HOME verweisen auf keinen Ordner des Benutzers</translation>
     </message>
 </context>
 <context>
