@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>it cannot be read: out of memory</source>
-        <translation>sie kann nicht gelesen werden: Der Speicher reicht nicht</translation>
+        <translation>sie kann nicht gelesen werden, weil der Speicher nicht reicht</translation>
     </message>
     <message>
         <source>it is not well-formed XML (line %lu: %s)</source>
@@ -918,7 +918,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>Searching: %L1 positions so far</source>
-        <translation>Suche läuft: bisher %L1 Stellungen</translation>
+        <translation>Die Suche läuft: %L1 Stellungen sind bisher geprüft.</translation>
     </message>
 </context>
 <context>
@@ -937,7 +937,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>No solution: this position can no longer be won.</source>
-        <translation>Keine Lösung: Diese Stellung ist nicht mehr lösbar.</translation>
+        <translation>Es gibt keine Lösung: Diese Stellung ist nicht mehr lösbar.</translation>
     </message>
     <message>
         <source>No solution found within the search&apos;s limits.</source>
