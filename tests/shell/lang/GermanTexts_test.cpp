@@ -123,9 +123,12 @@ TEST_F(GermanTexts, CountsTakeTheirPluralAndNumbersTheGermanWay) {
     const std::string noFigure = "#####\n# $.#\n#####\n\n";
     EXPECT_TRUE(collectionRefusal("e.sok", parseCollection(noFigure + noFigure + noFigure + noFigure + noFigure).reason)
                     .ends_with("; dazu 2 weitere Level."));
-    // Whatever the desktop's language: the chosen one groups the digits.
-    EXPECT_EQ(localisedNumber(1'100'760), "1.100.760");
-    EXPECT_EQ(QLocale().toString(1'100'760), "1.100.760");
+    // Whatever the desktop's language: the chosen one groups the digits ("1.100.760" in Germany,
+    // "1 100 760" in Austria, never the English "1,100,760").
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(localisedNumber(1'100'760), localeOf("de").toString(1'100'760).toStdString());
+    EXPECT_EQ(QLocale().toString(1'100'760), localeOf("de").toString(1'100'760));
+    EXPECT_NE(localisedNumber(1'100'760), "1,100,760");
     EXPECT_EQ(QLocale().formattedDataSize(805), "805 Bytes");
 }
 
