@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,8 @@ QRegularExpression pattern(const char* text) {
 
 std::string shown(const QString& text) { return text.left(120).toStdString(); }
 
-// Every German text of the game: the translations (each plural form) and the help's lines.
+// Every German text of the game: the translations (each plural form), the help's lines and the
+// desktop's entries.
 struct GermanText {
     QString english;  // empty for the help, which has no English beside it
     QString german;
@@ -67,6 +69,21 @@ std::vector<GermanText> germanTexts() {
     for (const QString& line : QString::fromUtf8(help.readAll()).split(u'\n')) {
         if (!line.startsWith(u'%')) texts.push_back({QString(), line});
     }
+    // What the desktop's menus and software centres show of the game in German; the search
+    // keywords are words a player might type, not names.
+    QFile desktop(QStringLiteral(SCRUBBIX_PACKAGING_DIR "/scrubbix.desktop.in"));
+    EXPECT_TRUE(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    for (const QString& line : QString::fromUtf8(desktop.readAll()).split(u'\n')) {
+        if (line.contains(u"[de]=") && !line.startsWith(u"Keywords")) texts.push_back({QString(), line});
+    }
+    QFile metainfo(QStringLiteral(SCRUBBIX_PACKAGING_DIR "/scrubbix.metainfo.xml.in"));
+    EXPECT_TRUE(metainfo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&metainfo);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.attributes().value(QStringLiteral("xml:lang")) == u"de")
+            texts.push_back({QString(), xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified()});
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return texts;
 }
 
