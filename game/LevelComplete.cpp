@@ -26,7 +26,7 @@ std::string verdict(ScoreOutcome outcome, std::uint32_t best, std::int32_t moves
     case ScoreOutcome::worse: {
         // The whole difference: cutting the count to 16 bits first would go negative beyond 65535.
         const std::uint32_t more = static_cast<std::uint32_t>(moves) - best;
-        return formatted(localisedFormat("Verdicts", "Sorry, previous best was %lu moves less!"),
+        return formatted(localisedFormat("Verdicts", "Sorry, previous best was %lu moves less!", nullptr, more),
                          static_cast<unsigned long>(more));
     }
     }
@@ -72,10 +72,10 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     // That record counts the moves made on the level, not those the game before it carried in.
     const bool builtIn = session.played.source == LevelSource::builtIn;
     const std::int32_t moves = builtIn ? session.moves : session.played.movesOnLevel(session.moves);
-    texts.moves = std::to_string(static_cast<long>(moves));
+    texts.moves = localisedNumber(moves);
     const std::uint32_t best =
         builtIn ? readBestScore(session.scoreFile, session.level) : session.records.best(session.played.recordKey);
-    texts.best = best != 0 ? std::to_string(best) : "***";
+    texts.best = best != 0 ? localisedNumber(best) : "***";
     texts.outcome = judgeScore(best, moves);
 
     // Told once a run: every completion would say the same.

@@ -19,3 +19,14 @@ std::string localisedFormat(std::string_view context, std::string_view english) 
     if (formatConversions(translated) != formatConversions(english)) return std::string(english);
     return translated;
 }
+
+std::string localisedFormat(std::string_view context, std::string_view english, const char* /*disambiguation*/,
+                            long count) {
+    std::string translated = current ? current->translateCounted(context, english, count) : std::string(english);
+    if (formatConversions(translated) != formatConversions(english)) return std::string(english);
+    return translated;
+}
+
+std::string localisedNumber(long long number) {
+    return current ? current->number(number) : std::to_string(number);
+}

@@ -12,6 +12,14 @@ public:
     virtual ~Translator() = default;
     // The translation of `english` in `context`; the English itself when there is none.
     virtual std::string translate(std::string_view context, std::string_view english) const = 0;
+    // The form of the translation that fits `count` (German "1 Zug", "2 Züge"); the one form
+    // where the language or the text has no others.
+    virtual std::string translateCounted(std::string_view context, std::string_view english, long count) const {
+        (void)count;
+        return translate(context, english);
+    }
+    // `number` written as the language writes it ("1.100.760" in German); plain digits by default.
+    virtual std::string number(long long number) const { return std::to_string(number); }
 };
 
 // The translator every later text goes through; nullptr goes back to English.
@@ -26,6 +34,14 @@ constexpr const char* translatable(const char* /*context*/, const char* english)
 // A printf format of `context`: its translation when that keeps the English conversions in order,
 // else the English, so the arguments given for it always match.
 std::string localisedFormat(std::string_view context, std::string_view english);
+
+// The same for a format whose words depend on `count`, in the shape of Qt's translate() so that the
+// translation files offer its plural forms; `disambiguation` is always nullptr.
+std::string localisedFormat(std::string_view context, std::string_view english, const char* disambiguation,
+                            long count);
+
+// A count for the player's eyes, grouped as the chosen language groups digits.
+std::string localisedNumber(long long number);
 
 // A format from localisedFormat() filled in.
 template <typename... Args>

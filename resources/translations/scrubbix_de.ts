@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>%1: figure at row %2, column %3; %4 of %5 pieces on cans; moves %6</source>
-        <translation>%1: Figur in Zeile %2, Spalte %3; %4 von %5 Teilen auf Tonnen; Züge %6</translation>
+        <translation>%1: Figur in Zeile %2, Spalte %3; Müllstücke auf Tonnen: %4 von %5; Züge: %6</translation>
     </message>
     <message>
         <source>wall</source>
@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>trash on a can</source>
-        <translation>Müll auf einer Tonne</translation>
+        <translation>Müllstück auf einer Tonne</translation>
     </message>
     <message>
         <source>trash</source>
-        <translation>Müll</translation>
+        <translation>Müllstück</translation>
     </message>
     <message>
         <source>empty can</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>it cannot be found</source>
-        <translation>sie ist nicht zu finden</translation>
+        <translation>sie wurde nicht gefunden</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>its size cannot be read</source>
-        <translation>ihre Größe ist nicht zu lesen</translation>
+        <translation>ihre Größe lässt sich nicht feststellen</translation>
     </message>
     <message>
         <source>it is larger than 64 MB</source>
@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Cannot open level file %s: %s.</source>
-        <translation>Leveldatei %s nicht zu öffnen: %s.</translation>
+        <translation>Die Leveldatei %s kann nicht geöffnet werden: %s.</translation>
     </message>
     <message>
         <source>it draws no level that the game can play</source>
-        <translation>sie zeichnet kein Level, das das Spiel spielen kann</translation>
+        <translation>sie enthält kein spielbares Level</translation>
     </message>
     <message>
         <source>it holds more than the game can keep in memory</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>it cannot be read (%s)</source>
-        <translation>sie ist nicht zu lesen (%s)</translation>
+        <translation>sie kann nicht gelesen werden (%s)</translation>
     </message>
     <message>
         <source>code %lu</source>
@@ -103,48 +103,51 @@
         <translation>Level %lu %s</translation>
     </message>
     <message>
-        <source>has walls that leave the player&apos;s area open</source>
+        <source>has walls that leave the figure&apos;s area open</source>
         <translation>hat Mauern, die den Bereich der Figur offen lassen</translation>
     </message>
     <message>
-        <source>has a piece outside the player&apos;s area</source>
-        <translation>hat ein Teil außerhalb des Bereichs der Figur</translation>
+        <source>has a piece outside the figure&apos;s area</source>
+        <translation>hat ein Müllstück außerhalb des Bereichs der Figur</translation>
     </message>
     <message>
-        <source>has no player</source>
+        <source>has no figure</source>
         <translation>hat keine Figur</translation>
     </message>
     <message>
-        <source>has %lu players</source>
+        <source>has %lu figures</source>
         <translation>hat %lu Figuren</translation>
     </message>
     <message>
         <source>is solved from the start</source>
-        <translation>ist von Anfang an gelöst</translation>
+        <translation>ist schon zu Beginn aufgeräumt</translation>
     </message>
     <message>
-        <source>has more pieces (%lu) than goals (%lu)</source>
-        <translation>hat mehr Teile (%lu) als Tonnen (%lu)</translation>
+        <source>has more pieces (%lu) than cans (%lu)</source>
+        <translation>hat mehr Müllstücke (%lu) als Tonnen (%lu)</translation>
     </message>
     <message>
         <source>has more rows than the board&apos;s limit of %lu</source>
-        <translation>hat mehr Zeilen als die Grenze des Spielfelds von %lu</translation>
+        <translation>hat mehr Zeilen, als ein Spielfeld haben kann (höchstens %lu)</translation>
     </message>
     <message>
         <source>has more columns than the board&apos;s limit of %lu</source>
-        <translation>hat mehr Spalten als die Grenze des Spielfelds von %lu</translation>
+        <translation>hat mehr Spalten, als ein Spielfeld haben kann (höchstens %lu)</translation>
     </message>
     <message>
         <source>has %s, which draws no square, in row %lu at character %lu</source>
-        <translation>hat %s, das kein Feld zeichnet, in Zeile %lu bei Zeichen %lu</translation>
+        <translation>hat das Zeichen %s, das für kein Feld steht, in Zeile %lu an Stelle %lu</translation>
     </message>
     <message>
         <source>has more squares than the game can hold</source>
         <translation>hat mehr Felder, als das Spiel fassen kann</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>; and %lu more</source>
-        <translation>; und %lu weitere</translation>
+        <translation>
+            <numerusform>; dazu %lu weiteres Level</numerusform>
+            <numerusform>; dazu %lu weitere Level</numerusform>
+        </translation>
     </message>
     <message>
         <source>none of its %lu levels can be played: %s</source>
@@ -152,7 +155,7 @@
     </message>
     <message>
         <source>it cannot be read: out of memory</source>
-        <translation>sie ist nicht zu lesen: kein Speicher frei</translation>
+        <translation>sie kann nicht gelesen werden, weil der Speicher nicht reicht</translation>
     </message>
     <message>
         <source>it is not well-formed XML (line %lu: %s)</source>
@@ -164,7 +167,7 @@
     </message>
     <message>
         <source>it declares the entity %s, and the game expands none but the predefined</source>
-        <translation>sie deklariert die Entität %s, und das Spiel ersetzt nur die vordefinierten</translation>
+        <translation>sie deklariert die Entität %s, das Spiel kennt aber nur die vordefinierten</translation>
     </message>
     <message>
         <source>has a %s that is not a whole number above 0</source>
@@ -172,11 +175,11 @@
     </message>
     <message>
         <source>claims more columns than the board&apos;s limit of %lu</source>
-        <translation>gibt mehr Spalten an als die Grenze des Spielfelds von %lu</translation>
+        <translation>gibt mehr Spalten an, als ein Spielfeld haben kann (höchstens %lu)</translation>
     </message>
     <message>
         <source>claims more rows than the board&apos;s limit of %lu</source>
-        <translation>gibt mehr Zeilen an als die Grenze des Spielfelds von %lu</translation>
+        <translation>gibt mehr Zeilen an, als ein Spielfeld haben kann (höchstens %lu)</translation>
     </message>
     <message>
         <source>claims more squares than the game can hold</source>
@@ -184,11 +187,11 @@
     </message>
     <message>
         <source>has more rows than its height of %lu</source>
-        <translation>hat mehr Zeilen als seine Höhe von %lu</translation>
+        <translation>hat mehr Zeilen als die angegebene Höhe von %lu</translation>
     </message>
     <message>
         <source>has row %lu wider than its width of %lu</source>
-        <translation>hat mit Zeile %lu eine Zeile breiter als seine Breite von %lu</translation>
+        <translation>ist in Zeile %lu breiter als die angegebene Breite von %lu</translation>
     </message>
     <message>
         <source>has no rows</source>
@@ -200,7 +203,7 @@
     </message>
     <message>
         <source>it holds a piece of markup longer than %lu bytes</source>
-        <translation>sie enthält ein Stück Markup, das länger als %lu Bytes ist</translation>
+        <translation>sie enthält ein Markup-Element, das länger als %lu Bytes ist</translation>
     </message>
     <message>
         <source>Reading %s ...</source>
@@ -227,7 +230,7 @@
     </message>
     <message>
         <source>Pieces</source>
-        <translation>Teile</translation>
+        <translation>Müllstücke</translation>
     </message>
     <message>
         <source>Cannot be played: it %1</source>
@@ -242,7 +245,7 @@
     <name>ControlTemplate</name>
     <message>
         <source>~Set</source>
-        <translation>~Setzen</translation>
+        <translation>~Übernehmen</translation>
     </message>
     <message>
         <source>~Cancel</source>
@@ -250,7 +253,7 @@
     </message>
     <message>
         <source>New Bitmap Size:</source>
-        <translation>Neue Bildgröße:</translation>
+        <translation>Neue Feldgröße:</translation>
     </message>
     <message>
         <source>Text</source>
@@ -270,7 +273,7 @@
     </message>
     <message>
         <source>~Next Level</source>
-        <translation>~Weiter</translation>
+        <translation>~Nächstes Level</translation>
     </message>
     <message>
         <source>~Restart Level</source>
@@ -306,7 +309,7 @@
     </message>
     <message>
         <source>Report problems as described in the README</source>
-        <translation>Probleme melden: siehe README</translation>
+        <translation>Probleme bitte wie in der README beschrieben melden</translation>
     </message>
     <message>
         <source>New Level:</source>
@@ -329,7 +332,7 @@
     </message>
     <message>
         <source>Custom Bitmap Size</source>
-        <translation>Eigene Bildgröße</translation>
+        <translation>Eigene Feldgröße</translation>
     </message>
     <message>
         <source>Scrubbix High Scores</source>
@@ -397,12 +400,12 @@ Renewable energy: 847 million (7%)
 Other: 1,980 million
 (Source: IEA, Energy Technology RD&amp;D Budgets)</source>
         <translation>Weltweites Budget für Energieforschung und -entwicklung 1990: (der 21 Länder der Internationalen Energieagentur)
-12.679 Millionen US$ zu Preisen von 2022, gezählt über die heutigen IEA-Mitglieder
+12.679 Millionen US-Dollar zu Preisen von 2022, gezählt über die heutigen IEA-Mitglieder
 
-Kernenergie: 6.238 Millionen (49%)
-Fossile Brennstoffe: 2.718 Millionen (21%)
-Energieeffizienz: 895 Millionen (7%)
-Erneuerbare Energie: 847 Millionen (7%)
+Kernenergie: 6.238 Millionen (49 %)
+Fossile Brennstoffe: 2.718 Millionen (21 %)
+Energieeffizienz: 895 Millionen (7 %)
+Erneuerbare Energie: 847 Millionen (7 %)
 Sonstiges: 1.980 Millionen
 (Quelle: IEA, Energy Technology RD&amp;D Budgets)</translation>
     </message>
@@ -415,11 +418,11 @@ US$2,659 million at 2022 prices
 1990: 847 million, about 68% less than in 1979
 (Source: IEA, Energy Technology RD&amp;D Budgets)</source>
         <translation>Mittel der IEA für erneuerbare Energie 1979:
-2.659 Millionen US$ zu Preisen von 2022
+2.659 Millionen US-Dollar zu Preisen von 2022
 
 1974: 179 Millionen
 1980: 3.004 Millionen, der Höchststand
-1990: 847 Millionen, etwa 68% weniger als 1979
+1990: 847 Millionen, etwa 68 % weniger als 1979
 (Quelle: IEA, Energy Technology RD&amp;D Budgets)</translation>
     </message>
     <message>
@@ -491,7 +494,7 @@ Asia and Pacific: 3.9 million ha a year
 Forest area: 1,910 million ha at the end of 1980, 1,756 million ha at the end of 1990
 (Source: FAO, Forest Resources Assessment 1990)</source>
         <translation>Verlust an Tropenwald:
-15,4 Millionen Hektar im Jahr 1981-1990, 0,8% des Waldes im Jahr: etwa 29 Hektar in der Minute
+15,4 Millionen Hektar pro Jahr in den Jahren 1981–1990, 0,8 % des Waldes pro Jahr: etwa 29 Hektar pro Minute
 
 Lateinamerika und Karibik: 7,4 Millionen ha im Jahr
 Afrika: 4,1 Millionen ha im Jahr
@@ -507,9 +510,9 @@ More than 30 percent, from 11.4 million hectares a year as estimated a decade be
 142,200 square km cleared in 1989, nearly 90% more than in 1979 (Myers)
 (Source: FAO, Forest Resources Assessment 1990; N. Myers, Climatic Change, 1991)</source>
         <translation>Jährliche Zunahme der Tropenwaldrodung in den letzten zehn Jahren:
-Mehr als 30 Prozent, von 11,4 Millionen Hektar im Jahr nach der Schätzung ein Jahrzehnt zuvor auf 15,4 Millionen im Jahr 1981-1990
+Mehr als 30 Prozent, von 11,4 Millionen Hektar im Jahr nach der Schätzung ein Jahrzehnt zuvor auf 15,4 Millionen pro Jahr in den Jahren 1981–1990
 
-142.200 Quadratkilometer 1989 gerodet, fast 90% mehr als 1979 (Myers)
+142.200 Quadratkilometer 1989 gerodet, fast 90 % mehr als 1979 (Myers)
 (Quelle: FAO, Forest Resources Assessment 1990; N. Myers, Climatic Change, 1991)</translation>
     </message>
     <message>
@@ -527,17 +530,17 @@ DR Congo 311 (0.20%)
 Argentina 293 (0.88%)
 (Source: FAO, Global Forest Resources Assessment 2010)</source>
         <translation>Die zehn größten Tropenwaldländer und ihre jährlichen Rodungsraten:
-Netto-Waldverlust 1990-2000, 1000 ha im Jahr:
-Brasilien 2.890 (0,51%)
-Indonesien 1.914 (1,75%)
-Sudan 589 (0,80%)
-Myanmar 435 (1,17%)
-Nigeria 410 (2,68%)
-Tansania 403 (1,02%)
-Mexiko 354 (0,52%)
-Simbabwe 327 (1,58%)
-DR Kongo 311 (0,20%)
-Argentinien 293 (0,88%)
+Netto-Waldverlust 1990–2000, 1000 ha im Jahr:
+Brasilien 2.890 (0,51 %)
+Indonesien 1.914 (1,75 %)
+Sudan 589 (0,80 %)
+Myanmar 435 (1,17 %)
+Nigeria 410 (2,68 %)
+Tansania 403 (1,02 %)
+Mexiko 354 (0,52 %)
+Simbabwe 327 (1,58 %)
+DR Kongo 311 (0,20 %)
+Argentinien 293 (0,88 %)
 (Quelle: FAO, Global Forest Resources Assessment 2010)</translation>
     </message>
     <message>
@@ -570,10 +573,10 @@ Zwanzig afrikanische Länder: unter 1 kg
 
 1987: 41.2 at current prices, 2% less in real terms, or 0.34% of GNP
 (Source: OECD Development Assistance Committee)</source>
-        <translation>Öffentliche Entwicklungshilfe der OECD-Länder (Milliarden US$, Wechselkurse und Preise von 1986):
-1986: 36,7 oder 0,35% des BSP der Geberländer
+        <translation>Öffentliche Entwicklungshilfe der OECD-Länder (Milliarden US-Dollar, Wechselkurse und Preise von 1986):
+1986: 36,7 oder 0,35 % des BSP der Geberländer
 
-1987: 41,2 zu laufenden Preisen, real 2% weniger, oder 0,34% des BSP
+1987: 41,2 zu laufenden Preisen, real 2 % weniger, oder 0,34 % des BSP
 (Quelle: OECD Development Assistance Committee)</translation>
     </message>
     <message>
@@ -584,10 +587,10 @@ Zwanzig afrikanische Länder: unter 1 kg
 
 A minus means that more money flowed out of the developing countries than into them.
 (Source: World Bank, World Debt Tables 1988-89)</source>
-        <translation>Netto-Finanztransfers in Entwicklungsländer (Milliarden US$):
+        <translation>Netto-Finanztransfers in Entwicklungsländer (Milliarden US-Dollar):
 1982: +18,2
-1987: -38,1
-1988: -43 (vorläufig)
+1987: −38,1
+1988: −43 (vorläufig)
 
 Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie hineinfloss.
 (Quelle: Weltbank, World Debt Tables 1988-89)</translation>
@@ -612,11 +615,11 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <name>HighScores</name>
     <message>
         <source>Level %2d - %5d</source>
-        <translation>Level %2d - %5d</translation>
+        <translation>Level %2d – %5d</translation>
     </message>
     <message>
         <source>Level %2d - Not completed</source>
-        <translation>Level %2d - nicht gelöst</translation>
+        <translation>Level %2d – nicht geschafft</translation>
     </message>
     <message>
         <source>Level %2d - %5d, %lu pushes</source>
@@ -677,7 +680,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <name>LevelSharing</name>
     <message>
         <source>Cannot play the pasted text: %s.</source>
-        <translation>Aus der Zwischenablage ist nichts zu spielen: %s.</translation>
+        <translation>Die Zwischenablage lässt sich nicht spielen: %s.</translation>
     </message>
     <message>
         <source>Scrubbix level %lu</source>
@@ -712,7 +715,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>Restore P~osition	F10</source>
-        <translation>Stellung zu~rückholen	F10</translation>
+        <translation>Stellung wieder~herstellen	F10</translation>
     </message>
     <message>
         <source>~High Scores...</source>
@@ -740,7 +743,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>~Size</source>
-        <translation>~Größe</translation>
+        <translation>~Feldgröße</translation>
     </message>
     <message>
         <source>VGA  (18x18)</source>
@@ -844,7 +847,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>~Resume Position</source>
-        <translation>Stellung ~fortsetzen</translation>
+        <translation>Stellung fo~rtsetzen</translation>
     </message>
     <message>
         <source>Fit to ~Window</source>
@@ -883,55 +886,55 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <name>Messages</name>
     <message>
         <source>Initialization failed.</source>
-        <translation>Initialisierung fehlgeschlagen.</translation>
+        <translation>Die Initialisierung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Failed to create main window.</source>
-        <translation>Hauptfenster nicht erstellt.</translation>
+        <translation>Das Hauptfenster konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Cannot open input file.</source>
-        <translation>Eingabedatei nicht zu öffnen.</translation>
+        <translation>Die Eingabedatei kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Failed to load help manager.</source>
-        <translation>Hilfe konnte nicht geladen werden.</translation>
+        <translation>Die Hilfe konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Failed to load string.</source>
-        <translation>Text konnte nicht geladen werden.</translation>
+        <translation>Ein Text konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Failed to display help panel.</source>
-        <translation>Hilfeseite nicht anzuzeigen.</translation>
+        <translation>Die Hilfeseite kann nicht angezeigt werden.</translation>
     </message>
     <message>
         <source>Cannot load Exit List processor.</source>
-        <translation>Beendeliste nicht zu laden.</translation>
+        <translation>Die Routinen für das Beenden des Spiels können nicht geladen werden.</translation>
     </message>
     <message>
         <source>Data file SCRUBBIX.DAT not found!</source>
-        <translation>Datendatei SCRUBBIX.DAT fehlt!</translation>
+        <translation>Die Datendatei SCRUBBIX.DAT wurde nicht gefunden!</translation>
     </message>
     <message>
         <source>Cannot open or create score file.</source>
-        <translation>Bestwertdatei nicht zu öffnen.</translation>
+        <translation>Die Bestwertdatei kann weder geöffnet noch angelegt werden.</translation>
     </message>
     <message>
         <source>Cannot store the new best score:</source>
-        <translation>Neuer Bestwert nicht gespeichert:</translation>
+        <translation>Der neue Bestwert kann nicht gespeichert werden:</translation>
     </message>
     <message>
         <source>Level file records are kept for this run only:</source>
-        <translation>Die Levelrekorde werden nur für diesen Lauf behalten:</translation>
+        <translation>Die Bestwerte der Level aus Dateien werden nur bis zum Beenden des Spiels behalten:</translation>
     </message>
     <message>
         <source>The settings are kept for this run only:</source>
-        <translation>Die Einstellungen werden nur für diesen Lauf behalten:</translation>
+        <translation>Die Einstellungen werden nur bis zum Beenden des Spiels behalten:</translation>
     </message>
     <message>
         <source>Cannot save the settings:</source>
-        <translation>Einstellungen nicht zu speichern:</translation>
+        <translation>Die Einstellungen können nicht gespeichert werden:</translation>
     </message>
     <message>
         <source>Cannot keep the moves of the new best:</source>
@@ -983,7 +986,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <name>RecordFile</name>
     <message>
         <source>the record file cannot be opened</source>
-        <translation>die Rekorddatei ist nicht zu öffnen</translation>
+        <translation>die Rekorddatei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>the record file is not a regular file</source>
@@ -995,11 +998,11 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>the record file cannot be read</source>
-        <translation>die Rekorddatei ist nicht zu lesen</translation>
+        <translation>die Rekorddatei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the record file cannot be written</source>
-        <translation>die Rekorddatei ist nicht zu schreiben</translation>
+        <translation>die Rekorddatei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>the record file write was interrupted</source>
@@ -1007,19 +1010,19 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>the record file cannot be replaced</source>
-        <translation>die Rekorddatei ist nicht zu ersetzen</translation>
+        <translation>die Rekorddatei kann nicht ersetzt werden</translation>
     </message>
     <message>
         <source>the record file&apos;s folder cannot be made</source>
-        <translation>der Ordner der Rekorddatei ist nicht anzulegen</translation>
+        <translation>der Ordner der Rekorddatei kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>the record file is in use by another run of the game</source>
-        <translation>die Rekorddatei wird von einem anderen Lauf des Spiels benutzt</translation>
+        <translation>die Rekorddatei wird gerade von einem anderen laufenden Spiel benutzt</translation>
     </message>
     <message>
         <source>the record file cannot be locked</source>
-        <translation>die Rekorddatei ist nicht zu sperren</translation>
+        <translation>die Rekorddatei kann nicht gesperrt werden</translation>
     </message>
 </context>
 <context>
@@ -1033,7 +1036,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <name>ShellHost</name>
     <message>
         <source>$HOME and $XDG_DATA_HOME name no folder of the user</source>
-        <translation>$HOME und $XDG_DATA_HOME nennen keinen Ordner des Benutzers</translation>
+        <translation>$HOME und $XDG_DATA_HOME verweisen auf keinen Ordner des Benutzers</translation>
     </message>
 </context>
 <context>
@@ -1048,7 +1051,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation>&amp;Zurückholen</translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Take Snapshot...</source>
@@ -1134,7 +1137,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <name>SolverHelp</name>
     <message>
         <source>Solver</source>
-        <translation>Löser</translation>
+        <translation>Lösungssuche</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1142,14 +1145,14 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>Searching: %L1 positions so far</source>
-        <translation>Suche läuft: bisher %L1 Stellungen</translation>
+        <translation>Die Suche läuft: %L1 Stellungen sind bisher geprüft.</translation>
     </message>
 </context>
 <context>
     <name>SolverNotes</name>
     <message>
         <source>The watch could not tell within its limit whether this can still be won.</source>
-        <translation>Die Überwachung konnte in ihrer Grenze nicht klären, ob diese Stellung noch lösbar ist.</translation>
+        <translation>Die Überwachung konnte innerhalb ihrer Grenzen nicht klären, ob diese Stellung noch lösbar ist.</translation>
     </message>
     <message>
         <source>This position can no longer be won. Ctrl+U goes back to the last winnable position.</source>
@@ -1157,27 +1160,27 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>This board is too large for the solver.</source>
-        <translation>Dieses Spielfeld ist zu groß für den Löser.</translation>
+        <translation>Dieses Spielfeld ist zu groß für die Lösungssuche.</translation>
     </message>
     <message>
         <source>No solution: this position can no longer be won. Ctrl+U goes back to the last winnable position.</source>
-        <translation>Keine Lösung: Diese Stellung ist nicht mehr lösbar. Strg+U geht zurück zur letzten lösbaren Stellung.</translation>
+        <translation>Es gibt keine Lösung: Diese Stellung ist nicht mehr lösbar. Strg+U geht zurück zur letzten lösbaren Stellung.</translation>
     </message>
     <message>
         <source>No solution found within the search&apos;s limits.</source>
-        <translation>In den Grenzen der Suche keine Lösung gefunden.</translation>
+        <translation>Innerhalb der Grenzen der Suche wurde keine Lösung gefunden.</translation>
     </message>
     <message>
         <source>This solution is not proven shortest.</source>
-        <translation>Diese Lösung ist nicht als kürzeste bewiesen.</translation>
+        <translation>Diese Lösung ist nicht sicher die kürzeste.</translation>
     </message>
     <message>
         <source>Hint: push the marked piece as the arrow shows; ask again to make it.</source>
-        <translation>Tipp: Schieb das markierte Stück in Pfeilrichtung; frag noch einmal, dann geschieht es.</translation>
+        <translation>Tipp: Schieb das markierte Müllstück in Pfeilrichtung; fragst du noch einmal, schiebt das Spiel es für dich.</translation>
     </message>
     <message>
         <source>Hint (not proven shortest): push the marked piece; ask again to make it.</source>
-        <translation>Tipp (nicht als kürzester bewiesen): Schieb das markierte Stück; frag noch einmal, dann geschieht es.</translation>
+        <translation>Tipp (nicht sicher die kürzeste Lösung): Schieb das markierte Müllstück; fragst du noch einmal, schiebt das Spiel es für dich.</translation>
     </message>
 </context>
 <context>
@@ -1234,7 +1237,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <name>Verdicts</name>
     <message>
         <source>First time to complete this level!</source>
-        <translation>Dieses Level zum ersten Mal geschafft!</translation>
+        <translation>Du hast dieses Level zum ersten Mal geschafft!</translation>
     </message>
     <message>
         <source>New Best Score!</source>
@@ -1242,15 +1245,18 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>You tied your previous best score!</source>
-        <translation>Du hast deinen Bestwert eingestellt!</translation>
+        <translation>Du hast deinen Bestwert genau erreicht!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Sorry, previous best was %lu moves less!</source>
-        <translation>Schade, der Bestwert lag %lu Züge darunter!</translation>
+        <translation>
+            <numerusform>Schade, dein Bestwert lag %lu Zug darunter!</numerusform>
+            <numerusform>Schade, dein Bestwert lag %lu Züge darunter!</numerusform>
+        </translation>
     </message>
     <message>
         <source>Solved with help: no new best is stored.</source>
-        <translation>Mit Hilfe gelöst: kein neuer Bestwert gespeichert.</translation>
+        <translation>Mit Hilfe gelöst: Es wird kein neuer Bestwert gespeichert.</translation>
     </message>
     <message>
         <source>It is written at the next new best or when the game ends.</source>

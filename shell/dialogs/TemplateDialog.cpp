@@ -16,6 +16,9 @@
 
 namespace {
 
+// Room beside a button's text for its frame and focus mark.
+constexpr int kButtonTextMargin = 12;
+
 Qt::Alignment alignmentOf(std::uint32_t style) {
     Qt::Alignment a;
     if (style & CS_RIGHT) a |= Qt::AlignRight;
@@ -133,7 +136,18 @@ void TemplateDialog::createControl(const ControlTemplate& c, int dialogCy) {
     widget->setProperty("controlId", c.id);
     widget->setObjectName(QStringLiteral("control%1").arg(c.id));
     widget->setGeometry(units_.controlRect(dialogCy, c.x, c.y, c.cx, c.cy));
+    if (c.kind == ControlKind::pushButton) widenForText(*widget);
     controls_.emplace(c.id, widget);
+}
+
+void TemplateDialog::widenForText(QWidget& button) const {
+    // A translation may be longer than the English the template was laid out for: the button
+    // grows evenly on both sides, within the dialog.
+    const QPushButton& push = static_cast<const QPushButton&>(button);
+    const int needed = push.fontMetrics().horizontalAdvance(QString(push.text()).remove(u'&')) + kButtonTextMargin;
+    if (needed <= button.width()) return;
+    const int left = std::max(0, button.x() - (needed - button.width() + 1) / 2);
+    button.setGeometry(left, button.y(), std::min(needed, width() - left), button.height());
 }
 
 QWidget* TemplateDialog::control(int id) const {

@@ -52,6 +52,7 @@ public:
 
 private:
     void createControl(const ControlTemplate& control, int dialogCy);
+    void widenForText(QWidget& button) const;
     void nameForAssistiveTechnology(const DialogTemplate& dialogTemplate);
     void send(const DialogEvent& event);
 

@@ -6,7 +6,11 @@
 #include <QLibraryInfo>
 
 LanguageSetup::LanguageSetup(const std::string& code, const std::vector<std::filesystem::path>& order) {
-    if (code == "en") return;
+    if (code != "en") install(code, order);
+    QLocale::setDefault(localeOf(code_));
+}
+
+void LanguageSetup::install(const std::string& code, const std::vector<std::filesystem::path>& order) {
     const auto path = findDataFile(order, translationFileName(code));
     if (!path || !game_.load(QString::fromStdString(path->string()))) return;
     code_ = code;
@@ -18,10 +22,19 @@ LanguageSetup::LanguageSetup(const std::string& code, const std::vector<std::fil
 }
 
 LanguageSetup::~LanguageSetup() {
+    QLocale::setDefault(previousLocale_);
     if (code_ == "en") return;
     setTranslator(nullptr);
     QCoreApplication::removeTranslator(&qt_);
     QCoreApplication::removeTranslator(&game_);
+}
+
+QLocale localeOf(std::string_view code) {
+    // The desktop's own when it speaks that language, so that its country's ways stay.
+    const QLocale desktop = QLocale::system();
+    const QString asked = QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
+    if (QLocale::languageToCode(desktop.language()) == asked) return desktop;
+    return QLocale(asked);
 }
 
 std::string translationFileName(std::string_view code) { return "scrubbix_" + std::string(code) + ".qm"; }

@@ -2,6 +2,7 @@
 
 #include "shell/lang/QtTextTranslator.h"
 
+#include <QLocale>
 #include <QTranslator>
 
 #include <filesystem>
@@ -11,7 +12,8 @@
 
 // The run's language put in place before the first text is shown: the game's translation, found
 // along the data search order, and Qt's own for its standard dialogs and buttons. English needs
-// neither and installs nothing, so every text stays the tables' own.
+// neither and installs nothing, so every text stays the tables' own. Numbers, sizes and dates
+// follow the language in effect (QLocale's default) until the setup ends.
 class LanguageSetup {
 public:
     LanguageSetup(const std::string& code, const std::vector<std::filesystem::path>& order);
@@ -23,11 +25,18 @@ public:
     const std::string& code() const { return code_; }
 
 private:
+    void install(const std::string& code, const std::vector<std::filesystem::path>& order);
+
+    QLocale previousLocale_;
     std::string code_ = "en";
     QTranslator game_;
     QTranslator qt_;
     QtTextTranslator text_;
 };
+
+// How numbers, sizes and dates are written in the language `code`: the desktop's locale when it
+// is of that language, else the language's own.
+QLocale localeOf(std::string_view code);
 
 // "scrubbix_de.qm".
 std::string translationFileName(std::string_view code);

@@ -1,5 +1,7 @@
 #include "shell/textlevel/OpenLevelDialog.h"
 
+#include "shell/textlevel/FileDetailsInLanguage.h"
+
 #include "shell/help/HelpKeyFilter.h"
 #include "shell/help/HelpManager.h"
 
@@ -57,6 +59,7 @@ FileDialogResult runOpenLevelDialog(QWidget* owner, const FileDialogSetup& setup
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setLabelText(QFileDialog::Accept, QString::fromStdString(setup.okText));
     dialog.setProperty(kHelpPanelProperty, setup.helpPanel);
+    dialog.setProxyModel(new FileDetailsInLanguage(&dialog));
 
     // The initial name is a pattern; Qt matches it without regard to case, so "*.SBX" also offers
     // level.sbx. Collections in the format players share come first, beside the text levels.

@@ -75,7 +75,7 @@ TEST(XmlCollection, ReadsAndRefusals) {
         {"a claim past the board's limit", document(level("Id=\"x\" Width=\"99999999999999\" Height=\"3\"", rows)),
          "level 1 claims more columns than the board's limit of 32767", ""},
         {"a bad level among good ones", document(level("Id=\"bad\" Width=\"5\" Height=\"3\"", "<L>#####</L><L>#$.#</L>") + kRoom),
-         "", "has no player"},
+         "", "has no figure"},
         {"not well-formed", "<r><LevelCollection></r>", "it is not well-formed XML (line 1: mismatched tag)", ""},
         {"plain text", "#####\n#@$.#\n#####\n", "it is not well-formed XML (line 1: not well-formed (invalid token))", ""},
         {"an entity declared inside", "<!DOCTYPE r [<!ENTITY w \"#####\">]><r><LevelCollection>" +

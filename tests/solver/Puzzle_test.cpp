@@ -99,7 +99,7 @@ TEST(Puzzle, APlainCollectionIsReadLevelByLevel) {
     // A level that cannot be played beside one that can: refused with its reason, not solved.
     const char* gap = "#####\n#$ .#\n#####\n\n#####\n#@$.#\n#####\n";
     EXPECT_FALSE(parsePuzzleText(gap, TextFormat::plain, &error, 1));
-    EXPECT_EQ(error, "level 1 has no player");
+    EXPECT_EQ(error, "level 1 has no figure");
     EXPECT_EQ(drawn(parsePuzzleText(gap, TextFormat::plain, nullptr, 2)), "XXXXX\nXMTCX\nXXXXX\n");
 }
 

@@ -77,6 +77,41 @@ TEST(Localised, AFormatWhoseTranslationAsksForOtherArgumentsStaysEnglish) {
     EXPECT_EQ(localisedFormat("Status", "Level %d"), "Level %d");
 }
 
+// A translator with one and other forms by count, and digits grouped by dots.
+class CountingTranslator : public Translator {
+public:
+    std::string translate(std::string_view, std::string_view english) const override { return std::string(english); }
+    std::string translateCounted(std::string_view, std::string_view english, long count) const override {
+        if (english == "%lu more") return count == 1 ? "%lu weiteres" : "%lu weitere";
+        if (english == "%lu left") return "%s übrig";
+        return std::string(english);
+    }
+    std::string number(long long n) const override { return n >= 1000 ? "1.234" : std::to_string(n); }
+};
+
+TEST(Localised, ACountPicksItsFormAndANumberIsWrittenTheLanguagesWay) {
+    const CountingTranslator german;
+    const TranslatorInPlace inPlace(german);
+    const struct {
+        const char* english;
+        long count;
+        const char* shown;
+    } cases[] = {
+        {"%lu more", 1, "1 weiteres"},
+        {"%lu more", 2, "2 weitere"},
+        {"%lu more", 0, "0 weitere"},
+        {"%lu left", 3, "3 left"},  // a form that asks for other arguments stays English
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatted(localisedFormat("Ctx", c.english, nullptr, c.count), static_cast<unsigned long>(c.count)),
+                  c.shown)
+            << c.english << " " << c.count;
+    EXPECT_EQ(localisedNumber(1234), "1.234");
+    setTranslator(nullptr);
+    EXPECT_EQ(localisedNumber(1234), "1234");
+    EXPECT_EQ(localisedFormat("Ctx", "%lu more", nullptr, 1), "%lu more");
+}
+
 TEST(Localised, AnEnglishTextTheBufferCutsStaysTheCutEnglish) {
     const TableTranslator german(std::map<std::string, std::string>{
         {"Messages|Initialization failed.", "Initialisierung fehlgeschlagen."}});

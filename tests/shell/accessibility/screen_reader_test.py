@@ -22,9 +22,10 @@ TEXTS = {
            'start': 'Level 1: figure at row 2, column 3; 0 of 1 pieces on cans; moves 0',
            'moved': 'Level 1: figure at row 2, column 4; 0 of 1 pieces on cans; moves 1'},
     'de': {'board': 'Spielfeld', 'menus': ['Spiel', 'Optionen', 'Hilfe'], 'dialog': 'Geschafft!',
-           'buttons': ['Weiter', 'Level neu starten'], 'box': 'Datendatei SCRUBBIX.DAT fehlt!',
-           'start': 'Level 1: Figur in Zeile 2, Spalte 3; 0 von 1 Teilen auf Tonnen; Züge 0',
-           'moved': 'Level 1: Figur in Zeile 2, Spalte 4; 0 von 1 Teilen auf Tonnen; Züge 1'},
+           'buttons': ['Nächstes Level', 'Level neu starten'],
+           'box': 'Die Datendatei SCRUBBIX.DAT wurde nicht gefunden!',
+           'start': 'Level 1: Figur in Zeile 2, Spalte 3; Müllstücke auf Tonnen: 0 von 1; Züge: 0',
+           'moved': 'Level 1: Figur in Zeile 2, Spalte 4; Müllstücke auf Tonnen: 0 von 1; Züge: 1'},
 }[LANGUAGE]
 LEVELS = '; Two Steps\nXXXXXXX\nX M TCX\nXXXXXXX\n\n; Second\nXXXXXX\nXM TCX\nXXXXXX\n'
 failures = []

@@ -462,6 +462,18 @@ TEST_F(Help, TheHelpWindowFollowsLinksBackAndForward) {
     EXPECT_EQ(w->currentPanel(), kIndex);
 }
 
+TEST_F(Help, TabReachesALinkAndEnterFollowsIt) {
+    // What the help on using help promises to a player without a mouse.
+    setUp();
+    help.showGeneralHelp();
+    QTextBrowser* browser = help.window()->browser();
+    browser->setFocus();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    EXPECT_EQ(browser->textCursor().charFormat().anchorHref(), "panel:2230");
+    QTest::keyClick(browser, Qt::Key_Return);
+    EXPECT_EQ(shown(), 2230);
+}
+
 TEST_F(Help, DestroyingHelpClosesTheWindowAndFreesF1) {
     setUp();
     help.showGeneralHelp();

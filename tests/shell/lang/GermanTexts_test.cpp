@@ -22,6 +22,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
+#include <QLocale>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -52,6 +53,14 @@ void expectNothingCut(TemplateDialog& dialog, const char* name) {
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
         const QString text = QString(button->text()).remove('&');
         EXPECT_LE(button->fontMetrics().horizontalAdvance(text) + 4, button->width()) << name << ": " << text.toStdString();
+    }
+    // A button widened for its words takes no room of another.
+    const QList<QAbstractButton*> buttons = dialog.findChildren<QAbstractButton*>();
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        EXPECT_TRUE(dialog.rect().contains(buttons[i]->geometry())) << name << ": " << buttons[i]->text().toStdString();
+        for (qsizetype j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(buttons[i]->geometry().intersects(buttons[j]->geometry()))
+                << name << ": " << buttons[i]->text().toStdString() << " / " << buttons[j]->text().toStdString();
     }
     for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
         EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 16, group->width()) << name;
@@ -102,27 +111,56 @@ TEST_F(GermanTexts, MenusStatusAndMessagesAreGerman) {
     session.moves = 17;
     setMovesStatus(session);
     EXPECT_STREQ(session.statusText.data(), "Level 3, Züge=17");
-    EXPECT_EQ(loadMessage(MSG_NO_DATA_FILE, 50), "Datendatei SCRUBBIX.DAT fehlt!");
+    EXPECT_EQ(loadMessage(MSG_NO_DATA_FILE, 50), "Die Datendatei SCRUBBIX.DAT wurde nicht gefunden!");
     EXPECT_EQ(loadString(STR_HELP_TITLE, 40), "Scrubbix-Hilfe");
     EXPECT_EQ(collectionRefusal("/levels/a.xsb", parseCollection("").reason),
-              "Leveldatei a.xsb nicht zu öffnen: sie enthält kein Level.");
+              "Die Leveldatei a.xsb kann nicht geöffnet werden: sie enthält kein Level.");
     // A level that cannot be played stays in the list with its reason; the file is refused only
     // when none can be played, with the reasons of the first few.
     const CollectionRead mixed = parseCollection("#####\n#@$.#\n#####\n\n#####\n# $.#\n#####\n");
     ASSERT_TRUE(mixed.collection);
     EXPECT_EQ(mixed.collection->levels[1].reason, "hat keine Figur");
     EXPECT_EQ(collectionRefusal("b.sok", parseCollection("#####\n# $.#\n#####\n").reason),
-              "Leveldatei b.sok nicht zu öffnen: Level 1 hat keine Figur.");
+              "Die Leveldatei b.sok kann nicht geöffnet werden: Level 1 hat keine Figur.");
     EXPECT_EQ(collectionRefusal("c.sok", parseCollection("#####\n# $.#\n#####\n\n######\n#@$$.#\n######\n\n"
                                                          "#####\n#@x.#\n#####\n\n#####\n#@*.#\n#####\n")
                                              .reason),
-              "Leveldatei c.sok nicht zu öffnen: keines ihrer 4 Level ist spielbar: Level 1 hat keine Figur; "
-              "Level 2 hat mehr Teile (2) als Tonnen (1); Level 3 hat 'x', das kein Feld zeichnet, in Zeile 2 bei "
-              "Zeichen 3; und 1 weitere.");
+              "Die Leveldatei c.sok kann nicht geöffnet werden: keines ihrer 4 Level ist spielbar: Level 1 hat "
+              "keine Figur; Level 2 hat mehr Müllstücke (2) als Tonnen (1); Level 3 hat das Zeichen 'x', das für "
+              "kein Feld steht, in Zeile 2 an Stelle 3; dazu 1 weiteres Level.");
     EXPECT_EQ(collectionRefusal("d.slc", parseXmlCollection("<x><LevelCollection><Level Width=\"0\"><L>#@$.#</L>"
                                                             "</Level></LevelCollection></x>")
                                              .reason),
-              "Leveldatei d.slc nicht zu öffnen: Level 1 hat als Width keine ganze Zahl über 0.");
+              "Die Leveldatei d.slc kann nicht geöffnet werden: Level 1 hat als Width keine ganze Zahl über 0.");
+}
+
+TEST_F(GermanTexts, CountsTakeTheirPluralAndNumbersTheGermanWay) {
+    const auto verdict = [](unsigned long more) {
+        return formatted(localisedFormat("Verdicts", "Sorry, previous best was %lu moves less!", nullptr,
+                                         static_cast<long>(more)),
+                         more);
+    };
+    EXPECT_EQ(verdict(1), "Schade, dein Bestwert lag 1 Zug darunter!");
+    EXPECT_EQ(verdict(2), "Schade, dein Bestwert lag 2 Züge darunter!");
+    EXPECT_EQ(verdict(0), "Schade, dein Bestwert lag 0 Züge darunter!");
+    const std::string noFigure = "#####\n# $.#\n#####\n\n";
+    EXPECT_TRUE(collectionRefusal("e.sok", parseCollection(noFigure + noFigure + noFigure + noFigure + noFigure).reason)
+                    .ends_with("; dazu 2 weitere Level."));
+    // Whatever the desktop's language: the chosen one groups the digits ("1.100.760" in Germany,
+    // "1 100 760" in Austria, never the English "1,100,760").
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(localisedNumber(1'100'760), localeOf("de").toString(1'100'760).toStdString());
+    EXPECT_EQ(QLocale().toString(1'100'760), localeOf("de").toString(1'100'760));
+    EXPECT_NE(localisedNumber(1'100'760), "1,100,760");
+    EXPECT_EQ(QLocale().formattedDataSize(805), "805 Bytes");
+}
+
+TEST(EnglishTexts, CountsAndNumbersStayPlainWithoutALanguage) {
+    const LanguageSetup english{"en", kGameFolder};
+    EXPECT_EQ(formatted(localisedFormat("Verdicts", "Sorry, previous best was %lu moves less!", nullptr, 3), 3ul),
+              "Sorry, previous best was 3 moves less!");
+    EXPECT_EQ(localisedNumber(1'100'760), "1100760");
+    EXPECT_EQ(QLocale().language(), QLocale::English);
 }
 
 TEST_F(GermanTexts, PastedTextIsRefusedAndABuiltInLevelCopiedInGerman) {
@@ -139,9 +177,9 @@ TEST_F(GermanTexts, PastedTextIsRefusedAndABuiltInLevelCopiedInGerman) {
     pasteLevel(session, host, textHost, "Schau dir dieses Level an!");
     pasteLevel(session, host, textHost, "#####\n#@$$.#\n#####\n");
     EXPECT_EQ(textHost.texts,
-              std::vector<std::string>({"Aus der Zwischenablage ist nichts zu spielen: sie enthält kein Level.",
-                                        "Aus der Zwischenablage ist nichts zu spielen: Level 1 hat mehr Teile (2) "
-                                        "als Tonnen (1)."}));
+              std::vector<std::string>({"Die Zwischenablage lässt sich nicht spielen: sie enthält kein Level.",
+                                        "Die Zwischenablage lässt sich nicht spielen: Level 1 hat mehr "
+                                        "Müllstücke (2) als Tonnen (1)."}));
 }
 
 TEST_F(GermanTexts, EveryDialogIsGermanAndCutsNothing) {
@@ -164,7 +202,7 @@ TEST_F(GermanTexts, EveryDialogIsGermanAndCutsNothing) {
              runLevelCompleteDialog(nullptr, session, helped);
          }},
         {"select-level", "Level wählen", [&] { runSelectLevelDialog(nullptr, session); }},
-        {"custom-size", "Eigene Bildgröße", [&] { runCustomSizeDialog(nullptr, session.settings); }},
+        {"custom-size", "Eigene Feldgröße", [&] { runCustomSizeDialog(nullptr, session.settings); }},
         {"background-color", "Hintergrundfarbe wählen",
          [&] {
              std::uint16_t color = 0;

@@ -63,3 +63,28 @@ TEST(LanguageChoice, TranslatedFilesTakeTheLanguageBeforeTheirEnding) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LanguageChoice, NumbersFollowTheChosenLanguageAndTheDesktopsCountryWhenItSpeaksIt) {
+    for (const char* code : {"de", "en"}) {
+        const QLocale locale = localeOf(code);
+        EXPECT_EQ(QLocale::languageToCode(locale.language()), QString::fromLatin1(code));
+        if (QLocale::languageToCode(QLocale::system().language()) == QString::fromLatin1(code)) {
+            EXPECT_EQ(locale, QLocale::system()) << code;
+        }
+    }
+    // On a desktop of another language, German as in Germany.
+    if (QLocale::system().language() != QLocale::German) {
+        EXPECT_EQ(localeOf("de").toString(1'100'760), "1.100.760");
+    }
+    // The setup puts the language's locale in place for its run only.
+    const QLocale before;
+    {
+        const LanguageSetup english{"en", {}};
+        EXPECT_EQ(QLocale().language(), QLocale::English);
+    }
+    EXPECT_EQ(QLocale(), before);
+}
+
+}  // namespace

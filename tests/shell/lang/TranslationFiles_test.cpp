@@ -43,6 +43,12 @@ TEST_P(TranslationFile, TranslatesEveryTextTheProgramShows) {
         EXPECT_TRUE(it->second.finished) << "unfinished: " << shown(key);
         EXPECT_FALSE(it->second.translation.isEmpty()) << "empty: " << shown(key);
         EXPECT_EQ(keptMarks(it->second.translation), keptMarks(key.second)) << shown(key);
+        // A text given a count offers a form for each count the language tells apart.
+        EXPECT_EQ(it->second.forms.isEmpty(), !message.numerus) << shown(key);
+        for (const QString& form : it->second.forms) {
+            EXPECT_FALSE(form.isEmpty()) << "empty form: " << shown(key);
+            EXPECT_EQ(keptMarks(form), keptMarks(key.second)) << shown(key);
+        }
     }
 }
 

@@ -4,13 +4,16 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 #include <map>
 #include <utility>
 
 struct TsMessage {
-    QString translation;
+    QString translation;  // the first of the forms when it has several
+    QStringList forms;    // a numerus message's forms by count ("1 Zug", "2 Züge"); else none
+    bool numerus = false;  // given a count, whether translated yet or not
     bool finished = true;  // no type="unfinished", "vanished" or "obsolete"
 };
 
@@ -32,6 +35,7 @@ inline TsFile readTsFile(const QString& path) {
     QXmlStreamReader xml(&file);
     QString context, source;
     TsMessage message;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) {
@@ -39,11 +43,18 @@ inline TsFile readTsFile(const QString& path) {
             continue;
         }
         if (xml.name() == u"name") context = xml.readElementText();
-        else if (xml.name() == u"message") message = {}, source.clear();
+        else if (xml.name() == u"message") {
+            message = {}, source.clear();
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+            message.numerus = numerus;
+        }
         else if (xml.name() == u"source") source = xml.readElementText();
         else if (xml.name() == u"translation") {
             message.finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
-            message.translation = xml.readElementText();
+            if (!numerus) message.translation = xml.readElementText();
+        } else if (xml.name() == u"numerusform") {
+            message.forms << xml.readElementText();
+            message.translation = message.forms.first();
         }
     }
     ts.read = !xml.hasError();

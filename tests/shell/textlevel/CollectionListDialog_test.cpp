@@ -127,13 +127,13 @@ TEST_F(CollectionList, LevelsThatCannotBePlayedAreGreyedWithTheirReasons) {
         {"the list opens on the first level that can be played",
          [](QDialog&, QTreeView& list) {
              EXPECT_EQ(list.currentIndex().row(), 1);
-             EXPECT_EQ(row(list, 0), (std::vector<std::string>{"1", "No figure (cannot be played: it has no player)",
+             EXPECT_EQ(row(list, 0), (std::vector<std::string>{"1", "No figure (cannot be played: it has no figure)",
                                                                "5 x 3", "0"}));
-             EXPECT_EQ(row(list, 2)[1], "(cannot be played: it has 2 players)");
+             EXPECT_EQ(row(list, 2)[1], "(cannot be played: it has 2 figures)");
              EXPECT_FALSE(list.model()->flags(list.model()->index(0, 1)) & Qt::ItemIsEnabled);
              EXPECT_TRUE(list.model()->flags(list.model()->index(1, 1)) & Qt::ItemIsEnabled);
              EXPECT_EQ(list.model()->index(2, 1).data(Qt::ToolTipRole).toString().toStdString(),
-                       "Cannot be played: it has 2 players");
+                       "Cannot be played: it has 2 figures");
              QTest::keyClick(&list, Qt::Key_Return);
          },
          1},
