@@ -44,9 +44,12 @@ bool makeMoves(GameSession& session, GameHost& host, const std::string& notation
     return true;
 }
 
+// A hint taken on the way still counts: quitting is no way round it.
 ResumeOutcome withMoves(GameSession& session, GameHost& host, const ResumePoint& point) {
     if (point.moves.empty()) return ResumeOutcome::withMoves;
-    return makeMoves(session, host, point.moves) ? ResumeOutcome::withMoves : ResumeOutcome::levelOnly;
+    if (!makeMoves(session, host, point.moves)) return ResumeOutcome::levelOnly;
+    session.helped = point.helped;
+    return ResumeOutcome::withMoves;
 }
 
 // The level the point names: its index when the content there is still the same, else wherever
@@ -112,6 +115,7 @@ std::optional<ResumePoint> resumePointOf(const GameSession& session) {
     if (!key) return std::nullopt;
     point.key = *key;
     point.moves = movesFromStart(session, *key);
+    point.helped = session.helped && !point.moves.empty();
     return point;
 }
 
