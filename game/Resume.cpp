@@ -81,6 +81,42 @@ ResumeOutcome resumeCollection(GameSession& session, GameHost& host, LevelCollec
     return found ? withMoves(session, host, point) : ResumeOutcome::levelOnly;
 }
 
+ResumeOutcome resumeFrom(GameSession& session, GameHost& host, TextLevelHost& textHost, const ResumePoint& point) {
+    switch (point.from) {
+    case From::builtIn:
+        if (!session.settings.resumeBuiltIn || point.level != session.level || !session.board.present() ||
+            session.played.source != LevelSource::builtIn)
+            return ResumeOutcome::none;
+        if (startKey(session) != point.key) return ResumeOutcome::levelOnly;
+        return withMoves(session, host, point);
+    case From::textFile: {
+        if (!whyNotReadable(point.path).empty()) return ResumeOutcome::none;
+        if (!loadTextLevelFile(session, host, textHost, point.path) || session.played.source != LevelSource::textFile)
+            return ResumeOutcome::none;
+        if (session.played.recordKey != point.key) return ResumeOutcome::levelOnly;
+        return withMoves(session, host, point);
+    }
+    case From::collection: {
+        CollectionRead read = readCollectionFile(point.path);
+        if (!read.collection) return ResumeOutcome::none;
+        return resumeCollection(session, host, std::move(*read.collection),
+                                std::filesystem::path(point.path).filename().string(),
+                                LevelOrigin{.source = LevelSource::collection, .path = point.path, .pastedText = nullptr},
+                                point);
+    }
+    case From::pasted: {
+        const std::string_view text = point.pastedText;
+        CollectionRead read = looksLikeXml(text) ? parseXmlCollection(text) : parseCollection(text);
+        if (!read.collection) return ResumeOutcome::none;
+        return resumeCollection(session, host, std::move(*read.collection), std::string(kPastedName),
+                                LevelOrigin{.source = LevelSource::collection, .path = {},
+                                            .pastedText = std::make_shared<const std::string>(point.pastedText)},
+                                point);
+    }
+    }
+    return ResumeOutcome::none;
+}
+
 }  // namespace
 
 std::optional<ResumePoint> resumePointOf(const GameSession& session) {
@@ -120,37 +156,9 @@ std::optional<ResumePoint> resumePointOf(const GameSession& session) {
 }
 
 ResumeOutcome resumePlay(GameSession& session, GameHost& host, TextLevelHost& textHost, const ResumePoint& point) {
-    switch (point.from) {
-    case From::builtIn:
-        if (!session.settings.resumeBuiltIn || point.level != session.level || !session.board.present() ||
-            session.played.source != LevelSource::builtIn)
-            return ResumeOutcome::none;
-        if (startKey(session) != point.key) return ResumeOutcome::levelOnly;
-        return withMoves(session, host, point);
-    case From::textFile: {
-        if (!whyNotReadable(point.path).empty()) return ResumeOutcome::none;
-        if (!loadTextLevelFile(session, host, textHost, point.path) || session.played.source != LevelSource::textFile)
-            return ResumeOutcome::none;
-        if (session.played.recordKey != point.key) return ResumeOutcome::levelOnly;
-        return withMoves(session, host, point);
-    }
-    case From::collection: {
-        CollectionRead read = readCollectionFile(point.path);
-        if (!read.collection) return ResumeOutcome::none;
-        return resumeCollection(session, host, std::move(*read.collection),
-                                std::filesystem::path(point.path).filename().string(),
-                                LevelOrigin{.source = LevelSource::collection, .path = point.path, .pastedText = nullptr},
-                                point);
-    }
-    case From::pasted: {
-        const std::string_view text = point.pastedText;
-        CollectionRead read = looksLikeXml(text) ? parseXmlCollection(text) : parseCollection(text);
-        if (!read.collection) return ResumeOutcome::none;
-        return resumeCollection(session, host, std::move(*read.collection), std::string(kPastedName),
-                                LevelOrigin{.source = LevelSource::collection, .path = {},
-                                            .pastedText = std::make_shared<const std::string>(point.pastedText)},
-                                point);
-    }
-    }
-    return ResumeOutcome::none;
+    const ResumeOutcome outcome = resumeFrom(session, host, textHost, point);
+    // The open dialog goes on in the folder of the file that came back, as if just chosen.
+    if (outcome != ResumeOutcome::none && !point.path.empty())
+        session.openFolder = std::filesystem::path(point.path).parent_path().string();
+    return outcome;
 }

@@ -78,6 +78,7 @@ TEST(Resume, ACollectionComesBackAtItsLevelWithTheMovesAsUndoableHistory) {
     EXPECT_EQ(resumePlay(next.session, next.host, next.textHost, *point), ResumeOutcome::withMoves);
     EXPECT_EQ(next.where(), "three.xsb 2 moves 2 undo 2");
     EXPECT_EQ(next.session.playerCol, 3);
+    EXPECT_EQ(next.session.openFolder, dir.path().string()) << "the open dialog starts beside it";
     onUndo(next.session, next.host);
     onUndo(next.session, next.host);
     EXPECT_EQ(next.where(), "three.xsb 2 moves 0 undo 0");
