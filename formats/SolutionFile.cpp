@@ -1,6 +1,7 @@
 #include "formats/SolutionFile.h"
 
 #include "core/rules/MoveNotation.h"
+#include "core/text/Localised.h"
 #include "files/FileLock.h"
 #include "files/PrivateFolders.h"
 #include "files/WholeFile.h"
@@ -19,6 +20,30 @@ constexpr std::string_view kHeading =
     "# Scrubbix kept solutions: [level/]content key, the moves of the best completion.\n";
 constexpr std::string_view kWhat = "the solution file";
 constexpr std::uint16_t kLastBuiltIn = 50;
+
+// The reasons the whole-file reader and writer give for this file, before the system's own text.
+constexpr const char* kFileReasons[] = {
+    translatable("SolutionFile", "the solution file cannot be opened"),
+    translatable("SolutionFile", "the solution file is not a regular file"),
+    translatable("SolutionFile", "the solution file is larger than 16 MB"),
+    translatable("SolutionFile", "the solution file cannot be read"),
+    translatable("SolutionFile", "the solution file cannot be written"),
+    translatable("SolutionFile", "the solution file cannot be replaced"),
+    translatable("SolutionFile", "the solution file write was interrupted"),
+};
+
+// `reason` in the player's language: its own words translated, the system's text after them as it is.
+void localiseReason(std::string* reason) {
+    if (reason == nullptr) return;
+    const std::size_t colon = reason->find(": ");
+    const std::string head = reason->substr(0, colon);
+    for (const char* english : kFileReasons) {
+        if (head == english) {
+            *reason = localised("SolutionFile", english) + (colon == std::string::npos ? "" : reason->substr(colon));
+            return;
+        }
+    }
+}
 
 bool isMoveLetter(char c) {
     switch (c) {
@@ -120,11 +145,11 @@ void SolutionFile::remember(SolutionKey key, const std::string& letters) {
 
 SolutionFile::Solutions SolutionFile::all() {
     reload(nullptr);
-    Solutions out;
+    Solutions all;
     for (const auto& [key, kept] : solutions_) {
-        if (!kept.moves.empty()) out.emplace_hint(out.end(), key, kept.moves);
+        if (!kept.moves.empty()) all.emplace(key, kept.moves);
     }
-    return out;
+    return all;
 }
 
 bool SolutionFile::keep(SolutionKey key, std::string_view moves, std::string* error) {
@@ -160,9 +185,11 @@ bool SolutionFile::update(Add add, std::string* error) {
     if (!lock || lock->error() != 0) {
         add();
         pending_ = true;
-        if (error) *error = !lock ? "the solution file's folder cannot be made"
-                                  : lock->error() == EWOULDBLOCK ? "the solution file is in use by another run of the game"
-                                                                 : "the solution file cannot be locked";
+        if (error) {
+            *error = !lock                           ? localised("SolutionFile", "the solution file's folder cannot be made")
+                     : lock->error() == EWOULDBLOCK ? localised("SolutionFile", "the solution file is in use by another run of the game")
+                                                    : localised("SolutionFile", "the solution file cannot be locked");
+        }
         return false;
     }
     // Read first: a file that is there but unreadable must not be replaced by what memory holds.
@@ -202,14 +229,19 @@ bool SolutionFile::write(std::string* error) {
         text += solutions_[key].moves;
         text += '\n';
     }
-    return replaceWholeFile(path_, text, kWhat, error, interruptAfterBytes);
+    if (replaceWholeFile(path_, text, kWhat, error, interruptAfterBytes)) return true;
+    localiseReason(error);
+    return false;
 }
 
 bool SolutionFile::reload(std::string* error) {
     if (path_.empty()) return true;
     const WholeFileRead read = readWholeFile(path_, kMaxBytes, kWhat);
     if (read.outcome == WholeFileRead::Outcome::failed) {
-        if (error) *error = read.reason;
+        if (error) {
+            *error = read.reason;
+            localiseReason(error);
+        }
         return false;
     }
     // The file's order tells which were kept longest ago; those only memory holds (a keep that

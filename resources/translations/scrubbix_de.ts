@@ -1052,6 +1052,49 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
 </context>
 <context>
+    <name>SolutionFile</name>
+    <message>
+        <source>the solution file cannot be opened</source>
+        <translation>die Lösungsdatei ist nicht zu öffnen</translation>
+    </message>
+    <message>
+        <source>the solution file is not a regular file</source>
+        <translation>die Lösungsdatei ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the solution file is larger than 16 MB</source>
+        <translation>die Lösungsdatei ist größer als 16 MB</translation>
+    </message>
+    <message>
+        <source>the solution file cannot be read</source>
+        <translation>die Lösungsdatei ist nicht zu lesen</translation>
+    </message>
+    <message>
+        <source>the solution file cannot be written</source>
+        <translation>die Lösungsdatei ist nicht zu schreiben</translation>
+    </message>
+    <message>
+        <source>the solution file cannot be replaced</source>
+        <translation>die Lösungsdatei ist nicht zu ersetzen</translation>
+    </message>
+    <message>
+        <source>the solution file write was interrupted</source>
+        <translation>das Schreiben der Lösungsdatei wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>the solution file&apos;s folder cannot be made</source>
+        <translation>der Ordner der Lösungsdatei ist nicht anzulegen</translation>
+    </message>
+    <message>
+        <source>the solution file is in use by another run of the game</source>
+        <translation>die Lösungsdatei wird von einem anderen Lauf des Spiels benutzt</translation>
+    </message>
+    <message>
+        <source>the solution file cannot be locked</source>
+        <translation>die Lösungsdatei ist nicht zu sperren</translation>
+    </message>
+</context>
+<context>
     <name>SolverHelp</name>
     <message>
         <source>Solver</source>

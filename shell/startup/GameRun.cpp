@@ -120,8 +120,9 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
     }
     // Told once, at the start: every best of the run would say the same.
     if (score.readOnly) {
+        const std::string why = scoreLocationProblem(score);
         messages.showMessageWithReason(MessageOwner::desktop, MSG_SCORES_FOR_THIS_RUN,
-                                       score.path.string() + "\n" + scoreLocationProblem(score), true);
+                                       score.tried == score.path ? why : score.path.string() + "\n" + why, true);
     }
 
     // A tune that does not load stays silent; nothing else depends on it.
@@ -250,12 +251,12 @@ int runGame(RunServices& services) {
         QTimer::singleShot(0, &window, [&commands, id] { dispatchCommand(commands, id); });
     }
     QCoreApplication::exec();
-    session.workAside = nullptr;  // what is left to store at the end is stored in place
     // Before the level data file closes: a built-in level's key is read from it.
     if (!services.folders.user.empty()) {
         std::string ignored;  // a lost resume costs the player a level's moves, not a box at every quit
         writeResumeFile(services.folders.user / kResumeFileName, resumePointOf(session), &ignored);
     }
+    session.workAside = nullptr;  // what is left to store at the end is stored in place
 
     help.destroyHelp();
     messages.setWindows(nullptr, nullptr);
