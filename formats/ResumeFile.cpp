@@ -53,7 +53,7 @@ std::string hexKey(std::uint64_t key) {
 
 std::optional<ResumePoint> parseResumePoint(std::string_view text) {
     ResumePoint point;
-    enum Seen : unsigned { from = 1, path = 2, level = 4, key = 8, moves = 16, pasted = 32 };
+    enum Seen : unsigned { from = 1, path = 2, level = 4, key = 8, moves = 16, pasted = 32, helped = 64 };
     unsigned seen = 0;
     auto once = [&seen](Seen item) {
         if (seen & item) return false;
@@ -92,6 +92,9 @@ std::optional<ResumePoint> parseResumePoint(std::string_view text) {
         } else if (name == "moves") {
             if (!once(moves) || !isMoveLetters(value)) return std::nullopt;
             point.moves = std::string(value);
+        } else if (name == "helped") {
+            if (!once(helped) || blank != std::string_view::npos) return std::nullopt;
+            point.helped = true;
         } else if (name == "text") {
             std::size_t bytes = 0;
             if (!once(pasted) || !parseNumber(value, bytes) || bytes != text.size()) return std::nullopt;
@@ -118,6 +121,7 @@ std::string formatResumePoint(const ResumePoint& point) {
     text.append("level ").append(std::to_string(point.level)).append("\n");
     text.append("key ").append(hexKey(point.key)).append("\n");
     text.append("moves ").append(point.moves).append("\n");
+    if (point.helped) text.append("helped\n");
     if (point.from == ResumePoint::From::pasted)
         text.append("text ").append(std::to_string(point.pastedText.size())).append("\n").append(point.pastedText);
     return text;

@@ -15,6 +15,7 @@
 //     level N            (the 0-based level: of the built-in set, or of the collection)
 //     key KEY            (the content key of that level as loaded, 16 lower-case hex digits)
 //     moves MOVES        (the moves made since, in the common notation; may be empty)
+//     helped             (only when a hint was taken or a solution shown on the way: no best then)
 //     text BYTES         (pasted only: the pasted text follows, exactly BYTES bytes, to the end)
 // Anything else, a missing item or a second copy of one refuses the whole file: a resume that is
 // not understood is not tried in part.
@@ -25,6 +26,7 @@ struct ResumePoint {
     std::uint32_t level = 0;
     std::uint64_t key = 0;
     std::string moves;
+    bool helped = false;
     std::string pastedText;
 
     bool operator==(const ResumePoint&) const = default;

@@ -44,9 +44,12 @@ bool makeMoves(GameSession& session, GameHost& host, const std::string& notation
     return true;
 }
 
+// A hint taken on the way still counts: quitting is no way round it.
 ResumeOutcome withMoves(GameSession& session, GameHost& host, const ResumePoint& point) {
     if (point.moves.empty()) return ResumeOutcome::withMoves;
-    return makeMoves(session, host, point.moves) ? ResumeOutcome::withMoves : ResumeOutcome::levelOnly;
+    if (!makeMoves(session, host, point.moves)) return ResumeOutcome::levelOnly;
+    session.helped = point.helped;
+    return ResumeOutcome::withMoves;
 }
 
 // The level the point names: its index when the content there is still the same, else wherever
@@ -76,6 +79,42 @@ ResumeOutcome resumeCollection(GameSession& session, GameHost& host, LevelCollec
     if (session.played.collection.get() != opened) return ResumeOutcome::none;
     session.opened = std::move(origin);
     return found ? withMoves(session, host, point) : ResumeOutcome::levelOnly;
+}
+
+ResumeOutcome resumeFrom(GameSession& session, GameHost& host, TextLevelHost& textHost, const ResumePoint& point) {
+    switch (point.from) {
+    case From::builtIn:
+        if (!session.settings.resumeBuiltIn || point.level != session.level || !session.board.present() ||
+            session.played.source != LevelSource::builtIn)
+            return ResumeOutcome::none;
+        if (startKey(session) != point.key) return ResumeOutcome::levelOnly;
+        return withMoves(session, host, point);
+    case From::textFile: {
+        if (!whyNotReadable(point.path).empty()) return ResumeOutcome::none;
+        if (!loadTextLevelFile(session, host, textHost, point.path) || session.played.source != LevelSource::textFile)
+            return ResumeOutcome::none;
+        if (session.played.recordKey != point.key) return ResumeOutcome::levelOnly;
+        return withMoves(session, host, point);
+    }
+    case From::collection: {
+        CollectionRead read = readCollectionFile(point.path);
+        if (!read.collection) return ResumeOutcome::none;
+        return resumeCollection(session, host, std::move(*read.collection),
+                                std::filesystem::path(point.path).filename().string(),
+                                LevelOrigin{.source = LevelSource::collection, .path = point.path, .pastedText = nullptr},
+                                point);
+    }
+    case From::pasted: {
+        const std::string_view text = point.pastedText;
+        CollectionRead read = looksLikeXml(text) ? parseXmlCollection(text) : parseCollection(text);
+        if (!read.collection) return ResumeOutcome::none;
+        return resumeCollection(session, host, std::move(*read.collection), std::string(kPastedName),
+                                LevelOrigin{.source = LevelSource::collection, .path = {},
+                                            .pastedText = std::make_shared<const std::string>(point.pastedText)},
+                                point);
+    }
+    }
+    return ResumeOutcome::none;
 }
 
 }  // namespace
@@ -112,41 +151,14 @@ std::optional<ResumePoint> resumePointOf(const GameSession& session) {
     if (!key) return std::nullopt;
     point.key = *key;
     point.moves = movesFromStart(session, *key);
+    point.helped = session.helped && !point.moves.empty();
     return point;
 }
 
 ResumeOutcome resumePlay(GameSession& session, GameHost& host, TextLevelHost& textHost, const ResumePoint& point) {
-    switch (point.from) {
-    case From::builtIn:
-        if (!session.settings.resumeBuiltIn || point.level != session.level || !session.board.present() ||
-            session.played.source != LevelSource::builtIn)
-            return ResumeOutcome::none;
-        if (startKey(session) != point.key) return ResumeOutcome::levelOnly;
-        return withMoves(session, host, point);
-    case From::textFile: {
-        if (!whyNotReadable(point.path).empty()) return ResumeOutcome::none;
-        if (!loadTextLevelFile(session, host, textHost, point.path) || session.played.source != LevelSource::textFile)
-            return ResumeOutcome::none;
-        if (session.played.recordKey != point.key) return ResumeOutcome::levelOnly;
-        return withMoves(session, host, point);
-    }
-    case From::collection: {
-        CollectionRead read = readCollectionFile(point.path);
-        if (!read.collection) return ResumeOutcome::none;
-        return resumeCollection(session, host, std::move(*read.collection),
-                                std::filesystem::path(point.path).filename().string(),
-                                LevelOrigin{.source = LevelSource::collection, .path = point.path, .pastedText = nullptr},
-                                point);
-    }
-    case From::pasted: {
-        const std::string_view text = point.pastedText;
-        CollectionRead read = looksLikeXml(text) ? parseXmlCollection(text) : parseCollection(text);
-        if (!read.collection) return ResumeOutcome::none;
-        return resumeCollection(session, host, std::move(*read.collection), std::string(kPastedName),
-                                LevelOrigin{.source = LevelSource::collection, .path = {},
-                                            .pastedText = std::make_shared<const std::string>(point.pastedText)},
-                                point);
-    }
-    }
-    return ResumeOutcome::none;
+    const ResumeOutcome outcome = resumeFrom(session, host, textHost, point);
+    // The open dialog goes on in the folder of the file that came back, as if just chosen.
+    if (outcome != ResumeOutcome::none && !point.path.empty())
+        session.openFolder = std::filesystem::path(point.path).parent_path().string();
+    return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include "game/GameSession.h"
 #include "game/Snapshots.h"
+#include "game/WorkAside.h"
 #include "shell/browser/LevelPicturePainter.h"
 #include "shell/help/HelpKeyFilter.h"
 #include "shell/lang/QtTextTranslator.h"
@@ -89,7 +90,7 @@ private:
 
     void refill(int row) {
         shown_.clear();
-        if (const auto key = snapshotLevelKey(session_)) shown_ = session_.snapshots.of(*key);
+        if (const auto key = snapshotLevelKey(session_)) runAside(session_.workAside, [&] { shown_ = session_.snapshots.of(*key); });
         std::reverse(shown_.begin(), shown_.end());  // newest first
         list_->clear();
         for (const Snapshot& s : shown_)
@@ -107,6 +108,14 @@ private:
         take_->setEnabled(session_.board.present());
     }
 
+    // A change may wait for another game's lock and syncs the disk: it runs aside while the
+    // window keeps painting.
+    bool store(const std::function<bool()>& change) {
+        bool done = false;
+        runAside(session_.workAside, [&] { done = change(); });
+        return done;
+    }
+
     void refused(const std::string& reason) {
         QMessageBox::warning(&dialog_, dialog_.windowTitle(),
                              shownText("Snapshots", "The snapshots cannot be kept: %1.").arg(QString::fromStdString(reason)));
@@ -122,7 +131,7 @@ private:
         auto snapshot = snapshotInPlay(session_, name.toStdString(), nowMs_());
         if (!snapshot) return;
         std::string error;
-        if (!session_.snapshots.add(std::move(*snapshot), &error)) refused(error);
+        if (!store([&] { return session_.snapshots.add(std::move(*snapshot), &error); })) refused(error);
         refill(0);
     }
 
@@ -144,7 +153,7 @@ private:
         if (!ok) return;
         std::string error;
         const int row = list_->currentRow();
-        if (!session_.snapshots.rename(s->level, s->taken, name.toStdString(), &error)) refused(error);
+        if (!store([&] { return session_.snapshots.rename(s->level, s->taken, name.toStdString(), &error); })) refused(error);
         refill(row);
     }
 
@@ -153,7 +162,7 @@ private:
         if (!s) return;
         std::string error;
         const int row = list_->currentRow();
-        if (!session_.snapshots.remove(s->level, s->taken, &error)) refused(error);
+        if (!store([&] { return session_.snapshots.remove(s->level, s->taken, &error); })) refused(error);
         refill(row);
     }
 

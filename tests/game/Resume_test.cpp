@@ -78,6 +78,7 @@ TEST(Resume, ACollectionComesBackAtItsLevelWithTheMovesAsUndoableHistory) {
     EXPECT_EQ(resumePlay(next.session, next.host, next.textHost, *point), ResumeOutcome::withMoves);
     EXPECT_EQ(next.where(), "three.xsb 2 moves 2 undo 2");
     EXPECT_EQ(next.session.playerCol, 3);
+    EXPECT_EQ(next.session.openFolder, dir.path().string()) << "the open dialog starts beside it";
     onUndo(next.session, next.host);
     onUndo(next.session, next.host);
     EXPECT_EQ(next.where(), "three.xsb 2 moves 0 undo 0");
@@ -203,6 +204,25 @@ TEST(Resume, BuiltInLevelsGoOnOnlyWhenTheOptionSaysSo) {
     }
 }
 
+TEST(Resume, HelpTakenOnTheWayStillCountsAfterTheRestart) {
+    TempDir dir;
+    const std::string path = dir.write("three.xsb", collection({kNear, kMiddle, kFar}));
+    std::optional<ResumePoint> point;
+    {
+        GameRun first;
+        first.textHost.pick = [](const LevelCollection&) { return std::optional<std::size_t>(0); };
+        openLevelFile(first.session, first.host, first.textHost, path);
+        first.right(1);
+        first.session.helped = true;  // a hint was taken
+        point = first.quit();
+    }
+    ASSERT_TRUE(point);
+    EXPECT_TRUE(point->helped);
+    GameRun next;
+    EXPECT_EQ(resumePlay(next.session, next.host, next.textHost, *point), ResumeOutcome::withMoves);
+    EXPECT_TRUE(next.session.helped);
+}
+
 TEST(Resume, ARestoredPositionResumesTheLevelAtItsStart) {
     GameRun run;
     run.right(1);
@@ -219,7 +239,7 @@ TEST(ResumeFile, ReadsBackWhatItWritesAndRefusesWhatItDidNotWrite) {
     const auto path = dir.path() / kResumeFileName;
     const std::vector<ResumePoint> points = {
         {.from = ResumePoint::From::builtIn, .path = {}, .level = 49, .key = 0xffffffffffffffffull, .moves = "", .pastedText = {}},
-        {.from = ResumePoint::From::collection, .path = "/a b/ü.xsb", .level = 9999, .key = 1, .moves = "udlrUDLR", .pastedText = {}},
+        {.from = ResumePoint::From::collection, .path = "/a b/ü.xsb", .level = 9999, .key = 1, .moves = "udlrUDLR", .helped = true, .pastedText = {}},
         {.from = ResumePoint::From::pasted, .path = {}, .level = 0, .key = 2, .moves = "r", .pastedText = "#@$.#\nkey 1\n\n"},
     };
     for (const ResumePoint& point : points) {
@@ -246,6 +266,7 @@ TEST(ResumeFile, ReadsBackWhatItWritesAndRefusesWhatItDidNotWrite) {
         {"unknown source", "from elsewhere\nlevel 1\nkey 0000000000000000\n"},
         {"pasted text of the wrong size", "from pasted\nlevel 0\nkey 0000000000000000\ntext 5\nabc"},
         {"pasted without text", "from pasted\nlevel 0\nkey 0000000000000000\n"},
+        {"helped with a value", "from builtIn\nlevel 1\nkey 0000000000000000\nhelped 0\n"},
     };
     for (const auto& [name, text] : bad) EXPECT_FALSE(parseResumePoint(text)) << name;
     EXPECT_EQ(formatResumePoint({.from = ResumePoint::From::textFile, .path = "a\nb", .level = 0, .key = 0, .moves = {}, .pastedText = {}}), "");

@@ -180,7 +180,7 @@ TEST(OptionCommands, ResumePositionMakesTheBuiltInLevelGoOnWithItsMovesAtTheNext
         QTest::keyClick(&w, Qt::Key_Right);
         w.close();
     };
-    f.run(playOneMove);  // the option off: the next start is the specified one
+    f.run(playOneMove);  // the option off: the next start is the usual one
     QString title;
     f.run([&title](MainWindow& w) {
         title = w.windowTitle();
