@@ -4,6 +4,7 @@
 #include "shell/view/BoardAccessible.h"
 #include "shell/view/ColorTable.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -31,6 +32,9 @@ void BoardView::announceState() {
     const bool resized = rows != announcedRows_ || columns != announcedColumns_;
     announcedRows_ = rows;
     announcedColumns_ = columns;
+    // While no assistive technology listens a move sends nothing; the description is made only
+    // when one asks for it.
+    if (!resized && !QAccessible::isActive()) return;
     announceBoard(this, resized);
 }
 
@@ -98,6 +102,8 @@ void BoardView::paintBoard(const QRect& update) {
         for (int col = lowCol; col <= highCol; ++col) {
             ++squaresDrawn_;
             const QRect square = squareRect(r, col);
+            // Visited, but wholly clipped away: drawing it would change nothing on the screen.
+            if (!square.intersects(update)) continue;
             // The tile sits one pixel right of and above the square's lower-left corner, so the
             // square's left column and bottom row stay colour 0: the grid.
             const QPoint tileAt(square.left() + 1, square.bottom() - tileSize);
