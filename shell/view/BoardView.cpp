@@ -8,9 +8,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -69,6 +71,7 @@ void BoardView::invalidateSquare(std::int16_t row, std::int16_t col) { update(sq
 void BoardView::paintEvent(QPaintEvent* event) {
     ++paints_;
     paintBoard(event->rect());
+    if (afterPaint_) QTimer::singleShot(0, this, std::exchange(afterPaint_, nullptr));
 }
 
 void BoardView::paintBoard(const QRect& update) {

@@ -18,6 +18,9 @@ public:
 
     // What a paint does when it finds no board (loads the level in play); called under boardLock.
     void setLevelLoader(std::function<void()> loader) { loadLevel_ = std::move(loader); }
+    // Runs `work` once, from the event loop soon after the next paint: start-up leaves there
+    // what the first picture does not need.
+    void afterNextPaint(std::function<void()> work) { afterPaint_ = std::move(work); }
 
     // Sets both pitches to `tileSize` + 1. The prepared tiles stay while the size does.
     void setTileGeometry(std::int16_t tileSize);
@@ -59,6 +62,7 @@ private:
 
     GameSession& session_;
     std::function<void()> loadLevel_;
+    std::function<void()> afterPaint_;
     int cellWidth_ = 0;   // pixels; 0 before the first fit
     int cellHeight_ = 0;  // pixels; 0 before the first fit
     TileCache tiles_;
