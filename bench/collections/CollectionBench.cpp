@@ -1,6 +1,7 @@
 // Opening a collection of 1,000 levels of 20 x 20 squares: reading it alone, and reading it and
 // showing its list until the list has painted; the memory the levels take against the file.
 #include "formats/CollectionFile.h"
+#include "formats/XmlCollection.h"
 #include "shell/textlevel/CollectionListDialog.h"
 
 #include <QApplication>
@@ -111,6 +112,26 @@ void BM_ReadXmlCollection(benchmark::State& state) {
     state.counters["file_KB"] = static_cast<double>(std::filesystem::file_size(xmlFile().path)) / 1024;
 }
 BENCHMARK(BM_ReadXmlCollection)->Unit(benchmark::kMillisecond);
+
+// Files made to be slow: 1,000 levels whose stored solutions claim a million moves each and fail
+// (57 KB); one comment of 8 MB; 4 MB of unclosed elements. What each read takes.
+void BM_ReadAttack(benchmark::State& state) {
+    std::string text;
+    if (state.range(0) == 0) {
+        for (int i = 0; i < 1000; ++i) text += "#######\n#@ $ .#\n#######\nSolution:\n500000(rl)\n\n";
+    } else if (state.range(0) == 1) {
+        text = "<r><!--" + std::string(8 << 20, 'x') + "--><LevelCollection><Level><L>#####</L><L>#@$.#</L><L>#####</L></Level></LevelCollection></r>";
+    } else {
+        text = "<r><LevelCollection>";
+        while (text.size() < (4u << 20)) text += "<a>";
+    }
+    for (auto _ : state) {
+        const CollectionRead read = state.range(0) == 0 ? parseCollection(text) : parseXmlCollection(text);
+        benchmark::DoNotOptimize(read.reason.size());
+    }
+}
+BENCHMARK(BM_ReadAttack)->Arg(0)->Arg(1)->Arg(2)->ArgName("failing_solutions_comment_nesting")->Unit(benchmark::kMillisecond)->Iterations(1);
+
 
 // Counts the paints of the list's rows.
 class PaintWatch : public QObject {

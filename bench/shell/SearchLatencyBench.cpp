@@ -1,12 +1,15 @@
 // The window's event loop while a search runs at full speed on a worker, beside the same loop
 // idle: a 1 ms timer for two seconds, its lateness (the time beyond 1 ms between two of its
 // events) as the median, 99th percentile and worst, in milliseconds.
+#include "formats/CollectionFile.h"
 #include "shell/assists/ThreadSolverRuns.h"
+#include "shell/window/ThreadWorkAside.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -62,5 +65,48 @@ void BM_EventLoopLatency(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EventLoopLatency)->Arg(0)->Arg(1)->Arg(2)->ArgName("searching")->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+namespace {
+
+// The window's event loop while a collection of 100,000 levels is read: on the UI thread (0) or
+// aside (1); the longest gap between two events of a 1 ms timer, in milliseconds.
+void BM_EventLoopDuringCollectionRead(benchmark::State& state) {
+    std::string text;
+    for (int k = 0; k < 100'000; ++k)
+        text += "Title: Room " + std::to_string(k) + "\n#######\n#@ $ .#\n# $ . #\n#######\n\n";
+    for (auto _ : state) {
+        QWidget window;
+        ThreadWorkAside aside(&window);
+        QElapsedTimer clock;
+        qint64 last = 0, worst = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            if (last != 0) worst = std::max(worst, now - last);
+            last = now;
+        });
+        clock.start();
+        tick.start();
+        QEventLoop settle;
+        QTimer::singleShot(20, &settle, &QEventLoop::quit);
+        settle.exec();
+        CollectionRead read;
+        ReadProgress progress;
+        const qint64 before = clock.nsecsElapsed();
+        if (state.range(0) == 0) read = parseCollection(text, &progress);
+        else aside.waitWithProgress("Reading", progress, [&] { read = parseCollection(text, &progress); });
+        const qint64 took = clock.nsecsElapsed() - before;
+        QTimer::singleShot(20, &settle, &QEventLoop::quit);
+        settle.exec();
+        state.counters["read_ms"] = static_cast<double>(took) / 1e6;
+        state.counters["worst_gap_ms"] = static_cast<double>(worst) / 1e6;
+        state.counters["levels"] = read.collection ? static_cast<double>(read.collection->levels.size()) : 0;
+    }
+}
+BENCHMARK(BM_EventLoopDuringCollectionRead)->Arg(0)->Arg(1)->ArgName("aside")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

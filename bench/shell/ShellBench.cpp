@@ -20,7 +20,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QTranslator>
+
+#include "shell/window/MenuTable.h"
+
+#include <map>
 
 #include <benchmark/benchmark.h>
 
@@ -235,6 +243,12 @@ void BM_ProcessGameToFirstCompletePaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessGameToFirstCompletePaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The yardstick of the game's start: a window with the game's menus, texts through a translator.
+void BM_ProcessMenusWindowToFirstPaint(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(runChild(state, "--child-menus", "."));
+}
+BENCHMARK(BM_ProcessMenusWindowToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 void BM_ProcessBareWindowToFirstPaint(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(runChild(state, "--child-bare", "."));
 }
@@ -251,6 +265,29 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 int runChildMode(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (std::strcmp(argv[1], "--child-menus") == 0) {
+        QTranslator translator;
+        if (translator.load(QStringLiteral(SCRUBBIX_GAME_DIR "/scrubbix_de.qm"))) QCoreApplication::installTranslator(&translator);
+        QMainWindow window;
+        std::map<std::uint16_t, QMenu*> menus;
+        for (const MenuEntry& e : mainMenu()) {
+            const QString text = QCoreApplication::translate("MenuEntry", e.text);
+            QMenu* parent = e.parent != 0 ? menus.at(e.parent) : nullptr;
+            if (e.kind == MenuKind::pullDown || e.kind == MenuKind::cascade) {
+                menus[e.id] = parent ? parent->addMenu(text) : window.menuBar()->addMenu(text);
+            } else if (e.kind == MenuKind::separator) {
+                parent->addSeparator();
+            } else {
+                parent->addAction(text);
+            }
+        }
+        auto* board = new BareWindow;
+        window.setCentralWidget(board);
+        window.setFixedSize(380, 352);
+        window.show();
+        waitUntil([&] { return board->painted; });
+        return 0;
+    }
     if (std::strcmp(argv[1], "--child-bare") == 0) {
         BareWindow window;
         window.setFixedSize(380, 352);

@@ -18,6 +18,12 @@ SolverHelp::SolverHelp(GameSession& session, GameHost& host, MainWindow& window,
     noteLabel_->setWordWrap(true);
     noteLabel_->hide();
     connect(&runs_, &ThreadSolverRuns::laneChanged, this, &SolverHelp::laneChanged);
+    positionCheck_.setSingleShot(true);
+    positionCheck_.setInterval(0);
+    connect(&positionCheck_, &QTimer::timeout, this, [this] {
+        hint_.positionChanged();
+        watch_.positionChanged();
+    });
     progressTimer_.setInterval(100);
     connect(&progressTimer_, &QTimer::timeout, this, &SolverHelp::updateProgress);
 }
@@ -38,14 +44,9 @@ void SolverHelp::applyWatchSetting() {
 }
 
 void SolverHelp::positionMayHaveChanged() {
-    // Queued: a move calls this from inside itself, before its history is written.
-    if (checkPending_) return;
-    checkPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        checkPending_ = false;
-        hint_.positionChanged();
-        watch_.positionChanged();
-    });
+    // Queued: a move calls this from inside itself, before its history is written. One timer for
+    // the run, so that a move allocates nothing for it.
+    if (!positionCheck_.isActive()) positionCheck_.start();
 }
 
 void SolverHelp::showNote(const char* text) {

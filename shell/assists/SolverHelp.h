@@ -69,5 +69,5 @@ private:
     QString noteText_;
     QPointer<QProgressDialog> progress_;
     QTimer progressTimer_;
-    bool checkPending_ = false;
+    QTimer positionCheck_;
 };

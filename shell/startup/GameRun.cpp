@@ -23,6 +23,7 @@
 #include "shell/assists/PlaybackStopper.h"
 #include "shell/assists/QtPlaybackClock.h"
 #include "shell/window/ShellHost.h"
+#include "shell/window/ProgramIcon.h"
 #include "shell/window/ThreadWorkAside.h"
 #include "shell/assists/SolverHelp.h"
 #include "shell/startup/StartFile.h"
@@ -40,10 +41,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -51,6 +54,7 @@ constexpr const char* kLevelDataFileName = "scrubbix.dat";
 constexpr std::size_t kClassNameBufferSize = 60;
 constexpr std::size_t kUntitledBufferSize = 50;
 constexpr std::size_t kHelpNameBufferSize = 20;
+constexpr int kStartAnywayMs = 1000;  // the rest of start-up, for a window not painted by then
 
 // The ordered clean-up at the end of every run, however it ends: the main window goes if it
 // still exists. (The application object and its connection belong to the caller.)
@@ -244,21 +248,31 @@ int runGame(RunServices& services) {
     for (QEvent::Type pending : {QEvent::PolishRequest, QEvent::LayoutRequest, QEvent::UpdateLater})
         QCoreApplication::sendPostedEvents(nullptr, pending);
 
-    const auto helpName = loadString(STR_HELP_LIBRARY, kHelpNameBufferSize).value_or("");
-    const std::vector<std::filesystem::path> order = searchOrder(services.gameDir, services.folders);
-    // The library in the run's language, else the English one.
-    auto helpPath = findDataFile(order, languageFileName(helpName, services.language));
-    if (!helpPath) helpPath = findDataFile(order, helpName);
-    // Without a library anywhere the help manager reports the name it looked for.
-    help.setupHelp(&window, helpPath ? helpPath->string() : (services.gameDir / helpName).string());
+    // What the first picture does not need comes after it: the icon, the help library, and then
+    // what the command line asked for, which may want help. A window that is not painted soon
+    // (started minimised) gets them all the same.
+    bool started = false;
+    const std::function<void()> finishStart = [&] {
+        if (std::exchange(started, true)) return;
+        window.setWindowIcon(programIcon());
+        const auto helpName = loadString(STR_HELP_LIBRARY, kHelpNameBufferSize).value_or("");
+        const std::vector<std::filesystem::path> order = searchOrder(services.gameDir, services.folders);
+        // The library in the run's language, else the English one.
+        auto helpPath = findDataFile(order, languageFileName(helpName, services.language));
+        if (!helpPath) helpPath = findDataFile(order, helpName);
+        // Without a library anywhere the help manager reports the name it looked for.
+        help.setupHelp(&window, helpPath ? helpPath->string() : (services.gameDir / helpName).string());
 
-    if (!services.startFile.empty()) {
-        QTimer::singleShot(0, &window,
-                           [&commands, &services] { openStartFile(commands, services.startFile, services.folders); });
-    }
-    for (std::uint16_t id : services.startCommands) {
-        QTimer::singleShot(0, &window, [&commands, id] { dispatchCommand(commands, id); });
-    }
+        if (!services.startFile.empty()) {
+            QTimer::singleShot(0, &window,
+                               [&commands, &services] { openStartFile(commands, services.startFile, services.folders); });
+        }
+        for (std::uint16_t id : services.startCommands) {
+            QTimer::singleShot(0, &window, [&commands, id] { dispatchCommand(commands, id); });
+        }
+    };
+    window.client()->afterNextPaint(finishStart);
+    QTimer::singleShot(kStartAnywayMs, &window, finishStart);
     QCoreApplication::exec();
     // Before the level data file closes: a built-in level's key is read from it.
     if (!services.folders.user.empty()) {

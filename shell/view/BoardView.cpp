@@ -4,12 +4,15 @@
 #include "shell/view/BoardAccessible.h"
 #include "shell/view/ColorTable.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -31,6 +34,9 @@ void BoardView::announceState() {
     const bool resized = rows != announcedRows_ || columns != announcedColumns_;
     announcedRows_ = rows;
     announcedColumns_ = columns;
+    // While no assistive technology listens a move sends nothing; the description is made only
+    // when one asks for it.
+    if (!resized && !QAccessible::isActive()) return;
     announceBoard(this, resized);
 }
 
@@ -84,6 +90,7 @@ void BoardView::invalidateSquare(std::int16_t row, std::int16_t col) { update(sq
 void BoardView::paintEvent(QPaintEvent* event) {
     ++paints_;
     paintBoard(event->rect());
+    if (afterPaint_) QTimer::singleShot(0, this, std::exchange(afterPaint_, nullptr));
 }
 
 void BoardView::paintBoard(const QRect& update) {
@@ -117,6 +124,8 @@ void BoardView::paintBoard(const QRect& update) {
         for (int col = lowCol; col <= highCol; ++col) {
             ++squaresDrawn_;
             const QRect square = squareRect(r, col);
+            // Visited, but wholly clipped away: drawing it would change nothing on the screen.
+            if (!square.intersects(update)) continue;
             // The tile sits one pixel right of and above the square's lower-left corner, so the
             // square's left column and bottom row stay colour 0: the grid.
             const QPoint tileAt(square.left() + 1, square.bottom() - tileSize);

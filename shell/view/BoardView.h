@@ -18,6 +18,9 @@ public:
 
     // What a paint does when it finds no board (loads the level in play); called under boardLock.
     void setLevelLoader(std::function<void()> loader) { loadLevel_ = std::move(loader); }
+    // Runs `work` once, from the event loop soon after the next paint: start-up leaves there
+    // what the first picture does not need.
+    void afterNextPaint(std::function<void()> work) { afterPaint_ = std::move(work); }
 
     // Sets the tile size drawn and both pitches to `tileSize` + 1 (the setting's size, or the size
     // fitted to the window). The prepared tiles stay while the size does.
@@ -70,6 +73,7 @@ private:
     std::function<void()> loadLevel_;
     bool centred_ = false;
     int tileSize_ = 0;
+    std::function<void()> afterPaint_;
     int cellWidth_ = 0;   // pixels; 0 before the first fit
     int cellHeight_ = 0;  // pixels; 0 before the first fit
     TileCache tiles_;

@@ -50,7 +50,6 @@ MainWindow::MainWindow(GameSession& session, QWidget* parent)
       scroller_(new QScrollArea(this)),
       view_(new BoardView(session)) {
     setProperty("windowId", 1);
-    setWindowIcon(programIcon());
     // A board larger than the screen scrolls inside a window that fits; the view grows with the
     // board, but only what the window shows is ever painted or held in memory.
     scroller_->setFrameShape(QFrame::NoFrame);

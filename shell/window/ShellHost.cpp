@@ -24,13 +24,22 @@ constexpr std::size_t kSeparatorBufferSize = 4;
 
 }  // namespace
 
-QString titleText(std::string_view status, const QString& untitled) {
-    QString title = QString::fromStdString(loadString(STR_PROGRAM_NAME, kNameBufferSize).value_or(""));
-    title += QString::fromStdString(loadString(STR_TITLE_SEPARATOR, kSeparatorBufferSize).value_or(""));
+namespace {
+
+QString titlePrefix() {
+    return QString::fromStdString(loadString(STR_PROGRAM_NAME, kNameBufferSize).value_or("")) +
+           QString::fromStdString(loadString(STR_TITLE_SEPARATOR, kSeparatorBufferSize).value_or(""));
+}
+
+QString joinedTitle(QString title, std::string_view status, const QString& untitled) {
     if (status.empty()) title += untitled;
     else title += QString::fromUtf8(status.data(), static_cast<qsizetype>(status.size()));
     return title;
 }
+
+}  // namespace
+
+QString titleText(std::string_view status, const QString& untitled) { return joinedTitle(titlePrefix(), status, untitled); }
 
 ShellHost::ShellHost(GameSession& session, MainWindow& window, Speaker& speaker, QtMessageSink& messages,
                      HelpManager& help, const std::string& untitledText)
@@ -39,10 +48,11 @@ ShellHost::ShellHost(GameSession& session, MainWindow& window, Speaker& speaker,
       speaker_(speaker),
       messages_(messages),
       help_(help),
-      untitled_(QString::fromStdString(untitledText)) {}
+      untitled_(QString::fromStdString(untitledText)),
+      titlePrefix_(titlePrefix()) {}
 
 void ShellHost::updateTitle() {
-    window_.setTitle(titleText(statusText(session_), untitled_));
+    window_.setTitle(joinedTitle(titlePrefix_, statusText(session_), untitled_));
     refreshStatusBar();
     window_.client()->announceState();
     if (positionListener_) positionListener_();

@@ -47,6 +47,7 @@ private:
     QtMessageSink& messages_;
     HelpManager& help_;
     QString untitled_;
+    QString titlePrefix_;  // the name and the separator: the run's language does not change
     std::function<void()> positionListener_;
 };
 

@@ -11,7 +11,7 @@
 class ThreadWorkAside : public WorkAside {
 public:
     // Work done within this is waited for as before: nothing of the window runs meanwhile.
-    static constexpr int kQuietMs = 15;
+    static constexpr int kQuietMs = 5;
     static constexpr int kBoxAfterMs = 300;
 
     explicit ThreadWorkAside(QWidget* window) : window_(window) {}
