@@ -10,7 +10,7 @@
 //            pulls that drag a piece far from the cans (use with --pulls)
 #include "solver/LevelRules.h"
 #include "solver/Solver.h"
-#include "tools/levelgen/RoomGenerator.h"
+#include "game/RoomGenerator.h"
 
 #include <algorithm>
 #include <cstdio>
