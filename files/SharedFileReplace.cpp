@@ -15,9 +15,10 @@ bool replaceSharedFile(const std::filesystem::path& path, std::string_view text,
         if (error) *error = std::string(what) + " is not a regular file";
         return false;
     }
-    // A rename would replace a read-only file all the same: its owner meant it to stay.
-    if (existed && ::access(path.c_str(), W_OK) != 0) {
-        if (error) *error = std::string(what) + " cannot be written: " + std::strerror(errno);
+    // A rename would replace a read-only file all the same: its owner meant it to stay, even
+    // for a user whom the system lets write anything.
+    if (existed && (::access(path.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0)) {
+        if (error) *error = std::string(what) + " cannot be written: " + std::strerror(EACCES);
         return false;
     }
     if (!replaceWholeFile(path, text, what, error)) return false;
