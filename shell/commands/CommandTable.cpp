@@ -10,6 +10,7 @@
 #include "shell/window/MainWindow.h"
 #include "shell/assists/SolverHelp.h"
 #include "shell/dialogs/Dialogs.h"
+#include "shell/editor/EditorMode.h"
 #include "shell/help/HelpManager.h"
 #include "shell/lang/LanguagePreference.h"
 #include "shell/lang/QtTextTranslator.h"
@@ -76,6 +77,8 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_SHOW_SOLUTION, .run = [](CommandContext& c) { if (c.solver) c.solver->showSolution(); }},
     {.id = CMD_UNDO_TO_WINNABLE, .run = [](CommandContext& c) { if (c.solver) c.solver->undoToWinnable(); }},
     {.id = CMD_SOLVABILITY_WATCH, .run = [](CommandContext& c) { if (c.solver) c.solver->toggleWatch(); }},
+    {.id = CMD_EDIT_LEVEL, .run = [](CommandContext& c) { if (c.editor) c.editor->editLevel(); }},
+    {.id = CMD_NEW_LEVEL, .run = [](CommandContext& c) { if (c.editor) c.editor->newLevel(); }},
 };
 
 }  // namespace

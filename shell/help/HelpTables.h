@@ -53,6 +53,8 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 4840, .panel = 2275},  // Show Solution
     {.itemId = 4890, .panel = 2280},  // Undo to Last Winnable Position
     {.itemId = 5200, .panel = 2280},  // Solvability Watch
+    {.itemId = 4930, .panel = 2290},  // Edit Level
+    {.itemId = 4940, .panel = 2290},  // New Level...
 };
 
 // Help subtable 3000, the product-information dialog.

@@ -21,6 +21,7 @@
 #include "shell/assists/QtPlaybackClock.h"
 #include "shell/window/ShellHost.h"
 #include "shell/assists/SolverHelp.h"
+#include "shell/editor/EditorMode.h"
 #include "shell/startup/StartFile.h"
 #include "shell/help/HelpManager.h"
 #include "shell/lang/LanguageSetup.h"
@@ -173,15 +174,20 @@ int runGame(RunServices& services) {
     // Its searches end, and their threads are joined, before the session and the window go.
     SolverHelp solver(session, host, window, playback);
     host.setPositionListener([&solver] { solver.positionMayHaveChanged(); });
+    const auto levelDataPath = findDataFile(searchOrder(services.gameDir, services.folders), kLevelDataFileName);
+    EditorMode editor(session, host, host, window, levelDataPath ? levelDataPath->string() : std::string());
     CommandContext commands{.session = session, .host = host, .textHost = host, .help = help, .window = window,
-                            .speaker = services.speaker, .playback = playback, .solver = &solver};
+                            .speaker = services.speaker, .playback = playback, .solver = &solver, .editor = &editor};
     // A walk's steps are commands like the keys'; any other command stops the walk first.
     MouseWalk walk(session, *window.client(), [&commands](std::uint16_t id) { dispatchCommand(commands, id); });
-    window.setCommandHandler([&commands, &walk, &playback, &solver](std::uint16_t id) {
+    window.setCommandHandler([&commands, &walk, &playback, &solver, &editor](std::uint16_t id) {
         walk.stop();
         playback.stop();
+        // While the editor shows, it takes the keys and the commands that are its own.
+        if (editor.command(id)) return;
         dispatchCommand(commands, id);
         solver.positionMayHaveChanged();
+        editor.afterCommand();
     });
     window.setHelpAvailability([&help] { return help.helpEnabled(); });
     window.setCommandAvailability([&session, &solver](std::uint16_t id) {

@@ -52,3 +52,6 @@ constexpr std::uint16_t CMD_HINT = 4830;
 constexpr std::uint16_t CMD_SHOW_SOLUTION = 4840;
 constexpr std::uint16_t CMD_UNDO_TO_WINNABLE = 4890;
 constexpr std::uint16_t CMD_SOLVABILITY_WATCH = 5200;
+// The level editor: the level in play opened for editing, or an empty room.
+constexpr std::uint16_t CMD_EDIT_LEVEL = 4930;
+constexpr std::uint16_t CMD_NEW_LEVEL = 4940;

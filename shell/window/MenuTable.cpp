@@ -35,6 +35,8 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
     {.parent = CMD_GAME_MENU, .id = CMD_PASTE_LEVEL, .text = "Paste Level\tCtrl+V", .kind = command},
     {.parent = CMD_GAME_MENU, .id = CMD_COPY_LEVEL, .text = "Copy Level as It Stands\tCtrl+C", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_EDIT_LEVEL, .text = "~Edit Level\tCtrl+E", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_NEW_LEVEL, .text = "Ne~w Level...\tCtrl+N", .kind = command},
     {.parent = 0, .id = CMD_OPTIONS_MENU, .text = "~Options", .kind = pullDown},
     {.parent = CMD_OPTIONS_MENU, .id = CMD_SIZE_MENU, .text = "~Size", .kind = cascade},
     {.parent = CMD_SIZE_MENU, .id = CMD_SIZE_VGA, .text = "VGA  (18x18)", .kind = command},
@@ -78,6 +80,8 @@ constexpr Accelerator kAccelerators[] = {
     {.key = Qt::Key_H, .command = CMD_HINT, .modifiers = Qt::ControlModifier},
     {.key = Qt::Key_L, .command = CMD_SHOW_SOLUTION, .modifiers = Qt::ControlModifier},
     {.key = Qt::Key_U, .command = CMD_UNDO_TO_WINNABLE, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_E, .command = CMD_EDIT_LEVEL, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_N, .command = CMD_NEW_LEVEL, .modifiers = Qt::ControlModifier},
 };
 
 }  // namespace

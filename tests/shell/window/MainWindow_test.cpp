@@ -214,6 +214,8 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         {"&Game/-", -1},
         {"&Game/Paste Level\tCtrl+V", 4870},
         {"&Game/Copy Level as It Stands\tCtrl+C", 4880},
+        {"&Game/&Edit Level\tCtrl+E", 4930},
+        {"&Game/Ne&w Level...\tCtrl+N", 4940},
         {"&Options", 5000},
         {"&Options/&Size", 3000},
         {"&Options/&Size/VGA  (18x18)", 3100},
