@@ -100,6 +100,7 @@ std::optional<SaveChoice> askSave(QWidget* owner, const std::string& folder, con
     form->addRow(shownText("EditorDialogs", "&Author:"), author);
     form->addRow(shownText("EditorDialogs", "C&omment:"), comment);
     form->addRow(shownText("EditorDialogs", "&Level number to replace:"), number);
+    name->setFocus();
     auto follow = [&] { number->setEnabled(kKinds[kind->currentIndex()].kind == SaveKind::replace && !kKinds[kind->currentIndex()].clipboard); };
     QObject::connect(kind, &QComboBox::currentIndexChanged, &dialog, follow);
     follow();

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -94,6 +95,13 @@ EditorPanel::EditorPanel(const Settings& settings, QWidget* parent)
     playback_.setInterval(kSolutionStepMs);
     connect(&playback_, &QTimer::timeout, this, &EditorPanel::stepSolution);
     setAccessibleName(shownText("EditorPanel", "Level editor"));
+    // Keys of the editor's own, none of them the game's.
+    for (auto [key, signal] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_S), &EditorPanel::saveAsked},
+                               std::pair{QKeySequence(Qt::CTRL | Qt::Key_T), &EditorPanel::testPlayAsked}}) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, signal);
+    }
 }
 
 EditorPanel::~EditorPanel() = default;
