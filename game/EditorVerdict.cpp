@@ -6,12 +6,19 @@
 
 namespace {
 
-SearchRequest verdictRequest() {
-    return {.mode = SearchMode::optimalThenAny,
-            .maxSeconds = EditorVerdict::kWholeSeconds,
-            .optimalSeconds = EditorVerdict::kShortestSeconds,
-            .maxMemoryBytes = kDefaultSearchMemory,
+SearchRequest shortestRequest() {
+    return {.mode = SearchMode::optimal, .maxSeconds = EditorVerdict::kShortestSeconds,
+            .optimalSeconds = EditorVerdict::kShortestSeconds, .maxMemoryBytes = kDefaultSearchMemory, .threads = 1};
+}
+
+SearchRequest fastRequest() {
+    return {.mode = SearchMode::any, .maxSeconds = EditorVerdict::kFastSeconds, .maxMemoryBytes = kDefaultSearchMemory,
             .threads = spareSearchThreads()};
+}
+
+void cancelBoth(SolverRuns& runs) {
+    runs.cancel(SearchLane::asked);
+    runs.cancel(SearchLane::watch);
 }
 
 }  // namespace
@@ -21,7 +28,7 @@ EditorVerdict::EditorVerdict(SolverRuns& runs, PlaybackClock& clock, std::functi
 
 EditorVerdict::~EditorVerdict() {
     clock_.cancel();
-    runs_.cancel(SearchLane::asked);
+    cancelBoth(runs_);
 }
 
 void EditorVerdict::become(State state) {
@@ -32,7 +39,7 @@ void EditorVerdict::become(State state) {
 void EditorVerdict::stop() {
     ++revision_;
     clock_.cancel();
-    runs_.cancel(SearchLane::asked);
+    cancelBoth(runs_);
     solution_.clear();
     become(State::notChecked);
 }
@@ -40,9 +47,10 @@ void EditorVerdict::stop() {
 void EditorVerdict::roomChanged(const EditorGrid& grid, const EditorChecks& checks) {
     ++revision_;
     clock_.cancel();
-    runs_.cancel(SearchLane::asked);
+    cancelBoth(runs_);
     solution_.clear();
     moves_ = pushes_ = 0;
+    shortestGaveUp_ = fastGaveUp_ = false;
     if (!checks.playable()) {
         become(State::notChecked);
         return;
@@ -63,22 +71,54 @@ void EditorVerdict::search() {
         return;
     }
     const std::uint64_t revision = revision_;
-    runs_.start(SearchLane::asked, std::move(*puzzle), verdictRequest(),
-                [this, revision](const SolveResult& result) { answer(revision, result); });
+    runs_.start(SearchLane::asked, *puzzle, shortestRequest(),
+                [this, revision](const SolveResult& result) { shortest(revision, result); });
+    runs_.start(SearchLane::watch, std::move(*puzzle), fastRequest(),
+                [this, revision](const SolveResult& result) { fast(revision, result); });
     become(State::searching);
 }
 
-void EditorVerdict::answer(std::uint64_t revision, const SolveResult& result) {
+bool EditorVerdict::searching() const { return runs_.running(SearchLane::asked) || runs_.running(SearchLane::watch); }
+
+void EditorVerdict::settle(State state) {
+    cancelBoth(runs_);
+    become(state);
+}
+
+void EditorVerdict::shortest(std::uint64_t revision, const SolveResult& result) {
     if (revision != revision_) return;  // for a room edited since; its search was cancelled too late
     switch (result.status) {
         case SolveStatus::solved:
             solution_ = result.solution;
             moves_ = result.moves;
             pushes_ = result.pushes;
-            become(result.optimal ? State::provenSolvable : State::solvable);
+            settle(State::provenSolvable);
             return;
-        case SolveStatus::unsolvable: become(State::provenUnsolvable); return;
-        case SolveStatus::limitReached: become(State::undecided); return;
+        case SolveStatus::unsolvable: settle(State::provenUnsolvable); return;
+        case SolveStatus::limitReached:
+            shortestGaveUp_ = true;
+            if (state_ == State::solvable) settle(State::solvable);
+            else if (fastGaveUp_) settle(State::undecided);
+            return;
+    }
+}
+
+void EditorVerdict::fast(std::uint64_t revision, const SolveResult& result) {
+    if (revision != revision_ || state_ == State::provenSolvable || state_ == State::provenUnsolvable) return;
+    switch (result.status) {
+        case SolveStatus::solved:
+            solution_ = result.solution;
+            moves_ = result.moves;
+            pushes_ = 0;
+            // The shortest may still be proven; while its search runs, this stands.
+            if (shortestGaveUp_) settle(State::solvable);
+            else become(State::solvable);
+            return;
+        case SolveStatus::unsolvable: settle(State::provenUnsolvable); return;
+        case SolveStatus::limitReached:
+            fastGaveUp_ = true;
+            if (shortestGaveUp_) settle(State::undecided);
+            return;
     }
 }
 

@@ -10,13 +10,15 @@
 #include <string>
 
 // The solver's word on the room being edited. Each edit restarts a short wait; when the maker
-// pauses, a search starts off the UI thread; the next edit cancels it, and an answer for a room
-// that has changed since is dropped.
+// pauses, two searches start off the UI thread side by side: the shortest solution (asked lane)
+// and some solution fast (watch lane), so that "solvable" comes within a second where the proof
+// of the shortest takes longer. The next edit cancels both, and an answer for a room that has
+// changed since is dropped.
 class EditorVerdict {
 public:
     static constexpr std::uint32_t kQuietMs = 250;  // the pause after the last edit
-    static constexpr double kShortestSeconds = 4;   // for the shortest solution
-    static constexpr double kWholeSeconds = 10;     // both searches together
+    static constexpr double kShortestSeconds = 10;  // for the shortest solution
+    static constexpr double kFastSeconds = 10;      // for some solution
 
     enum class State { notChecked, waiting, searching, provenSolvable, solvable, provenUnsolvable, undecided, tooBig };
 
@@ -34,12 +36,17 @@ public:
     const std::string& solution() const { return solution_; }
     int moves() const { return moves_; }
     int pushes() const { return pushes_; }
+    // Whether a search is still going: a solution found fast may yet be proven shortest.
+    bool searching() const;
     // The state as the line under the board says it; empty for notChecked.
     std::string text() const;
 
 private:
     void search();
-    void answer(std::uint64_t revision, const SolveResult& result);
+    void shortest(std::uint64_t revision, const SolveResult& result);
+    void fast(std::uint64_t revision, const SolveResult& result);
+    // Stops the other search once the answer is final.
+    void settle(State state);
     void become(State state);
 
     SolverRuns& runs_;
@@ -50,4 +57,5 @@ private:
     State state_ = State::notChecked;
     std::string solution_;
     int moves_ = 0, pushes_ = 0;
+    bool shortestGaveUp_ = false, fastGaveUp_ = false;
 };

@@ -78,21 +78,22 @@ TEST_F(VerdictTest, EachEditRestartsTheWaitAndCancelsTheSearch) {
     ASSERT_TRUE(runs.running(SearchLane::asked));
     edit("######\n#@ $.#\n######");
     EXPECT_FALSE(runs.running(SearchLane::asked));
-    EXPECT_EQ(runs.cancelled, 1);
+    EXPECT_FALSE(runs.running(SearchLane::watch));
+    EXPECT_EQ(runs.cancelled, 2);  // the shortest and the fast search
     clock.advance(EditorVerdict::kQuietMs / 2);
     edit(kTwoPushes);
     clock.advance(EditorVerdict::kQuietMs / 2);
     EXPECT_FALSE(runs.running(SearchLane::asked));
-    EXPECT_EQ(runs.started, 1);
+    EXPECT_EQ(runs.started, 2);
 }
 
 // Cancelling does not reach a worker whose answer is already on its way.
 class LateRuns : public SolverRuns {
 public:
-    void start(SearchLane, Puzzle, SearchRequest, Done d) override { done = std::move(d); }
+    void start(SearchLane lane, Puzzle, SearchRequest, Done d) override { (lane == SearchLane::asked ? done : fast) = std::move(d); }
     void cancel(SearchLane) override {}
     bool running(SearchLane) const override { return false; }
-    Done done;
+    Done done, fast;
 };
 
 TEST(EditorVerdictLate, AnAnswerForARoomEditedSinceIsDropped) {
@@ -120,29 +121,45 @@ TEST(EditorVerdictLate, AnAnswerForARoomEditedSinceIsDropped) {
     EXPECT_EQ(verdict.text(), "Proven solvable: 1 moves, 1 pushes (optimal).");
 }
 
-struct OutcomeCase {
+// What each search answers, in the order the answers come, and what the line then says.
+struct Answer {
+    SearchLane lane;
     SolveStatus status;
-    bool optimal;
+};
+struct OutcomeCase {
+    std::vector<Answer> answers;
     const char* says;
+    bool stillSearching;
 };
 
-TEST_F(VerdictTest, SaysEachOutcome) {
+TEST_F(VerdictTest, SaysEachOutcomeAsTheTwoSearchesAnswer) {
+    using enum SolveStatus;
+    constexpr auto shortest = SearchLane::asked, fast = SearchLane::watch;
     const OutcomeCase cases[] = {
-        {SolveStatus::solved, true, "Proven solvable: 12 moves, 3 pushes (optimal)."},
-        {SolveStatus::solved, false, "Solvable: a solution of 12 moves found (not proven shortest)."},
-        {SolveStatus::unsolvable, true, "Proven unsolvable."},
-        {SolveStatus::limitReached, true, "Undecided within the limits."},
+        {{{shortest, solved}}, "Proven solvable: 12 moves, 3 pushes (optimal).", false},
+        {{{fast, solved}}, "Solvable: a solution of 12 moves found (not proven shortest).", true},
+        {{{fast, solved}, {shortest, solved}}, "Proven solvable: 12 moves, 3 pushes (optimal).", false},
+        {{{fast, solved}, {shortest, limitReached}}, "Solvable: a solution of 12 moves found (not proven shortest).", false},
+        {{{shortest, limitReached}, {fast, solved}}, "Solvable: a solution of 12 moves found (not proven shortest).", false},
+        {{{shortest, unsolvable}}, "Proven unsolvable.", false},
+        {{{fast, unsolvable}}, "Proven unsolvable.", false},
+        {{{fast, limitReached}}, "The solver is looking at the level...", true},
+        {{{fast, limitReached}, {shortest, limitReached}}, "Undecided within the limits.", false},
     };
     for (const OutcomeCase& c : cases) {
         edit(kTwoPushes);
         clock.advance(EditorVerdict::kQuietMs);
-        SolveResult result;
-        result.status = c.status;
-        result.optimal = c.optimal;
-        result.moves = 12;
-        result.pushes = 3;
-        ASSERT_TRUE(runs.deliver(SearchLane::asked, result));
+        for (const Answer& a : c.answers) {
+            SolveResult result;
+            result.status = a.status;
+            result.optimal = a.lane == shortest;
+            result.moves = 12;
+            result.pushes = 3;
+            result.solution = a.status == solved ? "R" : "";
+            ASSERT_TRUE(runs.deliver(a.lane, result));
+        }
         EXPECT_EQ(verdict.text(), c.says);
+        EXPECT_EQ(verdict.searching(), c.stillSearching) << c.says;
     }
 }
 
