@@ -58,6 +58,8 @@ EditorMode::EditorMode(GameSession& session, GameHost& host, TextLevelHost& text
 
 EditorMode::~EditorMode() {
     window_.removeEventFilter(this);
+    // A room still being made is waited for; its answer, queued to this, is never delivered.
+    if (generator_.joinable()) generator_.join();
     // The panel goes with this, wherever it is shown.
     if (face_ == Face::editing) {
         window_.takeCentralWidget();
@@ -223,17 +225,29 @@ void EditorMode::save() {
 }
 
 void EditorMode::generate() {
+    if (generating_) return;
     const std::optional<GenerateRequest> request = askGenerate(&window_, lastGenerate_);
     if (!request) return;
     lastGenerate_ = *request;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<EditorGrid> room = generatedRoom(*request);
+    if (generator_.joinable()) generator_.join();
+    generating_ = true;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    generator_ = std::thread([this, shape = *request] {
+        std::optional<EditorGrid> room = generatedRoom(shape);
+        QMetaObject::invokeMethod(this, [this, room = std::move(room)]() mutable { generated(std::move(room)); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void EditorMode::generated(std::optional<EditorGrid> room) {
+    generating_ = false;
     QApplication::restoreOverrideCursor();
+    if (face_ != Face::editing) return;
     if (!room) {
         textHost_.showText(MessageOwner::frame, localised("EditorMode", "No room of that shape came out; try another size or seed."), true);
         return;
     }
-    panel_->apply(panel_->editor().replaceRoom(*room));
+    panel_->apply(panel_->editor().replaceRoom(std::move(*room)));
 }
 
 void EditorMode::pasteIntoEditor() {

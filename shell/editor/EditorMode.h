@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <thread>
+
 #include <cstdint>
 #include <string>
 
@@ -55,6 +57,7 @@ private:
     void updateTitle();
     // False when the maker chose Cancel; true when there is nothing unsaved or it may go.
     bool mayDiscard();
+    void generated(std::optional<EditorGrid> room);
     void pasteIntoEditor();
     void copyFromEditor();
 
@@ -69,4 +72,6 @@ private:
     GenerateRequest lastGenerate_;
     SaveChoice lastSave_;
     std::uint64_t testedKey_ = 0;  // the content key of the room last put in test play
+    std::thread generator_;        // a room being generated, away from the window's thread
+    bool generating_ = false;
 };

@@ -58,6 +58,16 @@ constexpr RoomRow kRoomEdits[] = {
 
 constexpr int kSolutionStepMs = 150;
 
+// What a square holds, in the board's own words for a screen reader.
+QString squareName(std::uint8_t w) {
+    if (w & CELL_WALL) return shownText("Board", "wall");
+    if (w & CELL_PLAYER) return (w & CELL_CAN) ? shownText("Board", "figure on a can") : shownText("Board", "figure");
+    if (w & CELL_TRASH) return (w & CELL_CAN) ? shownText("Board", "trash on a can") : shownText("Board", "trash");
+    if (w & CELL_CAN) return shownText("Board", "empty can");
+    if (w & CELL_BACKGROUND) return shownText("Board", "outside");
+    return shownText("Board", "floor");
+}
+
 // The solver's letters as steps: u d l r, capitals pushing.
 bool stepOf(char letter, int& dr, int& dc) {
     switch (letter | 0x20) {
@@ -82,6 +92,7 @@ EditorPanel::EditorPanel(const Settings& settings, QWidget* parent)
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setAlignment(Qt::AlignCenter);
     view_ = new EditorView(*editor_, settings_, scroller_);
+    view_->setAccessibleName(shownText("EditorPanel", "Room"));
     scroller_->setWidget(view_);
     layout->addWidget(scroller_, 1);
     status_ = new QLabel(this);
@@ -162,6 +173,7 @@ void EditorPanel::open(EditorGrid grid, std::string title) {
     const bool focused = view_->hasFocus();
     view_->deleteLater();
     view_ = new EditorView(*editor_, settings_, scroller_);
+    view_->setAccessibleName(shownText("EditorPanel", "Room"));
     scroller_->setWidget(view_);
     connect(view_, &EditorView::edited, this, [this](const EditorChange&) { edited(); });
     connect(view_, &EditorView::keyPressed, this, &EditorPanel::keyPressed);
@@ -186,6 +198,7 @@ void EditorPanel::moveCursor(int rowStep, int colStep, bool paint) {
     const QRect square = view_->squareRect(editor_->cursorRow(), editor_->cursorCol());
     scroller_->ensureVisible(square.center().x(), square.center().y(), square.width(), square.height());
     if (paint) paintAtCursor(false);
+    describeCursor();
 }
 
 void EditorPanel::paintAtCursor(bool erase) { apply(editor_->paintAtCursor(erase)); }
@@ -199,6 +212,7 @@ void EditorPanel::apply(const EditorChange& change) {
 
 void EditorPanel::edited() {
     stopSolution();
+    describeCursor();
     checks_ = checkRoom(editor_->grid());
     verdict_->roomChanged(editor_->grid(), checks_);
     updateStatus();
@@ -209,6 +223,18 @@ QString EditorPanel::checksLine() const {
     const std::string verdict = verdict_->text();
     if (!verdict.empty()) line += QLatin1Char(' ') + QString::fromStdString(verdict);
     return line;
+}
+
+void EditorPanel::describeCursor() {
+    const int row = editor_->cursorRow(), col = editor_->cursorCol();
+    const QString text = shownText("EditorPanel", "Row %1, column %2: %3")
+                             .arg(row + 1)
+                             .arg(col + 1)
+                             .arg(squareName(editor_->grid().at(row, col)));
+    if (view_->accessibleDescription() == text) return;
+    view_->setAccessibleDescription(text);
+    QAccessibleEvent event(view_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void EditorPanel::updateStatus() {

@@ -68,6 +68,8 @@ signals:
 private:
     void edited();
     void updateStatus();
+    // The cursor's square as the view's description, for a screen reader.
+    void describeCursor();
     void keyPressed(QKeyEvent* event);
     void stepSolution();
     QWidget* makePalette();
