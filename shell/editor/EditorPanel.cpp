@@ -169,9 +169,8 @@ void EditorPanel::open(EditorGrid grid, std::string title) {
     stopSolution();
     editor_ = std::make_unique<LevelEditor>(std::move(grid));
     title_ = std::move(title);
-    // The view keeps a reference: a fresh one for the fresh editor.
+    // The view keeps a reference: a fresh one for the fresh editor (the scroller deletes the old).
     const bool focused = view_->hasFocus();
-    view_->deleteLater();
     view_ = new EditorView(*editor_, settings_, scroller_);
     view_->setAccessibleName(shownText("EditorPanel", "Room"));
     scroller_->setWidget(view_);
