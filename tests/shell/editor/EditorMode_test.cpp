@@ -1,13 +1,17 @@
 #include "shell/editor/EditorMode.h"
 
 #include "game/EditorChecks.h"
+#include "game/GameSession.h"
+#include "game/PlayedLevel.h"
 #include "shell/editor/EditorPanel.h"
 #include "shell/editor/EditorView.h"
+#include "shell/view/BoardView.h"
 #include "shell/window/CommandIds.h"
 #include "tests/support/AppFakes.h"
 #include "tests/support/EditorRooms.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -126,6 +130,10 @@ TEST(EditorMode, TestPlayPlaysTheRoomAndComesBackWithTheHistory) {
         button(*panel, "Test Play")->click();
         EXPECT_EQ(shownPanel(w), nullptr);
         EXPECT_TRUE(w.windowTitle().contains("Edited level")) << w.windowTitle().toStdString();
+        // Its records go by its content, as any level's from a file.
+        const GameSession& session = w.client()->session();
+        EXPECT_EQ(session.played.source, LevelSource::collection);
+        EXPECT_EQ(session.played.recordKey, levelContentKey(session.board));
         QTest::keyClick(&w, Qt::Key_Right);
         QTest::keyClick(&w, Qt::Key_Backspace);  // undo works in test play
         QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
@@ -134,6 +142,38 @@ TEST(EditorMode, TestPlayPlaysTheRoomAndComesBackWithTheHistory) {
         panel->undo();
         EXPECT_EQ(drawingOf(panel->editor().grid()), "#######\n#     #\n# @$ .#\n#     #\n#######");
         QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    });
+}
+
+// The modal dialog in front, once it shows: OK pressed on it as it stands.
+void acceptNextDialog() {
+    QTimer::singleShot(50, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+        else acceptNextDialog();
+    });
+}
+
+TEST(EditorMode, NewLevelIsAnEmptyWalledRoomAndGenerateFillsItFromTheGenerator) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevel});
+    f.run([](MainWindow& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        acceptNextDialog();
+        QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+        EditorPanel* panel = shownPanel(w);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->editor().grid(), EditorGrid::walledRoom(10, 12));
+        EXPECT_EQ(panel->checksLine(), "Not playable yet: no figure; no trash.");
+
+        acceptNextDialog();
+        button(*panel, "Generate...")->click();
+        for (int i = 0; i < 400 && !checkRoom(panel->editor().grid()).playable(); ++i) QTest::qWait(25);
+        EXPECT_TRUE(checkRoom(panel->editor().grid()).playable()) << drawingOf(panel->editor().grid());
+        EXPECT_EQ(checkRoom(panel->editor().grid()).pieces, 3);
+        panel->undo();
+        EXPECT_EQ(panel->editor().grid(), EditorGrid::walledRoom(10, 12));
+        w.close();
     });
 }
 
