@@ -170,8 +170,8 @@ bool EditorMode::command(std::uint16_t id) {
 }
 
 bool EditorMode::eventFilter(QObject* watched, QEvent* event) {
-    // Closing the window while editing asks as leaving does.
-    if (watched == &window_ && event->type() == QEvent::Close && face_ == Face::editing && !mayDiscard()) {
+    // Closing the window while editing, or test-playing edits not saved, asks as leaving does.
+    if (watched == &window_ && event->type() == QEvent::Close && face_ != Face::play && !mayDiscard()) {
         event->ignore();
         return true;
     }
