@@ -5,8 +5,11 @@
 #include "files/PrivateFolders.h"
 #include "files/WholeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <charconv>
 
@@ -67,9 +70,9 @@ void merge(SolutionFile::Solutions& into, SolutionKey key, std::string_view move
     if (kept.empty() || moves.size() < kept.size()) kept = std::string(moves);
 }
 
-}  // namespace
-
-void parseSolutions(std::string_view text, SolutionFile::Solutions& into) {
+// Calls `take(key, moves)` for each line that parses, in the file's order.
+template <class Take>
+void forEachLine(std::string_view text, Take take) {
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -80,8 +83,14 @@ void parseSolutions(std::string_view text, SolutionFile::Solutions& into) {
         if (blank == std::string_view::npos) continue;
         const auto key = parseKey(line.substr(0, blank));
         const std::string_view moves = line.substr(blank + 1);
-        if (key && isWrittenMoves(moves)) merge(into, *key, moves);
+        if (key && isWrittenMoves(moves)) take(*key, moves);
     }
+}
+
+}  // namespace
+
+void parseSolutions(std::string_view text, SolutionFile::Solutions& into) {
+    forEachLine(text, [&](SolutionKey key, std::string_view moves) { merge(into, key, moves); });
 }
 
 std::string formatSolutions(const SolutionFile::Solutions& solutions) {
@@ -99,8 +108,14 @@ std::string formatSolutions(const SolutionFile::Solutions& solutions) {
 std::optional<std::string> SolutionFile::find(SolutionKey key) {
     reload(nullptr);
     const auto it = solutions_.find(key);
-    if (it == solutions_.end() || it->second.empty()) return std::nullopt;
-    return it->second;
+    if (it == solutions_.end() || it->second.moves.empty()) return std::nullopt;
+    return it->second.moves;
+}
+
+void SolutionFile::remember(SolutionKey key, const std::string& letters) {
+    Kept& kept = solutions_[key];
+    if (kept.moves.empty() || letters.size() < kept.moves.size()) kept.moves = letters;
+    kept.kept = ++clock_;
 }
 
 bool SolutionFile::keep(SolutionKey key, std::string_view moves, std::string* error) {
@@ -115,16 +130,27 @@ bool SolutionFile::keep(SolutionKey key, std::string_view moves, std::string* er
         return false;
     }
     if (path_.empty()) {
-        merge(solutions_, key, letters);
+        remember(key, letters);
         return true;
     }
+    return update([&] { remember(key, letters); }, error);
+}
+
+bool SolutionFile::writePending(std::string* error) {
+    if (!pending_ || path_.empty()) return true;
+    return update([] {}, error);
+}
+
+template <class Add>
+bool SolutionFile::update(Add add, std::string* error) {
     // The whole read-merge-write under the lock: another run's rename between our read and ours
     // would throw away what it kept.
     const std::filesystem::path folder = path_.parent_path();
     std::optional<LockFile> lock;
     if (folder.empty() || makePrivateFolders(folder)) lock.emplace(folder / kLockName, lockWait);
     if (!lock || lock->error() != 0) {
-        merge(solutions_, key, letters);
+        add();
+        pending_ = true;
         if (error) *error = !lock ? "the solution file's folder cannot be made"
                                   : lock->error() == EWOULDBLOCK ? "the solution file is in use by another run of the game"
                                                                  : "the solution file cannot be locked";
@@ -132,9 +158,42 @@ bool SolutionFile::keep(SolutionKey key, std::string_view moves, std::string* er
     }
     // Read first: a file that is there but unreadable must not be replaced by what memory holds.
     const bool readable = reload(error);
-    merge(solutions_, key, letters);
+    add();
+    pending_ = true;
     if (!readable) return false;
-    return replaceWholeFile(path_, formatSolutions(solutions_), kWhat, error, interruptAfterBytes);
+    removeStaleTemporaries(path_, kStaleAfter);
+    if (!write(error)) return false;
+    pending_ = false;
+    return true;
+}
+
+bool SolutionFile::write(std::string* error) {
+    std::vector<std::pair<std::uint64_t, SolutionKey>> order;
+    order.reserve(solutions_.size());
+    std::uintmax_t size = kHeading.size();
+    for (const auto& [key, kept] : solutions_) {
+        if (kept.moves.empty()) continue;
+        order.emplace_back(kept.kept, key);
+        size += keyText(key).size() + kept.moves.size() + 2;
+    }
+    std::sort(order.begin(), order.end());
+    // A file past the limit would be refused by every later run: the oldest solutions give way.
+    std::size_t first = 0;
+    for (; size > kMaxBytes && first < order.size(); ++first) {
+        const auto it = solutions_.find(order[first].second);
+        size -= keyText(it->first).size() + it->second.moves.size() + 2;
+        solutions_.erase(it);
+    }
+    std::string text(kHeading);
+    text.reserve(static_cast<std::size_t>(size));
+    for (std::size_t i = first; i < order.size(); ++i) {
+        const SolutionKey key = order[i].second;
+        text += keyText(key);
+        text += ' ';
+        text += solutions_[key].moves;
+        text += '\n';
+    }
+    return replaceWholeFile(path_, text, kWhat, error, interruptAfterBytes);
 }
 
 bool SolutionFile::reload(std::string* error) {
@@ -144,6 +203,26 @@ bool SolutionFile::reload(std::string* error) {
         if (error) *error = read.reason;
         return false;
     }
-    parseSolutions(read.text, solutions_);
+    // The file's order tells which were kept longest ago; those only memory holds (a keep that
+    // failed) count as kept after all of the file's, in the order they were.
+    std::map<SolutionKey, Kept> fromFile;
+    std::uint64_t position = 0;
+    forEachLine(read.text, [&](SolutionKey key, std::string_view moves) {
+        Kept& kept = fromFile[key];
+        if (kept.moves.empty() || moves.size() < kept.moves.size()) kept.moves = std::string(moves);
+        kept.kept = ++position;
+    });
+    for (auto& [key, kept] : solutions_) {
+        const auto it = fromFile.find(key);
+        if (it == fromFile.end()) {
+            kept.kept += position;
+            fromFile.emplace(key, std::move(kept));
+        } else if (kept.moves.size() < it->second.moves.size()) {
+            it->second.moves = std::move(kept.moves);
+        }
+    }
+    solutions_ = std::move(fromFile);
+    clock_ = 0;
+    for (const auto& [key, kept] : solutions_) clock_ = std::max(clock_, kept.kept);
     return true;
 }

@@ -28,10 +28,13 @@ struct SolutionKey {
 // KEY is the content key as 16 lower-case hex digits, for a built-in level after its number
 // (1..50) and a '/'; MOVES the solution in the common notation, `u d l r` a step and `U D L R` a
 // push, at least one move. Lines starting with '#' and lines that do not parse are ignored. A
-// rewrite keeps the lines sorted by key, built-in levels after levels from files.
+// rewrite lists the solutions from the one kept longest ago to the one kept last (any order
+// reads), and when the file would grow past kMaxBytes those kept longest ago give way, so that
+// the file never grows past what a reader takes.
 //
 // Every keep re-reads the file and writes it anew, as the record file does, so an interrupted
-// write leaves the old file whole and two runs of the game keep each other's solutions.
+// write leaves the old file whole and two runs of the game keep each other's solutions. Fresh
+// files that an interrupted keep left behind go at a later keep.
 class SolutionFile {
 public:
     static constexpr const char* kFileName = "level-solutions";
@@ -39,6 +42,8 @@ public:
     static constexpr const char* kLockName = "level-solutions.lock";
     // A larger file is not read, and so never overwritten.
     static constexpr std::uintmax_t kMaxBytes = 16u * 1024u * 1024u;
+    // A fresh file left this long is an interrupted keep's, not one being written.
+    static constexpr std::chrono::seconds kStaleAfter{60};
 
     using Solutions = std::map<SolutionKey, std::string>;
 
@@ -50,8 +55,13 @@ public:
     std::optional<std::string> find(SolutionKey key);
     // Keeps `moves` as the level's solution unless one of fewer moves is kept. False, with the
     // reason in `error`, for moves that are no notation, or when the file could not be read or
-    // written; the solution is then kept in memory.
+    // written; the solution is then kept in memory and written with the next keep or by
+    // writePending.
     bool keep(SolutionKey key, std::string_view moves, std::string* error = nullptr);
+    // Solutions that a keep could not write wait in memory.
+    bool hasPending() const { return pending_; }
+    // Writes those waiting, as a keep does (at the end of a run). True when none waits now.
+    bool writePending(std::string* error = nullptr);
 
     // How long a keep waits for another run's keep to end before it gives up.
     std::chrono::milliseconds lockWait{3000};
@@ -59,13 +69,26 @@ public:
     std::size_t interruptAfterBytes = std::numeric_limits<std::size_t>::max();
 
 private:
+    struct Kept {
+        std::string moves;
+        std::uint64_t kept = 0;  // larger: kept more lately
+    };
+
+    // Merges the file's solutions into memory. False when a file is there but cannot be read.
     bool reload(std::string* error);
+    // The read-merge-write of a keep, under the lock; `add` changes memory once the file is read.
+    template <class Add>
+    bool update(Add add, std::string* error);
+    bool write(std::string* error);
+    void remember(SolutionKey key, const std::string& letters);
 
     std::filesystem::path path_;
-    Solutions solutions_;
+    std::map<SolutionKey, Kept> solutions_;
+    std::uint64_t clock_ = 0;  // the latest `kept`
+    bool pending_ = false;
 };
 
 // The file's lines merged into `into`, the shorter solution where a key is there already.
 void parseSolutions(std::string_view text, SolutionFile::Solutions& into);
-// The whole file, heading included.
+// The solutions as a file, heading included, in key order.
 std::string formatSolutions(const SolutionFile::Solutions& solutions);

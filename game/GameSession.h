@@ -3,6 +3,7 @@
 #include "game/AssistMarks.h"
 #include "game/PlayedLevel.h"
 #include "game/SavedPosition.h"
+#include "game/WorkAside.h"
 #include "core/rules/Board.h"
 #include "core/rules/Facing.h"
 #include "core/rules/MoveHistory.h"
@@ -56,6 +57,9 @@ struct GameSession {
     // Where the open-file dialog starts: the folder of the example collections, then the folder
     // of the file last chosen. Empty for the working directory.
     std::string openFolder;
+
+    // Where stores and collection reads run so the window stays alive; in place when none.
+    WorkAside* workAside = nullptr;
 
     // Largest cell array any loader or copy may allocate; lowered by tests to make it fail.
     std::size_t cellLimit = kMaxCells;

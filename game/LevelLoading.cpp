@@ -28,6 +28,19 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 // input file, and a FIFO would hold the game until someone writes to it.
 bool canOpenForReading(const std::string& path) { return File(openRegularFile(path.c_str(), "rb")) != nullptr; }
 
+// Box 3, and below it what kept the file from being read (a FIFO, a folder, a missing file), as
+// a file named on the command line is told.
+void cannotOpenInput(TextLevelHost& textHost, const std::string& path) {
+    constexpr std::size_t kMessageBuffer = 50;
+    const std::string why = whyNotReadable(path);
+    const auto text = loadMessage(MSG_CANNOT_OPEN_INPUT, kMessageBuffer);
+    if (why.empty() || !text) {
+        textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
+        return;
+    }
+    textHost.showText(MessageOwner::client, *text + "\n" + why, false);
+}
+
 }  // namespace
 
 void loadLevel(GameSession& session, GameHost& host) {
@@ -76,7 +89,7 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
 
 bool loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {
     if (!canOpenForReading(path)) {
-        textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
+        cannotOpenInput(textHost, path);
         return true;
     }
     // The path goes into the status before the content is looked at; a file refused below
@@ -85,7 +98,7 @@ bool loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
 
     File file(openRegularFile(path.c_str(), "r"));
     if (!file) {
-        textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
+        cannotOpenInput(textHost, path);
         return true;
     }
 
@@ -118,7 +131,12 @@ bool loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
 
 bool openLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {
     if (!isCollectionFileName(path)) return loadTextLevelFile(session, host, textHost, path);
-    CollectionRead read = readCollectionFile(path);
+    CollectionRead read;
+    ReadProgress progress;
+    const std::string name = std::filesystem::path(path).filename().string();
+    runAsideWithProgress(session.workAside, formatted(localisedFormat("CollectionFile", "Reading %s ..."), name.c_str()),
+                         progress, [&] { read = readCollectionFile(path, &progress); });
+    if (read.cancelled) return true;  // the game stays as it was
     if (!read.collection) {
         textHost.showText(MessageOwner::client, collectionRefusal(path, read.reason), true);
         return true;

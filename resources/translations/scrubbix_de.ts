@@ -194,6 +194,22 @@
         <source>has no rows</source>
         <translation>hat keine Zeilen</translation>
     </message>
+    <message>
+        <source>it is in UTF-16, an encoding the game does not read</source>
+        <translation>sie ist in UTF-16, einer Kodierung, die das Spiel nicht liest</translation>
+    </message>
+    <message>
+        <source>it holds a piece of markup longer than %lu bytes</source>
+        <translation>sie enthält ein Stück Markup, das länger als %lu Bytes ist</translation>
+    </message>
+    <message>
+        <source>Reading %s ...</source>
+        <translation>%s wird gelesen ...</translation>
+    </message>
+    <message>
+        <source>it nests elements deeper than the %lu levels a collection needs</source>
+        <translation>sie schachtelt Elemente tiefer als die %lu Ebenen, die eine Sammlung braucht</translation>
+    </message>
 </context>
 <context>
     <name>CollectionList</name>
@@ -834,6 +850,14 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <source>Cannot save the settings:</source>
         <translation>Einstellungen nicht zu speichern:</translation>
     </message>
+    <message>
+        <source>Cannot keep the moves of the new best:</source>
+        <translation>Züge des neuen Bestwerts nicht behalten:</translation>
+    </message>
+    <message>
+        <source>The best scores are kept for this run only:</source>
+        <translation>Die Bestwerte werden nur für diesen Lauf behalten:</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -859,6 +883,17 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtProfileStore</name>
+    <message>
+        <source>$HOME and $XDG_CONFIG_HOME name no folder of the user</source>
+        <translation>$HOME und $XDG_CONFIG_HOME nennen keinen Ordner des Benutzers</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s name is not valid UTF-8</source>
+        <translation>der Name des Ordners ist kein gültiges UTF-8</translation>
     </message>
 </context>
 <context>
@@ -902,6 +937,13 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>the record file cannot be locked</source>
         <translation>die Rekorddatei ist nicht zu sperren</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreLocation</name>
+    <message>
+        <source>$HOME and $XDG_DATA_HOME name no folder of the user</source>
+        <translation>$HOME und $XDG_DATA_HOME nennen keinen Ordner des Benutzers</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1074,21 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>Solved with help: no new best is stored.</source>
         <translation>Mit Hilfe gelöst: kein neuer Bestwert gespeichert.</translation>
+    </message>
+    <message>
+        <source>It is written at the next new best or when the game ends.</source>
+        <translation>Er wird beim nächsten neuen Bestwert oder beim Beenden des Spiels geschrieben.</translation>
+    </message>
+    <message>
+        <source>the score file is in use by another run of the game</source>
+        <translation>die Bestwertdatei wird von einem anderen Lauf des Spiels benutzt</translation>
+    </message>
+</context>
+<context>
+    <name>WorkAside</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
