@@ -101,6 +101,13 @@ std::string hexKey(std::uint64_t key) {
 
 }  // namespace
 
+std::map<std::uint64_t, std::uint32_t> RecordFile::allBest() {
+    reload(nullptr);
+    std::map<std::uint64_t, std::uint32_t> out;
+    for (const auto& [key, record] : records_) out.emplace_hint(out.end(), key, record.moves);
+    return out;
+}
+
 std::uint32_t RecordFile::best(std::uint64_t key) {
     reload(nullptr);
     const auto it = records_.find(key);

@@ -45,6 +45,8 @@ public:
 
     // The best move count of the level with content key `key`, 0 when it has none.
     std::uint32_t best(std::uint64_t key);
+    // Every level's best move count by content key, the file read once: for lists of many levels.
+    std::map<std::uint64_t, std::uint32_t> allBest();
     // Makes `moves` the level's record unless a lower one is stored. False, with the reason in
     // `error`, when the file could not be read or written; the record is then kept in memory.
     // A record kept in memory that way is written with the next store, or by storePending.

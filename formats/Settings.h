@@ -9,4 +9,6 @@ struct Settings {
     std::int32_t soundOn = 1;           // 0 = off, anything else = on
     // Kept beside the four items above, under a key of its own.
     bool solvabilityWatch = false;
+    // The next start goes on with the built-in level as it was left, as it always does for files.
+    bool resumeBuiltIn = false;
 };

@@ -10,6 +10,7 @@ constexpr std::string_view kTileSizeKey = "Bitmap Size";
 constexpr std::string_view kBackgroundColorKey = "Background Color";
 constexpr std::string_view kSoundKey = "Sound";
 constexpr std::string_view kWatchKey = "Solvability Watch";
+constexpr std::string_view kResumeKey = "Resume Position";
 
 constexpr std::uint16_t kLastLevel = 49;
 constexpr std::int16_t kMinTileSize = 18;
@@ -75,9 +76,12 @@ void writeSettings(ProfileStore& store, std::uint16_t level, const Settings& set
 void readAddedSettings(ProfileStore& store, Settings& settings) {
     const auto watch = query(store, kWatchKey);
     settings.solvabilityWatch = watch ? *watch == 1 : kDefaults.solvabilityWatch;
+    const auto resume = query(store, kResumeKey);
+    settings.resumeBuiltIn = resume ? *resume == 1 : kDefaults.resumeBuiltIn;
 }
 
 void writeAddedSettings(ProfileStore& store, const Settings& settings) {
     // A player who never turned it on keeps a profile of the four items alone.
     if (settings.solvabilityWatch || query(store, kWatchKey)) write(store, kWatchKey, settings.solvabilityWatch ? 1 : 0);
+    if (settings.resumeBuiltIn || query(store, kResumeKey)) write(store, kResumeKey, settings.resumeBuiltIn ? 1 : 0);
 }

@@ -15,6 +15,7 @@ bool readSettings(ProfileStore& store, std::uint16_t& level, Settings& settings)
 void writeSettings(ProfileStore& store, std::uint16_t level, const Settings& settings);
 
 // The options the game added later, each under its own item, so the four above stay as they were:
-// "Solvability Watch" (0 or 1, default 0), written once it was ever turned on.
+// "Solvability Watch" and "Resume Position" (each 0 or 1, default 0), each written once it was
+// ever turned on.
 void readAddedSettings(ProfileStore& store, Settings& settings);
 void writeAddedSettings(ProfileStore& store, const Settings& settings);

@@ -118,6 +118,15 @@ void SolutionFile::remember(SolutionKey key, const std::string& letters) {
     kept.kept = ++clock_;
 }
 
+SolutionFile::Solutions SolutionFile::all() {
+    reload(nullptr);
+    Solutions all;
+    for (const auto& [key, kept] : solutions_) {
+        if (!kept.moves.empty()) all.emplace(key, kept.moves);
+    }
+    return all;
+}
+
 bool SolutionFile::keep(SolutionKey key, std::string_view moves, std::string* error) {
     // Kept as the file writes it: letters only, so a solution wrapped over lines still keeps.
     std::string letters;

@@ -53,6 +53,8 @@ public:
 
     // The kept solution of the level, or nothing.
     std::optional<std::string> find(SolutionKey key);
+    // Every kept solution, the file read once: for lists of many levels.
+    Solutions all();
     // Keeps `moves` as the level's solution unless one of fewer moves is kept. False, with the
     // reason in `error`, for moves that are no notation, or when the file could not be read or
     // written; the solution is then kept in memory and written with the next keep or by

@@ -11,6 +11,7 @@
 #include "formats/RecordFile.h"
 #include "formats/ScoreFile.h"
 #include "formats/Settings.h"
+#include "formats/SnapshotFile.h"
 #include "formats/SolutionFile.h"
 #include "formats/Tune.h"
 
@@ -34,6 +35,7 @@ struct GameSession {
     std::array<char, kStatusTextSize> statusText{};  // what the title shows after the name
     std::recursive_mutex boardLock;  // held while the board is replaced, restored or painted
     PlayedLevel played;  // built-in unless a text or collection level is in play
+    LevelOrigin opened;  // the file or pasted text the level in play came from, for the next start
 
     // Kept by the moves and by boardReplaced(), which every load and restore ends with.
     MoveHistory history;          // the moves since the board was put in play, for undo and redo
@@ -52,6 +54,7 @@ struct GameSession {
     ScoreFile scoreFile;
     RecordFile records;  // best scores of levels from files
     SolutionFile solutions;  // the moves of each level's best completion
+    SnapshotFile snapshots;  // named positions of every level, by the level's content
     bool toldRecordsInMemory = false;  // the player knows that `records` has no file
     std::uint32_t randomState = 0;
     // Where the open-file dialog starts: the folder of the example collections, then the folder

@@ -49,6 +49,7 @@ void loadLevel(GameSession& session, GameHost& host) {
     session.saved.cells.reset();
     // Any load from the level data file returns to the built-in levels.
     session.played = PlayedLevel{};
+    session.opened = LevelOrigin{};
 
     std::int16_t playerRow = session.playerRow, playerCol = session.playerCol;
     const bool read = readLevelRecord(session.levelDataFile, session.level, session.cellLimit, session.board, playerRow,
@@ -106,6 +107,7 @@ bool loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
     session.board.cells.reset();
     session.saved.cells.reset();
     session.played = PlayedLevel{};
+    session.opened = LevelOrigin{};
     std::int16_t playerRow = 0, playerCol = 0;
     const bool read = readTextLevel(file.get(), session.cellLimit, session.board, playerRow, playerCol);
     boardReplaced(session);
@@ -124,6 +126,7 @@ bool loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
                                  .collection = nullptr,
                                  .index = 0,
                                  .movesAtLoad = session.moves};
+    session.opened = LevelOrigin{.source = LevelSource::textFile, .path = path, .pastedText = nullptr};
     host.updateTitle();
     host.fitWindowToBoard(session.settings.tileSize);
     return true;
@@ -141,12 +144,13 @@ bool openLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost
         textHost.showText(MessageOwner::client, collectionRefusal(path, read.reason), true);
         return true;
     }
-    playCollection(session, host, textHost, std::move(*read.collection), std::filesystem::path(path).filename().string());
+    playCollection(session, host, textHost, std::move(*read.collection), std::filesystem::path(path).filename().string(),
+                   LevelOrigin{.source = LevelSource::collection, .path = path, .pastedText = nullptr});
     return true;
 }
 
 void playCollection(GameSession& session, GameHost& host, TextLevelHost& textHost, LevelCollection read,
-                    const std::string& fileName) {
+                    const std::string& fileName, LevelOrigin origin) {
     auto collection = std::make_shared<const LevelCollection>(std::move(read));
     std::size_t index = 0;
     if (collection->levels.size() > 1) {
@@ -154,7 +158,9 @@ void playCollection(GameSession& session, GameHost& host, TextLevelHost& textHos
         if (!chosen || *chosen >= collection->levels.size() || !collection->levels[*chosen].playable()) return;
         index = *chosen;
     }
+    const LevelCollection* opened = collection.get();
     loadCollectionLevel(session, host, std::move(collection), fileName, index);
+    if (session.played.collection.get() == opened) session.opened = std::move(origin);
 }
 
 void openNamedLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {

@@ -8,6 +8,8 @@
 #include "formats/PlainLevelText.h"
 #include "formats/XmlCollection.h"
 
+#include <memory>
+
 void pasteLevel(GameSession& session, GameHost& host, TextLevelHost& textHost, std::string_view text) {
     CollectionRead read;
     ReadProgress progress;
@@ -23,7 +25,10 @@ void pasteLevel(GameSession& session, GameHost& host, TextLevelHost& textHost, s
         textHost.showText(MessageOwner::client, formatted(localisedFormat("LevelSharing", "Cannot play the pasted text: %s."), read.reason.c_str()), true);
         return;
     }
-    playCollection(session, host, textHost, std::move(*read.collection), std::string(kPastedName));
+    // The text itself is kept, for the next start: the clipboard will have moved on.
+    LevelOrigin origin{.source = LevelSource::collection, .path = {}, .pastedText = nullptr};
+    if (text.size() <= kMaxKeptPasteBytes) origin.pastedText = std::make_shared<const std::string>(text);
+    playCollection(session, host, textHost, std::move(*read.collection), std::string(kPastedName), std::move(origin));
 }
 
 std::string copiedLevel(const GameSession& session) {

@@ -627,6 +627,49 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
 </context>
 <context>
+    <name>LevelBrowser</name>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>Nicht spielbar</translation>
+    </message>
+    <message>
+        <source>Level %lu</source>
+        <translation>Level %lu</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Not solved yet</source>
+        <translation>Noch nicht gelöst</translation>
+    </message>
+    <message>
+        <source>Shortest: %1 moves, %2 pushes</source>
+        <translation>Kürzeste Lösung: %1 Züge, %2 Schübe</translation>
+    </message>
+    <message>
+        <source>Solved %lu of %lu</source>
+        <translation>%lu von %lu gelöst</translation>
+    </message>
+    <message>
+        <source>Solved: best %1 moves</source>
+        <translation>Gelöst: beste %1 Züge</translation>
+    </message>
+    <message>
+        <source>Solved: best %1 moves, %2 pushes</source>
+        <translation>Gelöst: beste %1 Züge, %2 Schübe</translation>
+    </message>
+    <message>
+        <source>The built-in levels</source>
+        <translation>Die eingebauten Level</translation>
+    </message>
+</context>
+<context>
     <name>LevelSharing</name>
     <message>
         <source>Cannot play the pasted text: %s.</source>
@@ -786,6 +829,18 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>Solvability ~Watch</source>
         <translation>~Lösbarkeit überwachen</translation>
+    </message>
+    <message>
+        <source>Snapsho~ts...	Ctrl+Shift+S</source>
+        <translation>Schnappschüss~e...	Strg+Umschalt+S</translation>
+    </message>
+    <message>
+        <source>Le~vels...	Ctrl+B</source>
+        <translation>Level~übersicht...	Strg+B</translation>
+    </message>
+    <message>
+        <source>~Resume Position</source>
+        <translation>Stellung ~fortsetzen</translation>
     </message>
     <message>
         <source>~Edit Level	Ctrl+E</source>
@@ -951,6 +1006,57 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>$HOME and $XDG_DATA_HOME name no folder of the user</source>
         <translation>$HOME und $XDG_DATA_HOME nennen keinen Ordner des Benutzers</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>%1 moves, %2 pushes, %3</source>
+        <translation>%1 Züge, %2 Schübe, %3</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Zurückholen</translation>
+    </message>
+    <message>
+        <source>&amp;Take Snapshot...</source>
+        <translation>Schnappschuss &amp;machen...</translation>
+    </message>
+    <message>
+        <source>After %1 moves</source>
+        <translation>Nach %1 Zügen</translation>
+    </message>
+    <message>
+        <source>Name of the snapshot:</source>
+        <translation>Name des Schnappschusses:</translation>
+    </message>
+    <message>
+        <source>No snapshots of this level yet.</source>
+        <translation>Von diesem Level gibt es noch keine Schnappschüsse.</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Rename Snapshot</source>
+        <translation>Schnappschuss umbenennen</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Schnappschüsse</translation>
+    </message>
+    <message>
+        <source>Take Snapshot</source>
+        <translation>Schnappschuss machen</translation>
+    </message>
+    <message>
+        <source>The snapshots cannot be kept: %1.</source>
+        <translation>Die Schnappschüsse können nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 #include "shell/window/CommandIds.h"
 #include "shell/window/MainWindow.h"
 #include "shell/assists/SolverHelp.h"
+#include "shell/browser/LevelBrowserDialog.h"
+#include "shell/browser/SnapshotsDialog.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/editor/EditorMode.h"
 #include "shell/help/HelpManager.h"
@@ -16,7 +18,9 @@
 #include "shell/lang/QtTextTranslator.h"
 #include "shell/view/BoardView.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -77,6 +81,12 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_SHOW_SOLUTION, .run = [](CommandContext& c) { if (c.solver) c.solver->showSolution(); }},
     {.id = CMD_UNDO_TO_WINNABLE, .run = [](CommandContext& c) { if (c.solver) c.solver->undoToWinnable(); }},
     {.id = CMD_SOLVABILITY_WATCH, .run = [](CommandContext& c) { if (c.solver) c.solver->toggleWatch(); }},
+    {.id = CMD_RESUME_POSITION, .run = toggleResumePosition},
+    {.id = CMD_SNAPSHOTS, .run = [](CommandContext& c) {
+         runSnapshotsDialog(c.window.client(), c.session, c.host,
+                            [] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); });
+     }},
+    {.id = CMD_LEVEL_BROWSER, .run = [](CommandContext& c) { runLevelBrowserDialog(c.window.client(), c.session, c.host); }},
     {.id = CMD_EDIT_LEVEL, .run = [](CommandContext& c) { if (c.editor) c.editor->editLevel(); }},
     {.id = CMD_NEW_LEVEL, .run = [](CommandContext& c) { if (c.editor) c.editor->newLevel(); }},
 };
@@ -136,4 +146,14 @@ void copySolution(CommandContext& context) {
     const auto moves = keptSolution(context.session);
     if (!moves) return;
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(QString::fromStdString(*moves));
+}
+
+void toggleResumePosition(CommandContext& context) {
+    bool& resume = context.session.settings.resumeBuiltIn;
+    resume = !resume;
+    setResumeCheck(context);
+}
+
+void setResumeCheck(CommandContext& context) {
+    if (QAction* item = context.window.menuAction(CMD_RESUME_POSITION)) item->setChecked(context.session.settings.resumeBuiltIn);
 }

@@ -44,3 +44,6 @@ void toggleSound(CommandContext& context);
 void setSoundCheck(CommandContext& context);
 // The kept solution of the level in play onto the clipboard as notation; nothing when none is kept.
 void copySolution(CommandContext& context);
+// Whether the built-in levels go on at the next start where they were left; the check mark follows.
+void toggleResumePosition(CommandContext& context);
+void setResumeCheck(CommandContext& context);

@@ -53,8 +53,11 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 4840, .panel = 2275},  // Show Solution
     {.itemId = 4890, .panel = 2280},  // Undo to Last Winnable Position
     {.itemId = 5200, .panel = 2280},  // Solvability Watch
-    {.itemId = 4930, .panel = 2290},  // Edit Level
-    {.itemId = 4940, .panel = 2290},  // New Level...
+    {.itemId = 4910, .panel = 2292},  // Snapshots
+    {.itemId = 4920, .panel = 2294},  // Levels
+    {.itemId = 5320, .panel = 2290},  // Resume Position
+    {.itemId = 4930, .panel = 2296},  // Edit Level
+    {.itemId = 4940, .panel = 2296},  // New Level...
 };
 
 // Help subtable 3000, the product-information dialog.

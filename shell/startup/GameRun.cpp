@@ -6,6 +6,7 @@
 #include "game/MovePlayback.h"
 #include "game/LevelLoading.h"
 #include "game/Random.h"
+#include "game/Resume.h"
 #include "game/ScoreLocation.h"
 #include "game/Strings.h"
 #include "files/FileSearch.h"
@@ -135,6 +136,7 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
     if (!services.folders.user.empty()) {
         session.records.setPath(services.folders.user / RecordFile::kFileName);
         session.solutions.setPath(services.folders.user / SolutionFile::kFileName);
+        session.snapshots.setPath(services.folders.user / SnapshotFile::kFileName);
     }
 
     readAddedSettings(services.profile, session.settings);
@@ -213,6 +215,7 @@ int runGame(RunServices& services) {
     window.client()->setLevelLoader([&session, &host] { loadLevel(session, host); });
     host.updateTitle();
     setSoundCheck(commands);
+    setResumeCheck(commands);
     solver.applyWatchSetting();
     {
         // The level in play is loaded before the window shows, so the window opens at its size
@@ -221,6 +224,11 @@ int runGame(RunServices& services) {
         window.winId();
         std::lock_guard lock(session.boardLock);
         loadLevel(session, host);
+        // A file named on the command line is what the player asks for now; else play goes on.
+        if (services.startFile.empty() && !services.folders.user.empty()) {
+            if (const auto point = readResumeFile(services.folders.user / kResumeFileName))
+                resumePlay(session, host, host, *point);
+        }
     }
     QObject::connect(&window, &MainWindow::closeRequested, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
@@ -248,6 +256,11 @@ int runGame(RunServices& services) {
         QTimer::singleShot(0, &window, [&commands, id] { dispatchCommand(commands, id); });
     }
     QCoreApplication::exec();
+    // Before the level data file closes: a built-in level's key is read from it.
+    if (!services.folders.user.empty()) {
+        std::string ignored;  // a lost resume costs the player a level's moves, not a box at every quit
+        writeResumeFile(services.folders.user / kResumeFileName, resumePointOf(session), &ignored);
+    }
     session.workAside = nullptr;  // what is left to store at the end is stored in place
 
     help.destroyHelp();

@@ -52,6 +52,11 @@ constexpr std::uint16_t CMD_HINT = 4830;
 constexpr std::uint16_t CMD_SHOW_SOLUTION = 4840;
 constexpr std::uint16_t CMD_UNDO_TO_WINNABLE = 4890;
 constexpr std::uint16_t CMD_SOLVABILITY_WATCH = 5200;
+// Where play stopped: snapshots of the level in play, the browser of every level, and whether the
+// built-in levels too go on where they were left at the next start.
+constexpr std::uint16_t CMD_SNAPSHOTS = 4910;
+constexpr std::uint16_t CMD_LEVEL_BROWSER = 4920;
+constexpr std::uint16_t CMD_RESUME_POSITION = 5320;
 // The level editor: the level in play opened for editing, or an empty room.
 constexpr std::uint16_t CMD_EDIT_LEVEL = 4930;
 constexpr std::uint16_t CMD_NEW_LEVEL = 4940;

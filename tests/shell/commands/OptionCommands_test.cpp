@@ -170,4 +170,34 @@ TEST(OptionCommands, LanguageItemsKeepTheChoiceForTheNextStart) {
     else unsetenv("XDG_CONFIG_HOME");
 }
 
+TEST(OptionCommands, ResumePositionMakesTheBuiltInLevelGoOnWithItsMovesAtTheNextStart) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevel});
+    f.folders.user = f.dir.path() / "data";
+    auto playOneMove = [](MainWindow& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_Right);
+        w.close();
+    };
+    f.run(playOneMove);  // the option off: the next start is the specified one
+    QString title;
+    f.run([&title](MainWindow& w) {
+        title = w.windowTitle();
+        EXPECT_FALSE(w.menuAction(CMD_RESUME_POSITION)->isChecked());
+        w.menuAction(CMD_RESUME_POSITION)->trigger();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_Right);
+        w.close();
+    });
+    EXPECT_EQ(title, "Scrubbix - Level 1");
+    f.run([&title](MainWindow& w) {
+        title = w.windowTitle();
+        EXPECT_TRUE(w.menuAction(CMD_RESUME_POSITION)->isChecked()) << "kept in the settings";
+        w.close();
+    });
+    EXPECT_EQ(title, "Scrubbix - Level 1, Moves=1");
+}
+
 }  // namespace
