@@ -399,6 +399,44 @@ bool isCollectionFileName(std::string_view name) {
     return false;
 }
 
+std::vector<LevelSpan> levelSpans(std::string_view text) {
+    struct Line {
+        std::size_t begin, end;  // `end` after the line end
+        LineKind kind;
+    };
+    std::vector<Line> lines;
+    const std::size_t skipped = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    std::string_view rest = text.substr(skipped), line;
+    while (true) {
+        const std::size_t begin = text.size() - rest.size();
+        if (!nextLine(rest, line)) break;
+        lines.push_back({begin, text.size() - rest.size(), classify(line)});
+    }
+    std::vector<LevelSpan> spans;
+    const auto isBoard = [&](std::size_t i) { return lines[i].kind == LineKind::board; };
+    const auto isBlank = [&](std::size_t i) { return lines[i].kind == LineKind::blank; };
+    for (std::size_t i = 0; i < lines.size();) {
+        if (!isBoard(i)) {
+            ++i;
+            continue;
+        }
+        std::size_t first = i, last = i;
+        while (last + 1 < lines.size() && isBoard(last + 1)) ++last;
+        std::size_t top = first;
+        while (top > 0 && !isBlank(top - 1) && !isBoard(top - 1)) --top;
+        std::size_t bottom = last;
+        while (bottom + 1 < lines.size() && !isBlank(bottom + 1) && !isBoard(bottom + 1)) ++bottom;
+        // Words running straight into the next level's rows name that level.
+        if (bottom > last && bottom + 1 < lines.size() && isBoard(bottom + 1)) bottom = last;
+        // Words that the level above keeps (see the reader) are not this level's.
+        if (top < first && top > 0 && isBoard(top - 1) && !spans.empty() && spans.back().blockEnd > lines[top].begin)
+            top = first;
+        spans.push_back({lines[top].begin, lines[first].begin, lines[last].end, lines[bottom].end});
+        i = last + 1;
+    }
+    return spans;
+}
+
 CellArray cellsOf(const CollectionLevel& level, std::size_t limit) {
     CellArray cells = allocateCells(level.squares.size(), limit);
     if (!cells) return cells;

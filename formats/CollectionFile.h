@@ -92,5 +92,15 @@ std::string collectionRefusal(const std::string& path, const std::string& reason
 // True for names ending in .xsb, .sok, .txt or .slc, in any case.
 bool isCollectionFileName(std::string_view name);
 
+// Where one level of a plain collection lies in its text, as byte offsets: its rows, and the
+// block round them (the lines of words and moves that touch the rows with no blank line between,
+// which name it and hold its solution). A block ends before a group of words that touches the
+// next level's rows, as the reader gives that group to the next level.
+struct LevelSpan {
+    std::size_t blockBegin = 0, rowsBegin = 0, rowsEnd = 0, blockEnd = 0;
+};
+// One span per level, in the order parseCollection() lists them.
+std::vector<LevelSpan> levelSpans(std::string_view text);
+
 // A fresh cell array holding the level's squares, or null when it cannot be allocated.
 CellArray cellsOf(const CollectionLevel& level, std::size_t limit = kMaxCells);

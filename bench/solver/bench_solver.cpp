@@ -16,7 +16,7 @@
 #include "solver/Improve.h"
 #include "formats/LevelDataWriter.h"
 #include "solver/Solver.h"
-#include "tools/levelgen/RoomGenerator.h"
+#include "game/RoomGenerator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -699,7 +699,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>~Previous Level	F5</source>
-        <translation>~Voriges Level	F5</translation>
+        <translation>V~origes Level	F5</translation>
     </message>
     <message>
         <source>Ne~xt Level	F6</source>
@@ -880,6 +880,14 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>~Instant</source>
         <translation>S~ofort</translation>
+    </message>
+    <message>
+        <source>~Edit Level	Ctrl+E</source>
+        <translation>Level be~arbeiten	Strg+E</translation>
+    </message>
+    <message>
+        <source>~New Level...	Ctrl+N</source>
+        <translation>Neues Le~vel...	Strg+N</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1323,341 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>Position saved</source>
         <translation>Stellung gesichert</translation>
+    </message>
+</context>
+<context>
+    <name>EditorChecks</name>
+    <message>
+        <source>%d figures (one is needed)</source>
+        <translation>%d Figuren (eine wird gebraucht)</translation>
+    </message>
+    <message>
+        <source>%d pieces the figure can never reach</source>
+        <translation>%d Müllstücke, die die Figur nie erreicht</translation>
+    </message>
+    <message>
+        <source>%d trash but %d cans</source>
+        <translation>%d Müllstücke, aber %d Tonnen</translation>
+    </message>
+    <message>
+        <source>Checks passed.</source>
+        <translation>Prüfungen bestanden.</translation>
+    </message>
+    <message>
+        <source>Not playable yet:</source>
+        <translation>Noch nicht spielbar:</translation>
+    </message>
+    <message>
+        <source>every piece is on a can already</source>
+        <translation>jedes Müllstück liegt schon auf einer Tonne</translation>
+    </message>
+    <message>
+        <source>no figure</source>
+        <translation>keine Figur</translation>
+    </message>
+    <message>
+        <source>no trash</source>
+        <translation>kein Müllstück</translation>
+    </message>
+    <message>
+        <source>the walls leave the figure's area open</source>
+        <translation>die Mauern lassen den Bereich der Figur offen</translation>
+    </message>
+</context>
+<context>
+    <name>EditorDialogs</name>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;Columns inside the walls:</source>
+        <translation>&amp;Spalten innerhalb der Mauern:</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>&amp;Spalten:</translation>
+    </message>
+    <message>
+        <source>&amp;Level number to replace:</source>
+        <translation>Nummer des zu ersetzenden &amp;Levels:</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces:</source>
+        <translation>&amp;Müllstücke:</translation>
+    </message>
+    <message>
+        <source>&amp;Rows inside the walls:</source>
+        <translation>&amp;Zeilen innerhalb der Mauern:</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Zeilen:</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>Start&amp;wert:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>C&amp;omment:</source>
+        <translation>&amp;Kommentar:</translation>
+    </message>
+    <message>
+        <source>Generate a Room</source>
+        <translation>Einen Raum erzeugen</translation>
+    </message>
+    <message>
+        <source>New Level</source>
+        <translation>Neues Level</translation>
+    </message>
+    <message>
+        <source>Save &amp;into:</source>
+        <translation>Speichern &amp;in:</translation>
+    </message>
+    <message>
+        <source>Save Level</source>
+        <translation>Level speichern</translation>
+    </message>
+</context>
+<context>
+    <name>EditorMode</name>
+    <message>
+        <source>Edited level</source>
+        <translation>Bearbeitetes Level</translation>
+    </message>
+    <message>
+        <source>Level Editor</source>
+        <translation>Level-Editor</translation>
+    </message>
+    <message>
+        <source>New level</source>
+        <translation>Neues Level</translation>
+    </message>
+    <message>
+        <source>No room of that shape came out; try another size or seed.</source>
+        <translation>Kein Raum dieser Form kam heraus; versuche eine andere Größe oder einen anderen Startwert.</translation>
+    </message>
+    <message>
+        <source>The level has changes that are not saved. Discard them?</source>
+        <translation>Das Level hat Änderungen, die nicht gespeichert sind. Verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPanel</name>
+    <message>
+        <source>&amp;Room</source>
+        <translation>&amp;Raum</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Prüfungen</translation>
+    </message>
+    <message>
+        <source>Level editor</source>
+        <translation>Level-Editor</translation>
+    </message>
+    <message>
+        <source>Ge&amp;nerate...</source>
+        <translation>&amp;Erzeugen...</translation>
+    </message>
+    <message>
+        <source>Test &amp;Play</source>
+        <translation>&amp;Probespiel</translation>
+    </message>
+    <message>
+        <source>Play &amp;Solution</source>
+        <translation>&amp;Lösung abspielen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve...</source>
+        <translation>Spei&amp;chern...</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the Game</source>
+        <translation>&amp;Zurück zum Spiel</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>EditorVerdict</name>
+    <message>
+        <source>Proven solvable: %d moves, %d pushes (optimal).</source>
+        <translation>Beweisbar lösbar: %d Züge, %d Schübe (optimal).</translation>
+    </message>
+    <message>
+        <source>Proven unsolvable.</source>
+        <translation>Beweisbar unlösbar.</translation>
+    </message>
+    <message>
+        <source>Solvable: a solution of %d moves found (not proven shortest).</source>
+        <translation>Lösbar: eine Lösung mit %d Zügen gefunden (nicht als kürzeste bewiesen).</translation>
+    </message>
+    <message>
+        <source>The solver is looking at the level...</source>
+        <translation>Die Lösungssuche sieht sich das Level an...</translation>
+    </message>
+    <message>
+        <source>Too big for the solver.</source>
+        <translation>Zu groß für die Lösungssuche.</translation>
+    </message>
+    <message>
+        <source>Undecided within the limits.</source>
+        <translation>Innerhalb der Grenzen nicht entschieden.</translation>
+    </message>
+</context>
+<context>
+    <name>KindRow</name>
+    <message>
+        <source>A new XML collection</source>
+        <translation>Eine neue XML-Sammlung</translation>
+    </message>
+    <message>
+        <source>A new collection</source>
+        <translation>Eine neue Sammlung</translation>
+    </message>
+    <message>
+        <source>A text level file</source>
+        <translation>Eine Textleveldatei</translation>
+    </message>
+    <message>
+        <source>Appended to a collection</source>
+        <translation>An eine Sammlung angehängt</translation>
+    </message>
+    <message>
+        <source>In place of a level of a collection</source>
+        <translation>Anstelle eines Levels einer Sammlung</translation>
+    </message>
+    <message>
+        <source>The clipboard</source>
+        <translation>Die Zwischenablage</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSaving</name>
+    <message>
+        <source>Cannot save the level into %s: %s.</source>
+        <translation>Das Level kann nicht in %s gespeichert werden: %s.</translation>
+    </message>
+    <message>
+        <source>a level of an XML collection cannot be replaced; append it instead</source>
+        <translation>ein Level einer XML-Sammlung lässt sich nicht ersetzen; hänge es stattdessen an</translation>
+    </message>
+    <message>
+        <source>a text level file holds at most 93 columns and no figure on a can</source>
+        <translation>eine Textleveldatei fasst höchstens 93 Spalten und keine Figur auf einer Tonne</translation>
+    </message>
+    <message>
+        <source>it cannot be found</source>
+        <translation>sie ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>it has no LevelCollection element</source>
+        <translation>sie hat kein LevelCollection-Element</translation>
+    </message>
+    <message>
+        <source>it has no level %lu</source>
+        <translation>sie hat kein Level %lu</translation>
+    </message>
+    <message>
+        <source>the built-in levels are never written; save as a new collection</source>
+        <translation>die eingebauten Level werden nie geschrieben; speichere als neue Sammlung</translation>
+    </message>
+</context>
+<context>
+    <name>RoomRow</name>
+    <message>
+        <source>Add a Column at the Left</source>
+        <translation>Links eine Spalte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a Column at the Right</source>
+        <translation>Rechts eine Spalte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a Row at the Bottom</source>
+        <translation>Unten eine Zeile hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a Row at the Top</source>
+        <translation>Oben eine Zeile hinzufügen</translation>
+    </message>
+    <message>
+        <source>Mirror Left to Right</source>
+        <translation>Links und rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror Top to Bottom</source>
+        <translation>Oben und unten spiegeln</translation>
+    </message>
+    <message>
+        <source>Remove the Bottom Row</source>
+        <translation>Die untere Zeile entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the Left Column</source>
+        <translation>Die linke Spalte entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the Right Column</source>
+        <translation>Die rechte Spalte entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the Top Row</source>
+        <translation>Die obere Zeile entfernen</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise</source>
+        <translation>Im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Gegen den Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Trim to the Walls</source>
+        <translation>Auf die Mauern zuschneiden</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRow</name>
+    <message>
+        <source>&amp;Can</source>
+        <translation>&amp;Tonne</translation>
+    </message>
+    <message>
+        <source>&amp;Floor</source>
+        <translation>&amp;Boden</translation>
+    </message>
+    <message>
+        <source>&amp;Outside</source>
+        <translation>&amp;Außen</translation>
+    </message>
+    <message>
+        <source>&amp;Trash</source>
+        <translation>&amp;Müllstück</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>Mau&amp;er</translation>
+    </message>
+    <message>
+        <source>Figure (&amp;M)</source>
+        <translation>Figur (&amp;M)</translation>
+    </message>
+    <message>
+        <source>Trash on a Can (&amp;D)</source>
+        <translation>Müllstück auf Tonne (&amp;D)</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "shell/browser/LevelBrowserDialog.h"
 #include "shell/browser/SnapshotsDialog.h"
 #include "shell/dialogs/Dialogs.h"
+#include "shell/editor/EditorMode.h"
 #include "shell/help/HelpManager.h"
 #include "shell/lang/LanguagePreference.h"
 #include "shell/lang/QtTextTranslator.h"
@@ -140,6 +141,8 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_SPEED_NORMAL, .run = [](CommandContext& c) { setPlaybackSpeed(c, 1); }},
     {.id = CMD_SPEED_FAST, .run = [](CommandContext& c) { setPlaybackSpeed(c, 2); }},
     {.id = CMD_SPEED_INSTANT, .run = [](CommandContext& c) { setPlaybackSpeed(c, 3); }},
+    {.id = CMD_EDIT_LEVEL, .run = [](CommandContext& c) { if (c.editor) c.editor->editLevel(); }},
+    {.id = CMD_NEW_LEVEL, .run = [](CommandContext& c) { if (c.editor) c.editor->newLevel(); }},
 };
 
 bool marksChoice(std::uint16_t id) {

@@ -12,6 +12,7 @@ class MainWindow;
 class Speaker;
 class MovePlayback;
 class SolverHelp;
+class EditorMode;
 
 // Everything a command may act on.
 struct CommandContext {
@@ -23,6 +24,7 @@ struct CommandContext {
     Speaker& speaker;
     MovePlayback& playback;  // moves played on a timer, as Replay My Best starts them
     SolverHelp* solver = nullptr;  // the solver's help, where the run has it
+    EditorMode* editor = nullptr;  // the level editor, where the run has it
 };
 
 // Carries out command `id`: its row of the command table, or for any other id the direction

@@ -64,6 +64,8 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 7200, .panel = 2277},
     {.itemId = 7300, .panel = 2277},
     {.itemId = 7400, .panel = 2277},
+    {.itemId = 4930, .panel = 2296},  // Edit Level
+    {.itemId = 4940, .panel = 2296},  // New Level...
 };
 
 // Help subtable 3000, the product-information dialog.

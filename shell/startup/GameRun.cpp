@@ -26,6 +26,7 @@
 #include "shell/window/ProgramIcon.h"
 #include "shell/window/ThreadWorkAside.h"
 #include "shell/assists/SolverHelp.h"
+#include "shell/editor/EditorMode.h"
 #include "shell/startup/StartFile.h"
 #include "shell/help/HelpManager.h"
 #include "shell/lang/LanguageSetup.h"
@@ -192,19 +193,24 @@ int runGame(RunServices& services) {
     // Its searches end, and their threads are joined, before the session and the window go.
     SolverHelp solver(session, host, window, playback);
     host.setPositionListener([&solver] { solver.positionMayHaveChanged(); });
+    const auto levelDataPath = findDataFile(searchOrder(services.gameDir, services.folders), kLevelDataFileName);
+    EditorMode editor(session, host, host, window, levelDataPath ? levelDataPath->string() : std::string());
     CommandContext commands{.session = session, .host = host, .textHost = host, .help = help, .window = window,
-                            .speaker = services.speaker, .playback = playback, .solver = &solver};
+                            .speaker = services.speaker, .playback = playback, .solver = &solver, .editor = &editor};
     // A walk's steps are commands like the keys'; any other command stops the walk first.
     MouseWalk walk(session, *window.client(), [&commands](std::uint16_t id) { dispatchCommand(commands, id); });
-    window.setCommandHandler([&commands, &walk, &playback, &solver, &session, &host](std::uint16_t id) {
+    window.setCommandHandler([&commands, &walk, &playback, &solver, &session, &host, &editor](std::uint16_t id) {
         walk.stop();
         playback.stop();
+        // While the editor shows, it takes the keys and the commands that are its own.
+        if (editor.command(id)) return;
         // What a command said in the status bar stands until the next command.
         const bool toldBefore = !session.statusBar.note.empty() && solver.note().isEmpty();
         if (toldBefore) clearStatusNote(session);
         dispatchCommand(commands, id);
         if (toldBefore) host.refreshStatusBar();
         solver.positionMayHaveChanged();
+        editor.afterCommand();
     });
     window.setHelpAvailability([&help] { return help.helpEnabled(); });
     window.setCommandAvailability([&session, &solver](std::uint16_t id) {

@@ -66,3 +66,6 @@ constexpr std::uint16_t CMD_SPEED_SLOW = 7100;
 constexpr std::uint16_t CMD_SPEED_NORMAL = 7200;
 constexpr std::uint16_t CMD_SPEED_FAST = 7300;
 constexpr std::uint16_t CMD_SPEED_INSTANT = 7400;
+// The level editor: the level in play opened for editing, or an empty room.
+constexpr std::uint16_t CMD_EDIT_LEVEL = 4930;
+constexpr std::uint16_t CMD_NEW_LEVEL = 4940;

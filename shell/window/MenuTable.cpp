@@ -35,6 +35,8 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_GAME_MENU, .id = CMD_COPY_LEVEL, .text = "Cop~y Level as It Stands\tCtrl+C", .kind = command},
     {.parent = CMD_GAME_MENU, .id = CMD_SNAPSHOTS, .text = "Sn~apshots...\tCtrl+Shift+S", .kind = command},
     {.parent = CMD_GAME_MENU, .id = CMD_LEVEL_BROWSER, .text = "~Levels...\tCtrl+B", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_EDIT_LEVEL, .text = "~Edit Level\tCtrl+E", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_NEW_LEVEL, .text = "~New Level...\tCtrl+N", .kind = command},
     // Quit last: the game's own items above it, the separator before it.
     {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
     {.parent = CMD_GAME_MENU, .id = CMD_QUIT, .text = "~Quit\tCtrl+Q", .kind = command},
@@ -93,6 +95,8 @@ constexpr Accelerator kAccelerators[] = {
     {.key = Qt::Key_S, .command = CMD_SNAPSHOTS, .modifiers = Qt::ControlModifier | Qt::ShiftModifier},
     {.key = Qt::Key_B, .command = CMD_LEVEL_BROWSER, .modifiers = Qt::ControlModifier},
     {.key = Qt::Key_F11, .command = CMD_FULL_SCREEN},
+    {.key = Qt::Key_E, .command = CMD_EDIT_LEVEL, .modifiers = Qt::ControlModifier},
+    {.key = Qt::Key_N, .command = CMD_NEW_LEVEL, .modifiers = Qt::ControlModifier},
 };
 
 }  // namespace

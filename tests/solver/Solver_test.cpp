@@ -3,7 +3,7 @@
 #include "solver/GreedySearch.h"
 #include "solver/Improve.h"
 #include "solver/Solver.h"
-#include "tools/levelgen/RoomGenerator.h"
+#include "game/RoomGenerator.h"
 
 #include "game/Moves.h"
 #include "tests/support/FakeHost.h"

@@ -12,7 +12,7 @@
 //   with exit status 2. Installed as scrubbix-levelgen.
 #include "solver/LevelRules.h"
 #include "solver/Solver.h"
-#include "tools/levelgen/RoomGenerator.h"
+#include "game/RoomGenerator.h"
 
 #include <algorithm>
 #include <charconv>

@@ -400,8 +400,8 @@ TEST(RealProgram, CopySolutionPutsTheBestMovesOnTheClipboard) {
     pressKey(display, main, "alt");
     pressKey(display, main, "Down");  // the Game menu opens on its first item
     // and wraps round to its last; Copy Solution stands above Paste Level, Copy Level, Snapshots,
-    // Levels and Quit.
-    for (int i = 0; i < 6; ++i) pressKey(display, main, "Up");
+    // Levels, Edit Level, New Level and Quit.
+    for (int i = 0; i < 8; ++i) pressKey(display, main, "Up");
     pressKey(display, main, "Return");
     QString text;
     for (int i = 0; i < 50 && text.isEmpty(); ++i) {

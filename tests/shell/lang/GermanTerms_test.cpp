@@ -22,9 +22,9 @@ struct Term {
 };
 
 constexpr Term kTerms[] = {
-    {.thing = "piece of trash", .english = R"(\b([Pp]ieces?|trash)\b)", .german = R"(Müllstück)",
+    {.thing = "piece of trash", .english = R"(\b([Pp]ieces?|[Tt]rash)\b)", .german = R"(Müllstück)",
      .others = R"(\b(Teil|Teile|Teilen|Stück|Stücke|Stücken|Müll)\b)", .sameWord = R"(piece of markup)"},
-    {.thing = "trash can", .english = R"(\bcans\b|\b(a|empty) can\b)", .german = R"(\bTonnen?\b)",
+    {.thing = "trash can", .english = R"(\b[Cc]ans\b|\b(a|an|empty) [Cc]an\b|&Can\b)", .german = R"(\bTonnen?\b)",
      .others = R"(Mülltonne|\bZiel(e|feld|felder)?\b|Behälter|Eimer)", .sameWord = R"(\bTons of\b)"},
     {.thing = "figure", .english = R"(\b[Ff]igures?\b)", .german = R"(\bFigur(en)?\b)", .others = R"(Spielfigur|Männchen)"},
     {.thing = "best score", .english = R"(\b[Bb]est [Ss]core|\bbest (is|was)\b|Best this level|\bBest:|\bnew best\b|\brecords are\b|score file)",
@@ -34,7 +34,7 @@ constexpr Term kTerms[] = {
     {.thing = "square", .english = R"(\bsquares?\b(?! km))", .german = R"(\bFeld(er|ern|es)?\b)",
      .others = R"(\bKachel(n)?\b|\bZelle(n)?\b)"},
     {.thing = "board", .english = R"(\b[Bb]oard\b)", .german = R"(Spielfeld)", .others = R"(\bBrett\b|Spielbrett)"},
-    {.thing = "wall", .english = R"(\bwalls?\b)", .german = R"(\bMauer(n)?\b)", .others = R"(\bWand\b|\bWände\b)"},
+    {.thing = "wall", .english = R"(\b[Ww]alls?\b)", .german = R"(\bMauer(n)?\b)", .others = R"(\bWand\b|\bWände\b)"},
     {.thing = "move", .english = R"(\b[Mm]oves?\b)", .german = R"(\bZug\b|\bZüge(n)?\b)", .others = R"(\bBewegung(en)?\b)"},
     {.thing = "position", .english = R"(\b[Pp]ositions?\b|as It Stands|this can still be won)", .german = R"(\bStellung(en)?\b)",
      .others = R"(\bPosition(en)?\b|Spielstand)"},
@@ -49,8 +49,8 @@ QRegularExpression pattern(const char* text) {
 
 std::string shown(const QString& text) { return text.left(120).toStdString(); }
 
-// A menu text without its access-key mark, which may stand inside a word.
-QString withoutAccessKey(QString text) { return text.remove(u'~'); }
+// A menu or button text without its access-key mark, which may stand inside a word.
+QString withoutAccessKey(QString text) { return text.remove(u'~').remove(u'&'); }
 
 // Every German text of the game: the translations (each plural form), the help's lines and the
 // desktop's entries.

@@ -215,6 +215,8 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         {"&Game/Cop&y Level as It Stands\tCtrl+C", 4880},
         {"&Game/Sn&apshots...\tCtrl+Shift+S", 4910},
         {"&Game/&Levels...\tCtrl+B", 4920},
+        {"&Game/&Edit Level\tCtrl+E", 4930},
+        {"&Game/&New Level...\tCtrl+N", 4940},
         {"&Game/-", -1},
         {"&Game/&Quit\tCtrl+Q", 4900},
         {"&Options", 5000},

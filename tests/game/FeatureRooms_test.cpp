@@ -1,5 +1,5 @@
 #include "solver/Solver.h"
-#include "tools/levelgen/RoomGenerator.h"
+#include "game/RoomGenerator.h"
 
 #include "tests/support/PlayThrough.h"
 

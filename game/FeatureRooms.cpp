@@ -1,4 +1,4 @@
-#include "tools/levelgen/FeatureRooms.h"
+#include "game/FeatureRooms.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/levelgen/RoomGenerator.h"
+#include "game/RoomGenerator.h"
 
 #include <optional>
 #include <random>

@@ -1,6 +1,6 @@
-#include "tools/levelgen/RoomGenerator.h"
+#include "game/RoomGenerator.h"
 
-#include "tools/levelgen/FeatureRooms.h"
+#include "game/FeatureRooms.h"
 
 #include <algorithm>
 #include <string>
