@@ -24,6 +24,10 @@
         <translation>%1: Figur in Zeile %2, Spalte %3; %4 von %5 Teilen auf Tonnen; Züge %6</translation>
     </message>
     <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
         <source>wall</source>
         <translation>Mauer</translation>
     </message>
@@ -825,6 +829,81 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>Cannot save the settings:</source>
         <translation>Einstellungen nicht zu speichern:</translation>
+    </message>
+</context>
+<context>
+    <name>MoveWords</name>
+    <message>
+        <source>up</source>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <source>stepped %s</source>
+        <translation>Schritt %s</translation>
+    </message>
+    <message>
+        <source>pushed a piece %s onto a can</source>
+        <translation>Müllstück %s auf eine Tonne geschoben</translation>
+    </message>
+    <message>
+        <source>pushed a piece %s off its can</source>
+        <translation>Müllstück %s von seiner Tonne geschoben</translation>
+    </message>
+    <message>
+        <source>pushed a piece %s</source>
+        <translation>Müllstück %s geschoben</translation>
+    </message>
+    <message>
+        <source>could not move %s: a wall</source>
+        <translation>kein Schritt %s möglich: eine Mauer</translation>
+    </message>
+    <message>
+        <source>could not move %s: the piece is blocked</source>
+        <translation>kein Schritt %s möglich: das Müllstück sitzt fest</translation>
+    </message>
+    <message>
+        <source>took back a step %s</source>
+        <translation>Schritt %s zurückgenommen</translation>
+    </message>
+    <message>
+        <source>took back a push %s</source>
+        <translation>Schieben %s zurückgenommen</translation>
+    </message>
+    <message>
+        <source>stepped %s again</source>
+        <translation>Schritt %s wiederholt</translation>
+    </message>
+    <message>
+        <source>pushed a piece %s again</source>
+        <translation>Müllstück wieder %s geschoben</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>kein Zug zum Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>kein Zug zum Wiederholen</translation>
+    </message>
+    <message>
+        <source>, row %d</source>
+        <translation>, Zeile %d</translation>
+    </message>
+    <message>
+        <source>, column %d</source>
+        <translation>, Spalte %d</translation>
     </message>
 </context>
 <context>

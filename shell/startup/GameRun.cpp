@@ -25,6 +25,7 @@
 #include "shell/help/HelpManager.h"
 #include "shell/lang/LanguageSetup.h"
 #include "shell/view/BoardView.h"
+#include "shell/view/ScreenReader.h"
 #include "shell/view/ScreenTileSize.h"
 
 #include <QCoreApplication>
@@ -194,6 +195,7 @@ int runGame(RunServices& services) {
     });
     // The first paint finds no board and loads the level the settings name.
     window.client()->setLevelLoader([&session, &host] { loadLevel(session, host); });
+    window.client()->setKeypadKept(screenReaderRunning);
     host.updateTitle();
     setSoundCheck(commands);
     solver.applyWatchSetting();

@@ -39,14 +39,21 @@ public:
     const TileCache& tiles() const { return tiles_; }
     GameSession& session() const { return session_; }
 
-    // After a move or a new level: assistive technology hears of the board's new state.
+    // After a move or a new level: assistive technology hears of the board's new state, and once
+    // the events in hand are done, a screen reader is told it through the figure's square.
     void announceState();
+    // What the last move key did, in words: said before the position when the board is next told.
+    void tellMove(const QString& words);
+    // Keys of the keypad that a running screen reader keeps for itself; they then move nothing.
+    void setKeypadKept(std::function<bool()> kept) { keypadKept_ = std::move(kept); }
 
 signals:
     // The player pressed the left button over square (row, col) of the board.
     void squareClicked(int row, int col);
 
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -56,6 +63,9 @@ private:
     void paintMarks(QPainter& painter);
     void drawTile(QPainter& painter, Tile tile, QPoint topLeft);
     void drawPlayer(QPainter& painter, QPoint topLeft);
+    // Asks for one spoken announcement after the events in hand.
+    void scheduleSpeech();
+    void speak();
 
     GameSession& session_;
     std::function<void()> loadLevel_;
@@ -66,4 +76,7 @@ private:
     std::uint64_t paints_ = 0;
     int announcedRows_ = -1;
     int announcedColumns_ = -1;
+    bool speechDue_ = false;
+    QString moveWords_;  // the last move's words until they are said
+    std::function<bool()> keypadKept_;
 };

@@ -59,8 +59,10 @@ MainWindow::MainWindow(GameSession& session, QWidget* parent)
         palette.setBrush(QPalette::Inactive, r, palette.brush(QPalette::Active, r));
     }
     scroller_->setPalette(palette);
-    // Nothing in the window takes the keyboard focus, so no child can claim the arrow keys.
+    // The window passes its focus on to the board, where a screen reader follows the play; the
+    // arrow keys are accelerators of the window, so the board does not claim them.
     setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(view_);
     buildMenuBar();
     enableAltMenuNavigation(menuBar());
     installAccelerators();
