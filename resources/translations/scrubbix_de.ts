@@ -597,6 +597,41 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
 </context>
 <context>
+    <name>HintWords</name>
+    <message>
+        <source>up</source>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%d %s</source>
+        <translation>%d %s</translation>
+    </message>
+    <message>
+        <source>push the piece at row %d, column %d %s</source>
+        <translation>schieb das Müllstück in Zeile %d, Spalte %d %s</translation>
+    </message>
+    <message>
+        <source>walk %s, then %s</source>
+        <translation>geh %s, dann %s</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>Level %2d - %5d</source>
@@ -989,8 +1024,12 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <translation>Löser</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>~Cancel</source>
+        <translation>~Abbrechen</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Fortschritt der Suche</translation>
     </message>
     <message>
         <source>Searching: %L1 positions so far</source>

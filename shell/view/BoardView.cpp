@@ -3,6 +3,7 @@
 #include "game/GameSession.h"
 #include "shell/view/BoardAccessible.h"
 #include "shell/view/ColorTable.h"
+#include "shell/lang/QtTextTranslator.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -40,8 +41,9 @@ void BoardView::announceState() {
     scheduleSpeech();
 }
 
-void BoardView::tellMove(const QString& words) {
-    moveWords_ = words;
+void BoardView::tell(const QString& words) {
+    if (words.isEmpty()) return;
+    words_ = words_.isEmpty() ? words : shownText("Board", "%1. %2").arg(words_, words);
     scheduleSpeech();
 }
 
@@ -54,7 +56,7 @@ void BoardView::scheduleSpeech() {
 
 void BoardView::speak() {
     speechDue_ = false;
-    const QString words = std::exchange(moveWords_, QString());
+    const QString words = std::exchange(words_, QString());
     // A dialog or menu that has the focus now speaks for itself.
     if (!hasFocus() || !isActiveWindow()) return;
     speakPosition(this, words);

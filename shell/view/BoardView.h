@@ -42,8 +42,9 @@ public:
     // After a move or a new level: assistive technology hears of the board's new state, and once
     // the events in hand are done, a screen reader is told it through the figure's square.
     void announceState();
-    // What the last move key did, in words: said before the position when the board is next told.
-    void tellMove(const QString& words);
+    // What the last move key did, or what an assist says, in words: said before the position when
+    // the board is next told; words told meanwhile are said one after the other.
+    void tell(const QString& words);
     // Keys of the keypad that a running screen reader keeps for itself; they then move nothing.
     void setKeypadKept(std::function<bool()> kept) { keypadKept_ = std::move(kept); }
 
@@ -77,6 +78,6 @@ private:
     int announcedRows_ = -1;
     int announcedColumns_ = -1;
     bool speechDue_ = false;
-    QString moveWords_;  // the last move's words until they are said
+    QString words_;  // the words told until they are said
     std::function<bool()> keypadKept_;
 };

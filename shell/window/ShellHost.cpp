@@ -79,7 +79,7 @@ void ShellHost::runLevelCompleteDialog() {
 
 void ShellHost::tellMove(const MoveReport& report) {
     // Words only for a listener: a move without one allocates nothing.
-    if (QAccessible::isActive()) window_.client()->tellMove(QString::fromStdString(moveWords(report)));
+    if (QAccessible::isActive()) window_.client()->tell(QString::fromStdString(moveWords(report)));
 }
 
 int ShellHost::runSelectLevelDialog() { return ::runSelectLevelDialog(window_.client(), session_); }
