@@ -111,12 +111,12 @@ std::string fillAreas(CollectionLevel& level, std::vector<std::uint32_t>& stack)
     push(std::size_t{level.playerRow} * columns + level.playerCol);
     if (!fill(true)) {
         stack.clear();
-        return localised("CollectionFile", "has walls that leave the player's area open");
+        return localised("CollectionFile", "has walls that leave the figure's area open");
     }
     // A piece off a goal that the figure can never reach leaves the level unsolvable for good.
     for (const std::uint8_t w : level.squares) {
         if ((w & (CELL_TRASH | CELL_CAN | kSeen)) == CELL_TRASH)
-            return localised("CollectionFile", "has a piece outside the player's area");
+            return localised("CollectionFile", "has a piece outside the figure's area");
     }
     for (std::size_t c = 0; c < columns; ++c) {
         push(c);
@@ -155,7 +155,7 @@ std::string placeSquares(std::span<const std::string_view> rows, CollectionLevel
     // Nothing to push: the first key would end it.
     if (loose == 0) return localised("CollectionFile", "is solved from the start");
     if (level.pieces > goals)
-        return reasonText(localisedFormat("CollectionFile", "has more pieces (%lu) than goals (%lu)"), level.pieces, goals);
+        return reasonText(localisedFormat("CollectionFile", "has more pieces (%lu) than cans (%lu)"), level.pieces, goals);
     return {};
 }
 

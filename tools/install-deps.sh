@@ -12,7 +12,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
   libpulse-dev pulseaudio pulseaudio-utils
   xvfb xauth xdotool xclip libxcb1-dev
-  dbus at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi orca
   desktop-file-utils appstream shared-mime-info gtk-update-icon-cache
 )
 # `make package` also needs the Debian package tools and the package checker.

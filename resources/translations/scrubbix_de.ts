@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>%1: figure at row %2, column %3; %4 of %5 pieces on cans; moves %6</source>
-        <translation>%1: Figur in Zeile %2, Spalte %3; %4 von %5 Teilen auf Tonnen; Züge %6</translation>
+        <translation>%1: Figur in Zeile %2, Spalte %3; %4 von %5 Müllstücken auf Tonnen; Züge %6</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>Cannot open level file %s: %s.</source>
-        <translation>Leveldatei %s nicht zu öffnen: %s.</translation>
+        <translation>Die Leveldatei %s kann nicht geöffnet werden: %s.</translation>
     </message>
     <message>
         <source>it draws no level that the game can play</source>
-        <translation>sie zeichnet kein Level, das das Spiel spielen kann</translation>
+        <translation>sie enthält kein spielbares Level</translation>
     </message>
     <message>
         <source>it holds more than the game can keep in memory</source>
@@ -107,12 +107,12 @@
         <translation>Level %lu %s</translation>
     </message>
     <message>
-        <source>has walls that leave the player&apos;s area open</source>
+        <source>has walls that leave the figure&apos;s area open</source>
         <translation>hat Mauern, die den Bereich der Figur offen lassen</translation>
     </message>
     <message>
-        <source>has a piece outside the player&apos;s area</source>
-        <translation>hat ein Teil außerhalb des Bereichs der Figur</translation>
+        <source>has a piece outside the figure&apos;s area</source>
+        <translation>hat ein Müllstück außerhalb des Bereichs der Figur</translation>
     </message>
     <message>
         <source>has no player</source>
@@ -127,8 +127,8 @@
         <translation>ist von Anfang an gelöst</translation>
     </message>
     <message>
-        <source>has more pieces (%lu) than goals (%lu)</source>
-        <translation>hat mehr Teile (%lu) als Tonnen (%lu)</translation>
+        <source>has more pieces (%lu) than cans (%lu)</source>
+        <translation>hat mehr Müllstücke (%lu) als Tonnen (%lu)</translation>
     </message>
     <message>
         <source>has more rows than the board&apos;s limit of %lu</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>has row %lu wider than its width of %lu</source>
-        <translation>hat mit Zeile %lu eine Zeile breiter als seine Breite von %lu</translation>
+        <translation>Zeile %lu ist breiter als die angegebene Breite von %lu</translation>
     </message>
     <message>
         <source>has no rows</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Pieces</source>
-        <translation>Teile</translation>
+        <translation>Müllstücke</translation>
     </message>
     <message>
         <source>Cannot be played: it %1</source>
@@ -230,7 +230,7 @@
     <name>ControlTemplate</name>
     <message>
         <source>~Set</source>
-        <translation>~Setzen</translation>
+        <translation>~Übernehmen</translation>
     </message>
     <message>
         <source>~Cancel</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>New Bitmap Size:</source>
-        <translation>Neue Bildgröße:</translation>
+        <translation>Neue Feldgröße:</translation>
     </message>
     <message>
         <source>Text</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>Custom Bitmap Size</source>
-        <translation>Eigene Bildgröße</translation>
+        <translation>Eigene Feldgröße</translation>
     </message>
     <message>
         <source>Scrubbix High Scores</source>
@@ -688,7 +688,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>Restore Position	F10</source>
-        <translation>Stellung zurückholen	F10</translation>
+        <translation>Stellung wiederherstellen	F10</translation>
     </message>
     <message>
         <source>High Scores...</source>
@@ -823,7 +823,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>Cannot open input file.</source>
-        <translation>Eingabedatei nicht zu öffnen.</translation>
+        <translation>Die Eingabedatei kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Failed to load help manager.</source>
@@ -839,7 +839,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>Cannot load Exit List processor.</source>
-        <translation>Beendeliste nicht zu laden.</translation>
+        <translation>Die Routine für das Programmende kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Data file SCRUBBIX.DAT not found!</source>
@@ -847,7 +847,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>Cannot open or create score file.</source>
-        <translation>Bestwertdatei nicht zu öffnen.</translation>
+        <translation>Die Bestwertdatei kann weder geöffnet noch angelegt werden.</translation>
     </message>
     <message>
         <source>Cannot store the new best score:</source>
@@ -855,11 +855,11 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>Level file records are kept for this run only:</source>
-        <translation>Die Levelrekorde werden nur für diesen Lauf behalten:</translation>
+        <translation>Die Bestwerte der Leveldateien werden nur bis zum Beenden des Spiels behalten:</translation>
     </message>
     <message>
         <source>The settings are kept for this run only:</source>
-        <translation>Die Einstellungen werden nur für diesen Lauf behalten:</translation>
+        <translation>Die Einstellungen werden nur bis zum Beenden des Spiels behalten:</translation>
     </message>
     <message>
         <source>Cannot save the settings:</source>
@@ -971,43 +971,43 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <name>RecordFile</name>
     <message>
         <source>the record file cannot be opened</source>
-        <translation>die Rekorddatei ist nicht zu öffnen</translation>
+        <translation>die Datei der Bestwerte kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>the record file is not a regular file</source>
-        <translation>die Rekorddatei ist keine gewöhnliche Datei</translation>
+        <translation>die Datei der Bestwerte ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>the record file is larger than 16 MB</source>
-        <translation>die Rekorddatei ist größer als 16 MB</translation>
+        <translation>die Datei der Bestwerte ist größer als 16 MB</translation>
     </message>
     <message>
         <source>the record file cannot be read</source>
-        <translation>die Rekorddatei ist nicht zu lesen</translation>
+        <translation>die Datei der Bestwerte kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the record file cannot be written</source>
-        <translation>die Rekorddatei ist nicht zu schreiben</translation>
+        <translation>die Datei der Bestwerte kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>the record file write was interrupted</source>
-        <translation>das Schreiben der Rekorddatei wurde unterbrochen</translation>
+        <translation>das Schreiben der Datei der Bestwerte wurde unterbrochen</translation>
     </message>
     <message>
         <source>the record file cannot be replaced</source>
-        <translation>die Rekorddatei ist nicht zu ersetzen</translation>
+        <translation>die Datei der Bestwerte kann nicht ersetzt werden</translation>
     </message>
     <message>
         <source>the record file&apos;s folder cannot be made</source>
-        <translation>der Ordner der Rekorddatei ist nicht anzulegen</translation>
+        <translation>der Ordner für die Datei der Bestwerte kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>the record file is in use by another run of the game</source>
-        <translation>die Rekorddatei wird von einem anderen Lauf des Spiels benutzt</translation>
+        <translation>die Datei der Bestwerte wird von einem anderen laufenden Spiel benutzt</translation>
     </message>
     <message>
         <source>the record file cannot be locked</source>
-        <translation>die Rekorddatei ist nicht zu sperren</translation>
+        <translation>die Datei der Bestwerte kann nicht gesperrt werden</translation>
     </message>
 </context>
 <context>
@@ -1021,7 +1021,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <name>SolverHelp</name>
     <message>
         <source>Solver</source>
-        <translation>Löser</translation>
+        <translation>Lösungssuche</translation>
     </message>
     <message>
         <source>~Cancel</source>
@@ -1048,7 +1048,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>This board is too large for the solver.</source>
-        <translation>Dieses Spielfeld ist zu groß für den Löser.</translation>
+        <translation>Dieses Spielfeld ist zu groß für die Lösungssuche.</translation>
     </message>
     <message>
         <source>No solution: this position can no longer be won.</source>
@@ -1064,11 +1064,11 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>Hint: push the marked piece as the arrow shows; ask again to make it.</source>
-        <translation>Tipp: Schieb das markierte Stück in Pfeilrichtung; frag noch einmal, dann geschieht es.</translation>
+        <translation>Tipp: Schieb das markierte Müllstück in Pfeilrichtung; frag noch einmal, dann geschieht es.</translation>
     </message>
     <message>
         <source>Hint (not proven shortest): push the marked piece; ask again to make it.</source>
-        <translation>Tipp (nicht als kürzester bewiesen): Schieb das markierte Stück; frag noch einmal, dann geschieht es.</translation>
+        <translation>Tipp (nicht sicher die kürzeste Lösung): Schieb das markierte Müllstück; frag noch einmal, dann geschieht es.</translation>
     </message>
 </context>
 <context>
@@ -1133,7 +1133,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
     <message>
         <source>You tied your previous best score!</source>
-        <translation>Du hast deinen Bestwert eingestellt!</translation>
+        <translation>Du hast deinen Bestwert genau erreicht!</translation>
     </message>
     <message>
         <source>Sorry, previous best was %lu moves less!</source>

@@ -69,7 +69,7 @@ void SolverHelp::showNote(const char* text) {
         const std::string words = hintWords(session_.marks, session_.playerRow, session_.playerCol);
         if (!words.empty()) noteText_ += QLatin1Char('\n') + QString::fromStdString(words);
     }
-    window_.client()->tell(noteText_);
+    window_.client()->tell(QString(noteText_).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     noteLabel_->setText(noteText_);
     noteLabel_->setMaximumWidth(std::max(window_.client()->width() - 8, 80));
     noteLabel_->adjustSize();

@@ -132,7 +132,14 @@ void TemplateDialog::createControl(const ControlTemplate& c, int dialogCy) {
     }
     widget->setProperty("controlId", c.id);
     widget->setObjectName(QStringLiteral("control%1").arg(c.id));
-    widget->setGeometry(units_.controlRect(dialogCy, c.x, c.y, c.cx, c.cy));
+    QRect place = units_.controlRect(dialogCy, c.x, c.y, c.cx, c.cy);
+    // A translated button text longer than its English one widens the button about its centre
+    // rather than being cut; the dialog keeps its size.
+    if (const auto* button = qobject_cast<QPushButton*>(widget)) {
+        const int needed = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + 12;
+        if (needed > place.width()) place.adjust(-(needed - place.width()) / 2, 0, (needed - place.width() + 1) / 2, 0);
+    }
+    widget->setGeometry(place);
     controls_.emplace(c.id, widget);
 }
 

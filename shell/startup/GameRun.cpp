@@ -28,6 +28,7 @@
 #include "shell/view/ScreenReader.h"
 #include "shell/view/ScreenTileSize.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -195,7 +196,8 @@ int runGame(RunServices& services) {
     });
     // The first paint finds no board and loads the level the settings name.
     window.client()->setLevelLoader([&session, &host] { loadLevel(session, host); });
-    window.client()->setKeypadKept(screenReaderRunning);
+    // Qt turns its accessibility on when the desktop asks for it; a reader may not say it is one.
+    window.client()->setKeypadKept([] { return QAccessible::isActive() || screenReaderRunning(); });
     host.updateTitle();
     setSoundCheck(commands);
     solver.applyWatchSetting();

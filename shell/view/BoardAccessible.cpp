@@ -207,6 +207,13 @@ void announceBoard(BoardView* view, bool resized) {
     QAccessible::updateAccessibility(&changed);
 }
 
+QString spokenTogether(const QString& first, const QString& then) {
+    const QString trimmed = first.trimmed();
+    if (trimmed.endsWith(u'.') || trimmed.endsWith(u'!') || trimmed.endsWith(u'?'))
+        return trimmed + QLatin1Char(' ') + then;
+    return shownText("Board", "%1. %2").arg(trimmed, then);
+}
+
 void speakPosition(BoardView* view, const QString& words) {
     auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(view));
     if (board == nullptr) return;
@@ -215,7 +222,7 @@ void speakPosition(BoardView* view, const QString& words) {
         std::lock_guard lock(board->session().boardLock);
         spoken = boardDescription(board->session());
     }
-    if (!words.isEmpty()) spoken = shownText("Board", "%1. %2").arg(words, spoken);
+    if (!words.isEmpty()) spoken = spokenTogether(words, spoken);
     if (QAccessibleInterface* cell = board->renewFigureCell(spoken)) {
         QAccessibleEvent focus(cell, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);

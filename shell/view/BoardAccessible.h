@@ -72,6 +72,9 @@ QString squareDescription(const GameSession& session, int row, int column);
 // when the board has another size than before; the platform drops them while none listens.
 void announceBoard(BoardView* view, bool resized);
 
+// `first` and `then` as one spoken text: "%1. %2", with no second stop after a sentence's own.
+QString spokenTogether(const QString& first, const QString& then);
+
 // Tells a screen reader the position through a focus event of the figure's square, whose
 // description is `words` (what the last move did, may be empty) followed by the board's.
 void speakPosition(BoardView* view, const QString& words);

@@ -43,7 +43,7 @@ void BoardView::announceState() {
 
 void BoardView::tell(const QString& words) {
     if (words.isEmpty()) return;
-    words_ = words_.isEmpty() ? words : shownText("Board", "%1. %2").arg(words_, words);
+    words_ = words_.isEmpty() ? words : spokenTogether(words_, words);
     scheduleSpeech();
 }
 

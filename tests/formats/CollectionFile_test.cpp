@@ -185,7 +185,7 @@ TEST(CollectionFile, ABadLevelStaysInTheListWithItsReason) {
     EXPECT_EQ(titlesOf(read), (std::vector<std::string>{"Good", "Two figures", "Open", "Good too"}));
     EXPECT_EQ(levels[0].reason, "");
     EXPECT_EQ(levels[1].reason, "has 2 players");
-    EXPECT_EQ(levels[2].reason, "has walls that leave the player's area open");
+    EXPECT_EQ(levels[2].reason, "has walls that leave the figure's area open");
     EXPECT_EQ(levels[3].reason, "");
     // Its size shows in the list; it has no squares to play.
     EXPECT_EQ(levels[1].rows, 4);
@@ -248,19 +248,19 @@ TEST(CollectionFile, RefusalsNameTheReason) {
         {"no player", "####\n#$.#\n####\n", "level 1 has no player"},
         {"two players", "#####\n#@@.#\n#$ .#\n#####\n", "level 1 has 2 players"},
         {"a player on a goal counts", "#####\n#@$+#\n#####\n", "level 1 has 2 players"},
-        {"more pieces than goals", "######\n#@$$.#\n######\n", "level 1 has more pieces (2) than goals (1)"},
+        {"more pieces than goals", "######\n#@$$.#\n######\n", "level 1 has more pieces (2) than cans (1)"},
         {"no piece", "####\n#@.#\n####\n", "level 1 is solved from the start"},
         {"every piece on a goal", "####\n#@*#\n####\n\n#####\n#@**#\n#####\n", "none of its 2 levels can be played: level 1 is solved from the start; level 2 is solved from the start"},
         {"no level of five can be played: the first three are named",
          "####\n#@.#\n####\n\n####\n#$.#\n####\n\n#####\n#@@$.#\n#####\n\n####\n#@.#\n####\n\n####\n#@.#\n####\n",
          "none of its 5 levels can be played: level 1 is solved from the start; level 2 has no player; level 3 has 2 "
          "players; and 2 more"},
-        {"a gap in the wall", "## ##\n#@$.#\n#####\n", "level 1 has walls that leave the player's area open"},
+        {"a gap in the wall", "## ##\n#@$.#\n#####\n", "level 1 has walls that leave the figure's area open"},
         {"a short row leaves an opening", "#####\n#@$.\n#####\n",
-         "level 1 has walls that leave the player's area open"},
-        {"the player on the edge", "@$.#\n####\n", "level 1 has walls that leave the player's area open"},
-        {"a piece outside the walls", "$######\n #@$..#\n ######\n", "level 1 has a piece outside the player's area"},
-        {"a piece walled in off a goal", "#######\n#@$..##\n#####$#\n#######\n", "level 1 has a piece outside the player's area"},
+         "level 1 has walls that leave the figure's area open"},
+        {"the player on the edge", "@$.#\n####\n", "level 1 has walls that leave the figure's area open"},
+        {"a piece outside the walls", "$######\n #@$..#\n ######\n", "level 1 has a piece outside the figure's area"},
+        {"a piece walled in off a goal", "#######\n#@$..##\n#####$#\n#######\n", "level 1 has a piece outside the figure's area"},
         {"more rows than the board allows", lines(32768, "#@"), "level 1 has more rows than the board's limit of 32767"},
         {"more columns than the board allows", "#@\n" + std::string(32768, '#') + "\n",
          "level 1 has more columns than the board's limit of 32767"},

@@ -105,7 +105,7 @@ TEST(CollectionPlay, ARefusedFileIsNamedAndTheGameStaysAsItWas) {
     Game g;
     const std::string before = drawBoard(g.session);
     g.open("#####\n#@$$.#\n#####\n", "bad.txt");
-    EXPECT_EQ(g.textHost.texts, (Calls{"Cannot open level file bad.txt: level 1 has more pieces (2) than goals (1)."}));
+    EXPECT_EQ(g.textHost.texts, (Calls{"Cannot open level file bad.txt: level 1 has more pieces (2) than cans (1)."}));
     EXPECT_EQ(drawBoard(g.session), before);
     EXPECT_EQ(g.where(), "built-in 5");
     EXPECT_EQ(g.session.moves, 3);

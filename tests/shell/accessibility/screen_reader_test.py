@@ -23,8 +23,8 @@ TEXTS = {
            'moved': 'Level 1: figure at row 2, column 4; 0 of 1 pieces on cans; moves 1'},
     'de': {'board': 'Spielfeld', 'menus': ['Spiel', 'Optionen', 'Hilfe'], 'dialog': 'Geschafft!',
            'buttons': ['Weiter', 'Level neu starten'], 'box': 'Datendatei SCRUBBIX.DAT fehlt!',
-           'start': 'Level 1: Figur in Zeile 2, Spalte 3; 0 von 1 Teilen auf Tonnen; Züge 0',
-           'moved': 'Level 1: Figur in Zeile 2, Spalte 4; 0 von 1 Teilen auf Tonnen; Züge 1'},
+           'start': 'Level 1: Figur in Zeile 2, Spalte 3; 0 von 1 Müllstücken auf Tonnen; Züge 0',
+           'moved': 'Level 1: Figur in Zeile 2, Spalte 4; 0 von 1 Müllstücken auf Tonnen; Züge 1'},
 }[LANGUAGE]
 LEVELS = '; Two Steps\nXXXXXXX\nX M TCX\nXXXXXXX\n\n; Second\nXXXXXX\nXM TCX\nXXXXXX\n'
 failures = []

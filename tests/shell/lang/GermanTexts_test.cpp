@@ -82,24 +82,24 @@ TEST_F(GermanTexts, MenusStatusAndMessagesAreGerman) {
     EXPECT_EQ(loadMessage(MSG_NO_DATA_FILE, 50), "Datendatei SCRUBBIX.DAT fehlt!");
     EXPECT_EQ(loadString(STR_HELP_TITLE, 40), "Scrubbix-Hilfe");
     EXPECT_EQ(collectionRefusal("/levels/a.xsb", parseCollection("").reason),
-              "Leveldatei a.xsb nicht zu öffnen: sie enthält kein Level.");
+              "Die Leveldatei a.xsb kann nicht geöffnet werden: sie enthält kein Level.");
     // A level that cannot be played stays in the list with its reason; the file is refused only
     // when none can be played, with the reasons of the first few.
     const CollectionRead mixed = parseCollection("#####\n#@$.#\n#####\n\n#####\n# $.#\n#####\n");
     ASSERT_TRUE(mixed.collection);
     EXPECT_EQ(mixed.collection->levels[1].reason, "hat keine Figur");
     EXPECT_EQ(collectionRefusal("b.sok", parseCollection("#####\n# $.#\n#####\n").reason),
-              "Leveldatei b.sok nicht zu öffnen: Level 1 hat keine Figur.");
+              "Die Leveldatei b.sok kann nicht geöffnet werden: Level 1 hat keine Figur.");
     EXPECT_EQ(collectionRefusal("c.sok", parseCollection("#####\n# $.#\n#####\n\n######\n#@$$.#\n######\n\n"
                                                          "#####\n#@x.#\n#####\n\n#####\n#@*.#\n#####\n")
                                              .reason),
-              "Leveldatei c.sok nicht zu öffnen: keines ihrer 4 Level ist spielbar: Level 1 hat keine Figur; "
-              "Level 2 hat mehr Teile (2) als Tonnen (1); Level 3 hat 'x', das kein Feld zeichnet, in Zeile 2 bei "
+              "Die Leveldatei c.sok kann nicht geöffnet werden: keines ihrer 4 Level ist spielbar: Level 1 hat keine Figur; "
+              "Level 2 hat mehr Müllstücke (2) als Tonnen (1); Level 3 hat 'x', das kein Feld zeichnet, in Zeile 2 bei "
               "Zeichen 3; und 1 weitere.");
     EXPECT_EQ(collectionRefusal("d.slc", parseXmlCollection("<x><LevelCollection><Level Width=\"0\"><L>#@$.#</L>"
                                                             "</Level></LevelCollection></x>")
                                              .reason),
-              "Leveldatei d.slc nicht zu öffnen: Level 1 hat als Width keine ganze Zahl über 0.");
+              "Die Leveldatei d.slc kann nicht geöffnet werden: Level 1 hat als Width keine ganze Zahl über 0.");
 }
 
 TEST_F(GermanTexts, PastedTextIsRefusedAndABuiltInLevelCopiedInGerman) {
@@ -117,7 +117,7 @@ TEST_F(GermanTexts, PastedTextIsRefusedAndABuiltInLevelCopiedInGerman) {
     pasteLevel(session, host, textHost, "#####\n#@$$.#\n#####\n");
     EXPECT_EQ(textHost.texts,
               std::vector<std::string>({"Aus der Zwischenablage ist nichts zu spielen: sie enthält kein Level.",
-                                        "Aus der Zwischenablage ist nichts zu spielen: Level 1 hat mehr Teile (2) "
+                                        "Aus der Zwischenablage ist nichts zu spielen: Level 1 hat mehr Müllstücke (2) "
                                         "als Tonnen (1)."}));
 }
 
@@ -141,7 +141,7 @@ TEST_F(GermanTexts, EveryDialogIsGermanAndCutsNothing) {
              runLevelCompleteDialog(nullptr, session, helped);
          }},
         {"select-level", "Level wählen", [&] { runSelectLevelDialog(nullptr, session); }},
-        {"custom-size", "Eigene Bildgröße", [&] { runCustomSizeDialog(nullptr, session.settings); }},
+        {"custom-size", "Eigene Feldgröße", [&] { runCustomSizeDialog(nullptr, session.settings); }},
         {"background-color", "Hintergrundfarbe wählen",
          [&] {
              std::uint16_t color = 0;

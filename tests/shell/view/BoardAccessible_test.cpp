@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 
+
 #include <gtest/gtest.h>
 
 
@@ -71,6 +72,21 @@ TEST(BoardAccessible, ANewBoardOfAnotherSizeResetsTheCells) {
     EXPECT_EQ(board->tableInterface()->cellAt(1, 5), nullptr);
     EXPECT_EQ(board->tableInterface()->cellAt(2, 2)->text(QAccessible::Name), "empty can");
     EXPECT_EQ(board->tableInterface()->cellAt(2, 1)->text(QAccessible::Name), "floor");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoardAccessible, SpokenTextsJoinWithOneStop) {
+    const struct {
+        const char *first, *then, *joined;
+    } cases[] = {
+        {"stepped right, column 3", "Level 1", "stepped right, column 3. Level 1"},
+        {"This position can no longer be won.", "Level 1", "This position can no longer be won. Level 1"},
+        {"Done! ", "Level 2", "Done! Level 2"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(spokenTogether(c.first, c.then), c.joined);
 }
 
 }  // namespace
