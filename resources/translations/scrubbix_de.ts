@@ -387,10 +387,10 @@ Other: 1,980 million
         <translation>Weltweites Budget für Energieforschung und -entwicklung 1990: (der 21 Länder der Internationalen Energieagentur)
 12.679 Millionen US$ zu Preisen von 2022, gezählt über die heutigen IEA-Mitglieder
 
-Kernenergie: 6.238 Millionen (49%)
-Fossile Brennstoffe: 2.718 Millionen (21%)
-Energieeffizienz: 895 Millionen (7%)
-Erneuerbare Energie: 847 Millionen (7%)
+Kernenergie: 6.238 Millionen (49 %)
+Fossile Brennstoffe: 2.718 Millionen (21 %)
+Energieeffizienz: 895 Millionen (7 %)
+Erneuerbare Energie: 847 Millionen (7 %)
 Sonstiges: 1.980 Millionen
 (Quelle: IEA, Energy Technology RD&amp;D Budgets)</translation>
     </message>
@@ -407,7 +407,7 @@ US$2,659 million at 2022 prices
 
 1974: 179 Millionen
 1980: 3.004 Millionen, der Höchststand
-1990: 847 Millionen, etwa 68% weniger als 1979
+1990: 847 Millionen, etwa 68 % weniger als 1979
 (Quelle: IEA, Energy Technology RD&amp;D Budgets)</translation>
     </message>
     <message>
@@ -479,7 +479,7 @@ Asia and Pacific: 3.9 million ha a year
 Forest area: 1,910 million ha at the end of 1980, 1,756 million ha at the end of 1990
 (Source: FAO, Forest Resources Assessment 1990)</source>
         <translation>Verlust an Tropenwald:
-15,4 Millionen Hektar im Jahr 1981-1990, 0,8% des Waldes im Jahr: etwa 29 Hektar in der Minute
+15,4 Millionen Hektar im Jahr 1981–1990, 0,8 % des Waldes im Jahr: etwa 29 Hektar in der Minute
 
 Lateinamerika und Karibik: 7,4 Millionen ha im Jahr
 Afrika: 4,1 Millionen ha im Jahr
@@ -495,9 +495,9 @@ More than 30 percent, from 11.4 million hectares a year as estimated a decade be
 142,200 square km cleared in 1989, nearly 90% more than in 1979 (Myers)
 (Source: FAO, Forest Resources Assessment 1990; N. Myers, Climatic Change, 1991)</source>
         <translation>Jährliche Zunahme der Tropenwaldrodung in den letzten zehn Jahren:
-Mehr als 30 Prozent, von 11,4 Millionen Hektar im Jahr nach der Schätzung ein Jahrzehnt zuvor auf 15,4 Millionen im Jahr 1981-1990
+Mehr als 30 Prozent, von 11,4 Millionen Hektar im Jahr nach der Schätzung ein Jahrzehnt zuvor auf 15,4 Millionen im Jahr 1981–1990
 
-142.200 Quadratkilometer 1989 gerodet, fast 90% mehr als 1979 (Myers)
+142.200 Quadratkilometer 1989 gerodet, fast 90 % mehr als 1979 (Myers)
 (Quelle: FAO, Forest Resources Assessment 1990; N. Myers, Climatic Change, 1991)</translation>
     </message>
     <message>
@@ -515,17 +515,17 @@ DR Congo 311 (0.20%)
 Argentina 293 (0.88%)
 (Source: FAO, Global Forest Resources Assessment 2010)</source>
         <translation>Die zehn größten Tropenwaldländer und ihre jährlichen Rodungsraten:
-Netto-Waldverlust 1990-2000, 1000 ha im Jahr:
-Brasilien 2.890 (0,51%)
-Indonesien 1.914 (1,75%)
-Sudan 589 (0,80%)
-Myanmar 435 (1,17%)
-Nigeria 410 (2,68%)
-Tansania 403 (1,02%)
-Mexiko 354 (0,52%)
-Simbabwe 327 (1,58%)
-DR Kongo 311 (0,20%)
-Argentinien 293 (0,88%)
+Netto-Waldverlust 1990–2000, 1000 ha im Jahr:
+Brasilien 2.890 (0,51 %)
+Indonesien 1.914 (1,75 %)
+Sudan 589 (0,80 %)
+Myanmar 435 (1,17 %)
+Nigeria 410 (2,68 %)
+Tansania 403 (1,02 %)
+Mexiko 354 (0,52 %)
+Simbabwe 327 (1,58 %)
+DR Kongo 311 (0,20 %)
+Argentinien 293 (0,88 %)
 (Quelle: FAO, Global Forest Resources Assessment 2010)</translation>
     </message>
     <message>
@@ -559,9 +559,9 @@ Zwanzig afrikanische Länder: unter 1 kg
 1987: 41.2 at current prices, 2% less in real terms, or 0.34% of GNP
 (Source: OECD Development Assistance Committee)</source>
         <translation>Öffentliche Entwicklungshilfe der OECD-Länder (Milliarden US$, Wechselkurse und Preise von 1986):
-1986: 36,7 oder 0,35% des BSP der Geberländer
+1986: 36,7 oder 0,35 % des BSP der Geberländer
 
-1987: 41,2 zu laufenden Preisen, real 2% weniger, oder 0,34% des BSP
+1987: 41,2 zu laufenden Preisen, real 2 % weniger, oder 0,34 % des BSP
 (Quelle: OECD Development Assistance Committee)</translation>
     </message>
     <message>
@@ -578,7 +578,7 @@ A minus means that more money flowed out of the developing countries than into t
 1988: -43 (vorläufig)
 
 Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie hineinfloss.
-(Quelle: Weltbank, World Debt Tables 1988-89)</translation>
+(Quelle: Weltbank, World Debt Tables 1988–89)</translation>
     </message>
 </context>
 <context>

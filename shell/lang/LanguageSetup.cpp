@@ -4,12 +4,17 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 
-LanguageSetup::LanguageSetup(const std::string& code, const std::vector<std::filesystem::path>& order) {
+LanguageSetup::LanguageSetup(const std::string& code, const std::vector<std::filesystem::path>& order)
+    : desktopLocale_(QLocale()) {
+    // Numbers, sizes and dates in the game's language, whatever the desktop's is.
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     if (code == "en") return;
     const auto path = findDataFile(order, translationFileName(code));
     if (!path || !game_.load(QString::fromStdString(path->string()))) return;
     code_ = code;
+    QLocale::setDefault(QLocale(QString::fromStdString(code)));
     QCoreApplication::installTranslator(&game_);
     if (qt_.load(QStringLiteral("qtbase_") + QString::fromStdString(code),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -18,6 +23,7 @@ LanguageSetup::LanguageSetup(const std::string& code, const std::vector<std::fil
 }
 
 LanguageSetup::~LanguageSetup() {
+    QLocale::setDefault(desktopLocale_);
     if (code_ == "en") return;
     setTranslator(nullptr);
     QCoreApplication::removeTranslator(&qt_);

@@ -2,6 +2,7 @@
 
 #include "shell/lang/QtTextTranslator.h"
 
+#include <QLocale>
 #include <QTranslator>
 
 #include <filesystem>
@@ -11,7 +12,8 @@
 
 // The run's language put in place before the first text is shown: the game's translation, found
 // along the data search order, and Qt's own for its standard dialogs and buttons. English needs
-// neither and installs nothing, so every text stays the tables' own.
+// neither and installs nothing, so every text stays the tables' own. Numbers, sizes and dates
+// follow the language in effect (QLocale's default) until the setup goes.
 class LanguageSetup {
 public:
     LanguageSetup(const std::string& code, const std::vector<std::filesystem::path>& order);
@@ -23,6 +25,7 @@ public:
     const std::string& code() const { return code_; }
 
 private:
+    QLocale desktopLocale_;
     std::string code_ = "en";
     QTranslator game_;
     QTranslator qt_;
