@@ -641,6 +641,10 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <source>Level %2d - Not completed</source>
         <translation>Level %2d - nicht gelöst</translation>
     </message>
+    <message>
+        <source>Level %1: %2 moves</source>
+        <translation>Level %1: %2 Züge</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -939,6 +943,13 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>, column %d</source>
         <translation>, Spalte %d</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Closes this window</source>
+        <translation>Schließt dieses Fenster</translation>
     </message>
 </context>
 <context>

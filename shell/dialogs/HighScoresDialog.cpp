@@ -3,6 +3,7 @@
 #include "game/GameSession.h"
 #include "formats/ScoreFile.h"
 #include "shell/dialogs/TemplateDialog.h"
+#include "shell/lang/QtTextTranslator.h"
 
 #include "core/text/Localised.h"
 
@@ -52,7 +53,12 @@ bool HighScoresDlgProc(TemplateDialog& dialog, const DialogEvent& event, ScoreFi
         auto* list = dialog.controlAs<QListWidget>(501);
         list->setFont(fittingFixedFont(*list));
         for (std::uint16_t level = 0; level < kLevelCount; ++level) {
-            list->addItem(scoreLine(level + 1, readBestScore(scoreFile, level)));
+            const std::uint16_t best = readBestScore(scoreFile, level);
+            list->addItem(scoreLine(level + 1, best));
+            // Read aloud, the number says what it counts; the column of figures shows it.
+            if (best != 0)
+                list->item(level)->setData(Qt::AccessibleTextRole,
+                                           shownText("HighScores", "Level %1: %2 moves").arg(level + 1).arg(best));
         }
         return true;
     }
