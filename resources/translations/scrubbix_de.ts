@@ -225,6 +225,10 @@
         <source>(cannot be played: it %1)</source>
         <translation>(nicht spielbar: es %1)</translation>
     </message>
+    <message>
+        <source>Levels</source>
+        <translation>Level</translation>
+    </message>
 </context>
 <context>
     <name>ControlTemplate</name>
