@@ -9,6 +9,7 @@
 #include "shell/view/BoardView.h"
 #include "shell/view/Tiles.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
@@ -141,7 +142,11 @@ void MainWindow::setTitle(const QString& title) {
     // text level file whose path holds it keeps its name in the title.
     QString shown = title;
     shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    if (shown == windowTitle()) return;
     setWindowTitle(shown);
+    // Qt does not tell assistive technology itself; a screen reader would read the old title.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void MainWindow::setSoundCheck(bool on) {

@@ -10,6 +10,7 @@ dialog, the level-complete dialog, the watch's verdict and the product informati
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -82,6 +83,19 @@ class Reader:
         check(line is not None, f'{what}: the reader said {wanted!r} (it said {self.lines()[self.heard:]!r})')
         return line
 
+    def settle(self, quiet=0.5, seconds=15):
+        """Waits until the reader has said nothing new for `quiet` seconds: a window given the
+        focus has then told it, and a key sent next is not crossed by that."""
+        end = time.monotonic() + seconds
+        count, since = len(self.lines()), time.monotonic()
+        while time.monotonic() < end:
+            time.sleep(0.1)
+            now = len(self.lines())
+            if now != count:
+                count, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+
     def stop(self):
         self.process.terminate()
         try:
@@ -90,7 +104,7 @@ class Reader:
             self.process.kill()
 
 
-def key(env, window_name, keys):
+def key(env, reader, window_name, keys):
     """`keys` (xdotool's names) to the visible window named by the pattern, given the focus first:
     the test display has no window manager to give it."""
     ids = []
@@ -106,6 +120,7 @@ def key(env, window_name, keys):
     now = subprocess.run(['xdotool', 'getwindowfocus'], env=env, capture_output=True, text=True).stdout.strip()
     if now not in ids:
         subprocess.run(['xdotool', 'windowfocus', '--sync', ids[-1]], env=env, check=False)
+        reader.settle()
     for k in keys.split():
         subprocess.run(['xdotool', 'key', '--clearmodifiers', k], env=env, check=False)
 
@@ -113,7 +128,7 @@ def key(env, window_name, keys):
 def play(reader, env):
     main = '^Scrubbix - '
     start = 'Level 1: figure at row 2, column 2; 0 of 2 pieces on cans; moves 0'
-    key(env, main, '')  # the window gets the focus, as a desktop's window manager gives it
+    key(env, reader, main, '')  # the window gets the focus, as a desktop's window manager gives it
     reader.expect(start, 'the board when the game starts')
     moves = [
         ('Right', 'stepped right, column 3. Level 1: figure at row 2, column 3; 0 of 2 pieces on cans; moves 1'),
@@ -125,40 +140,50 @@ def play(reader, env):
         ('KP_Left Left', 'stepped left, column 4. Level 1: figure at row 2, column 4; 1 of 2 pieces on cans; moves 4'),
     ]
     for keys, said in moves:
-        key(env, main, keys)
+        key(env, reader, main, keys)
         reader.expect(said, f'after {keys}')
 
-    key(env, main, 'ctrl+h')
+    key(env, reader, main, 'ctrl+h')
     reader.expect('walk 1 left, then push the piece at row 3, column 3 down', 'the hint in words')
 
-    key(env, main, 'F8')
+    key(env, reader, main, 'F8')
     reader.expect('Select Game Level', 'the Select Level dialog')
     reader.expect('New Level: slider 1.', 'its slider, as the number beside it')
-    key(env, '^Select Game Level$', 'Escape')
-    key(env, main, '')
+    key(env, reader, '^Select Game Level$', 'Escape')
+    key(env, reader, main, '')
 
     # The hint taken: its walk and push finish the level.
-    key(env, main, 'ctrl+h')
+    key(env, reader, main, 'ctrl+h')
     line = reader.expect('You Did It! dialog', 'the level-complete dialog') or ''
     check('Total Moves: 6' in line and 'Best this level: ***' in line,
           f'the move count and the best with their captions in {line!r}')
-    key(env, '^You Did It!$', 'Return')
-    key(env, main, '')  # back to the window, as a window manager does when a dialog closes
+    key(env, reader, '^You Did It!$', 'Return')
+    key(env, reader, main, '')  # back to the window, as a window manager does when a dialog closes
     reader.expect('Level 2: figure at row 4, column 3; 0 of 1 pieces on cans; moves 0', 'the next level')
 
     # The watch on, from the Options menu by its keys; a push into the top row loses the level.
-    key(env, main, 'alt+o')
-    reader.expect('Size.', 'the Options menu, on its first item')
-    key(env, main, 'w')
-    key(env, main, 'Up')
+    # Alt's own press and release can cross the mnemonic on a busy display (the bar then gives
+    # the focus back at once), so the menu is asked for again until the reader says it opened.
+    opened = None
+    for _ in range(3):
+        key(env, reader, main, 'alt+o')
+        opened = reader.says('Size.', seconds=10)
+        if opened:
+            break
+        reader.settle()
+    check(opened, 'the Options menu, on its first item')
+    key(env, reader, main, 'w')
+    key(env, reader, main, 'Up')
     reader.expect('This position can no longer be won.', "the watch's verdict")
 
-    key(env, main, 'alt+h p')
+    key(env, reader, main, 'alt+h p')
     reader.expect('Scrubbix Product Information', 'the product information')
-    key(env, '^Scrubbix Product Information$', 'Escape')
+    key(env, reader, '^Scrubbix Product Information$', 'Escape')
 
 
 def main():
+    # Stopped by ctest's time limit, the reader and the game are still ended.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     if not os.environ.get('SCRUBBIX_XVFB_DISPLAY') or not os.environ.get('DBUS_SESSION_BUS_ADDRESS'):
         print('no test display or session bus (run inside tools/test-services.sh)')
         return 77

@@ -77,11 +77,12 @@ TEST(SolverHelp, ALongSearchShowsItsProgressAndCancelEndsIt) {
                 break;
             }
             if (round.inWindow) {
+                // The window has the keys once the application says so, not only its platform window.
                 w.activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+                EXPECT_TRUE(waitUntil([&w] { return QApplication::activeWindow() == &w; }));
             }
             round.end();
-            EXPECT_TRUE(waitUntil([] { return progressBox() == nullptr; }));
+            EXPECT_TRUE(waitUntil([] { return progressBox() == nullptr; })) << "round " << (&round - ends);
             EXPECT_TRUE(waitUntil([&w] { return w.isActiveWindow(); }));
         }
         QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
