@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/MoveWords.h"
 #include "game/Speaker.h"
 
 #include <cstdint>
@@ -22,4 +23,7 @@ public:
     // Runs the Select Level dialog modally: 0 after OK, having set the session's level; anything
     // else after Cancel, having changed nothing.
     virtual int runSelectLevelDialog() = 0;
+    // What a move key did (or why it did nothing), after the board shows it; for players who
+    // cannot see the board. Nothing by default.
+    virtual void tellMove(const MoveReport& /*report*/) {}
 };

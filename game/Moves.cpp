@@ -51,12 +51,12 @@ void countMove(GameSession& session, std::uint32_t delta, bool pushed, GameHost&
     host.updateTitle();
 }
 
-// The move itself, as the rules say it fits; true when it was made.
-bool makeMove(GameSession& session, GameHost& host, std::int16_t rowStep, std::int16_t colStep, bool& pushed) {
+// The move itself, as the rules say it fits; what it did.
+MoveFit makeMove(GameSession& session, GameHost& host, std::int16_t rowStep, std::int16_t colStep) {
     Board& board = session.board;
     const MoveFit fit = moveFit(board, session.playerRow, session.playerCol, directionNumber(rowStep, colStep));
-    pushed = fit == MoveFit::push;
-    if (fit == MoveFit::blocked) return false;
+    const bool pushed = fit == MoveFit::push;
+    if (blocked(fit)) return fit;
     const auto newRow = static_cast<std::int16_t>(session.playerRow + rowStep);
     const auto newCol = static_cast<std::int16_t>(session.playerCol + colStep);
     Cell& target = cellAt(board, newRow, newCol);
@@ -73,7 +73,19 @@ bool makeMove(GameSession& session, GameHost& host, std::int16_t rowStep, std::i
     session.playerRow = newRow;
     session.playerCol = newCol;
     countMove(session, 1u, pushed, host);
-    return true;
+    return fit;
+}
+
+// The figure's place after a move in `direction`; where a push left its piece.
+MoveReport reportOf(const GameSession& session, MoveKind kind, MoveFit fit, std::uint8_t direction) {
+    MoveReport report{.kind = kind, .fit = fit, .direction = direction, .row = session.playerRow,
+                      .column = session.playerCol};
+    if (kind == MoveKind::made && fit == MoveFit::push) {
+        const Direction& d = kDirections[direction & 3u];
+        report.ontoCan = cellAt(session.board, session.playerRow + d.rowStep, session.playerCol + d.colStep).can != 0;
+        report.offCan = cellAt(session.board, session.playerRow, session.playerCol).can != 0;
+    }
+    return report;
 }
 
 void takeBack(GameSession& session, GameHost& host, const MoveHistory::Move& move) {
@@ -106,21 +118,23 @@ void onDirection(GameSession& session, GameHost& host, std::uint16_t command) {
         const std::uint16_t facingBefore = session.facing;
         session.facing = d.facing;
         if (session.board.present()) {
-            moveBy(session, host, d.rowStep, d.colStep, facingBefore);
+            const MoveFit fit = moveBy(session, host, d.rowStep, d.colStep, facingBefore);
             host.invalidateSquare(session.playerRow, session.playerCol);
+            host.tellMove(reportOf(session, MoveKind::made, fit, directionNumber(d.rowStep, d.colStep)));
         }
         break;
     }
     checkCompletion(session, host);
 }
 
-void moveBy(GameSession& session, GameHost& host, std::int16_t rowStep, std::int16_t colStep,
-            std::uint16_t facingBefore) {
-    bool pushed = false;
-    if (!makeMove(session, host, rowStep, colStep, pushed)) return;
+MoveFit moveBy(GameSession& session, GameHost& host, std::int16_t rowStep, std::int16_t colStep,
+               std::uint16_t facingBefore) {
+    const MoveFit fit = makeMove(session, host, rowStep, colStep);
+    if (blocked(fit)) return fit;
     session.history.record({.direction = directionNumber(rowStep, colStep),
-                            .push = pushed,
+                            .push = fit == MoveFit::push,
                             .facingBefore = facingBefore});
+    return fit;
 }
 
 void checkCompletion(GameSession& session, GameHost& host) {
@@ -130,18 +144,27 @@ void checkCompletion(GameSession& session, GameHost& host) {
 }
 
 void onUndo(GameSession& session, GameHost& host) {
-    if (session.board.present() && session.history.canUndo()) takeBack(session, host, session.history.undo());
+    if (session.board.present() && session.history.canUndo()) {
+        const MoveHistory::Move move = session.history.undo();
+        takeBack(session, host, move);
+        host.tellMove(reportOf(session, MoveKind::undone, move.push ? MoveFit::push : MoveFit::step, move.direction));
+    } else if (session.board.present()) {
+        host.tellMove({.kind = MoveKind::nothingToUndo});
+    }
     checkCompletion(session, host);
 }
 
 void onRedo(GameSession& session, GameHost& host) {
     if (session.board.present() && session.history.canRedo()) {
-        const Direction& d = kDirections[session.history.redo(session.facing).direction];
+        const std::uint8_t direction = session.history.redo(session.facing).direction;
+        const Direction& d = kDirections[direction];
         session.facing = d.facing;
-        bool pushed = false;
         // The board is as the move left it before it was taken back, so the move is made again.
-        makeMove(session, host, d.rowStep, d.colStep, pushed);
+        const MoveFit fit = makeMove(session, host, d.rowStep, d.colStep);
         host.invalidateSquare(session.playerRow, session.playerCol);
+        host.tellMove(reportOf(session, MoveKind::redone, fit, direction));
+    } else if (session.board.present()) {
+        host.tellMove({.kind = MoveKind::nothingToRedo});
     }
     checkCompletion(session, host);
 }

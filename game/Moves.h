@@ -2,6 +2,7 @@
 
 #include "game/GameHost.h"
 #include "game/GameSession.h"
+#include "core/rules/MoveReplay.h"
 
 #include <cstdint>
 
@@ -17,12 +18,12 @@ void onDirection(GameSession& session, GameHost& host, std::uint16_t command);
 
 // One attempt to step (or step and push one piece of trash) by one of the four unit steps. A move
 // that is made goes into the history with `facingBefore`; a blocked move changes nothing. Does not
-// allocate beyond the history's amortised growth.
-void moveBy(GameSession& session, GameHost& host, std::int16_t rowStep, std::int16_t colStep,
-            std::uint16_t facingBefore);
+// allocate beyond the history's amortised growth. Returns what the move did.
+MoveFit moveBy(GameSession& session, GameHost& host, std::int16_t rowStep, std::int16_t colStep,
+               std::uint16_t facingBefore);
 // The same, with the session's facing as the one an undo turns back to.
-inline void moveBy(GameSession& session, GameHost& host, std::int16_t rowStep, std::int16_t colStep) {
-    moveBy(session, host, rowStep, colStep, session.facing);
+inline MoveFit moveBy(GameSession& session, GameHost& host, std::int16_t rowStep, std::int16_t colStep) {
+    return moveBy(session, host, rowStep, colStep, session.facing);
 }
 
 // When no trash lies off a can: runs the level-complete dialog, then loads level `level` (or the

@@ -18,7 +18,7 @@ case "${1:-}" in
       googletest libgtest-dev libgmock-dev libbenchmark-dev
       pulseaudio pulseaudio-utils
       xvfb xauth xdotool xclip libxcb1-dev
-      dbus at-spi2-core python3-pyatspi
+      dbus at-spi2-core python3-pyatspi orca
       desktop-file-utils appstream shared-mime-info gtk-update-icon-cache) ;;
   # `make package` also needs the Debian package tools and the package checker.
   package) packages=("${game[@]}" dpkg-dev file lintian) ;;

@@ -23,16 +23,16 @@ std::optional<Board> copyOf(const Board& board) {
 }  // namespace
 
 MoveFit moveFit(const Board& board, int row, int col, std::uint8_t direction) {
-    if (!board.present() || !onBoard(board, row, col)) return MoveFit::blocked;
+    if (!board.present() || !onBoard(board, row, col)) return MoveFit::wall;
     const int nextRow = row + kRowSteps[direction & 3u], nextCol = col + kColSteps[direction & 3u];
-    if (!onBoard(board, nextRow, nextCol)) return MoveFit::blocked;
+    if (!onBoard(board, nextRow, nextCol)) return MoveFit::wall;
     const Cell& next = cellAt(board, nextRow, nextCol);
-    if (next.wall) return MoveFit::blocked;
+    if (next.wall) return MoveFit::wall;
     if (!next.trash) return MoveFit::step;
     const int beyondRow = nextRow + kRowSteps[direction & 3u], beyondCol = nextCol + kColSteps[direction & 3u];
-    if (!onBoard(board, beyondRow, beyondCol)) return MoveFit::blocked;
+    if (!onBoard(board, beyondRow, beyondCol)) return MoveFit::stuckPiece;
     const Cell& beyond = cellAt(board, beyondRow, beyondCol);
-    return beyond.wall || beyond.trash ? MoveFit::blocked : MoveFit::push;
+    return beyond.wall || beyond.trash ? MoveFit::stuckPiece : MoveFit::push;
 }
 
 bool fits(const Board& board, int row, int col, NotedMove move) {

@@ -10,8 +10,11 @@
 #include <span>
 #include <string_view>
 
-// What a move would do from (row, col) on `board`, by the same rules the game plays.
-enum class MoveFit { blocked, step, push };
+// What a move would do from (row, col) on `board`, by the same rules the game plays: nothing,
+// because a wall (or the board's edge) is ahead or because the piece ahead cannot move on; a
+// step; or a push.
+enum class MoveFit { wall, stuckPiece, step, push };
+constexpr bool blocked(MoveFit fit) { return fit == MoveFit::wall || fit == MoveFit::stuckPiece; }
 MoveFit moveFit(const Board& board, int row, int col, std::uint8_t direction);
 // True when `move` can be made as written: a step onto a free square, a push of a piece onto one.
 bool fits(const Board& board, int row, int col, NotedMove move);

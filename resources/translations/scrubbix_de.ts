@@ -55,6 +55,10 @@
         <source>floor</source>
         <translation>Boden</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>CollectionFile</name>
@@ -239,6 +243,10 @@
     <message>
         <source>(cannot be played: it %1)</source>
         <translation>(nicht spielbar: es %1)</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Level</translation>
     </message>
 </context>
 <context>
@@ -624,6 +632,10 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>Level %2d - %5d, %lu pushes</source>
         <translation>Level %2d - %5d, %lu Schübe</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 moves</source>
+        <translation>Level %1: %2 Züge</translation>
     </message>
 </context>
 <context>
@@ -1148,12 +1160,16 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <translation>Lösungssuche</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Searching: %L1 positions so far</source>
         <translation>Die Suche läuft: %L1 Stellungen sind bisher geprüft.</translation>
+    </message>
+    <message>
+        <source>~Cancel</source>
+        <translation>~Abbrechen</translation>
+    </message>
+    <message>
+        <source>Search progress</source>
+        <translation>Fortschritt der Suche</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1674,123 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>Trash on a Can (&amp;D)</source>
         <translation>Müllstück auf Tonne (&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>HintWords</name>
+    <message>
+        <source>up</source>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%d %s</source>
+        <translation>%d %s</translation>
+    </message>
+    <message>
+        <source>push the piece at row %d, column %d %s</source>
+        <translation>schieb das Müllstück in Zeile %d, Spalte %d %s</translation>
+    </message>
+    <message>
+        <source>walk %s, then %s</source>
+        <translation>geh %s, dann %s</translation>
+    </message>
+</context>
+<context>
+    <name>MoveWords</name>
+    <message>
+        <source>up</source>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <source>stepped %s</source>
+        <translation>Schritt %s</translation>
+    </message>
+    <message>
+        <source>pushed a piece %s onto a can</source>
+        <translation>Müllstück %s auf eine Tonne geschoben</translation>
+    </message>
+    <message>
+        <source>pushed a piece %s off its can</source>
+        <translation>Müllstück %s von seiner Tonne geschoben</translation>
+    </message>
+    <message>
+        <source>pushed a piece %s</source>
+        <translation>Müllstück %s geschoben</translation>
+    </message>
+    <message>
+        <source>could not move %s: a wall</source>
+        <translation>kein Schritt %s möglich: eine Mauer</translation>
+    </message>
+    <message>
+        <source>could not move %s: the piece is blocked</source>
+        <translation>kein Schritt %s möglich: das Müllstück sitzt fest</translation>
+    </message>
+    <message>
+        <source>took back a step %s</source>
+        <translation>Schritt %s zurückgenommen</translation>
+    </message>
+    <message>
+        <source>took back a push %s</source>
+        <translation>Schieben %s zurückgenommen</translation>
+    </message>
+    <message>
+        <source>stepped %s again</source>
+        <translation>Schritt %s wiederholt</translation>
+    </message>
+    <message>
+        <source>pushed a piece %s again</source>
+        <translation>Müllstück wieder %s geschoben</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>kein Zug zum Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>kein Zug zum Wiederholen</translation>
+    </message>
+    <message>
+        <source>, row %d</source>
+        <translation>, Zeile %d</translation>
+    </message>
+    <message>
+        <source>, column %d</source>
+        <translation>, Spalte %d</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Closes this window</source>
+        <translation>Schließt dieses Fenster</translation>
     </message>
 </context>
 </TS>

@@ -2,12 +2,16 @@
 
 #include "game/GameSession.h"
 #include "game/StatusBar.h"
+#include "game/HintWords.h"
 #include "shell/window/CommandIds.h"
 #include "shell/window/MainWindow.h"
+#include "shell/dialogs/MnemonicText.h"
 #include "shell/lang/QtTextTranslator.h"
 #include "shell/view/BoardView.h"
 
 #include <QLabel>
+#include <QProgressBar>
+#include <QKeyEvent>
 #include <QProgressDialog>
 
 SolverHelp::SolverHelp(GameSession& session, GameHost& host, MainWindow& window, MovePlayback& playback)
@@ -26,6 +30,17 @@ SolverHelp::SolverHelp(GameSession& session, GameHost& host, MainWindow& window,
     });
     progressTimer_.setInterval(100);
     connect(&progressTimer_, &QTimer::timeout, this, &SolverHelp::updateProgress);
+    // Escape on the board stops a search asked for, as the box's Cancel does.
+    window.client()->installEventFilter(this);
+}
+
+bool SolverHelp::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && runs_.running(SearchLane::asked)) {
+        cancelSearch();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 SolverHelp::~SolverHelp() {
@@ -51,6 +66,12 @@ void SolverHelp::positionMayHaveChanged() {
 
 void SolverHelp::showNote(const char* text) {
     noteText_ = shownText("SolverNotes", text);
+    // The marks in words, for those who cannot see them.
+    if (session_.marks.hintShown()) {
+        const std::string words = hintWords(session_.marks, session_.playerRow, session_.playerCol);
+        if (!words.empty()) noteText_ += QLatin1Char('\n') + QString::fromStdString(words);
+    }
+    window_.client()->tell(QString(noteText_).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     // With the status bar the note goes there, and the board's top rows stay in sight.
     setStatusNote(session_, noteText_.toStdString());
     window_.setStatusTexts(statusBarTexts(session_));
@@ -83,7 +104,7 @@ void SolverHelp::laneChanged(SearchLane lane) {
     if (lane != SearchLane::asked) return;
     if (!runs_.running(SearchLane::asked)) {
         progressTimer_.stop();
-        if (progress_) progress_->hide();
+        closeProgress();
         return;
     }
     progressTimer_.start();
@@ -99,23 +120,38 @@ void SolverHelp::updateProgress() {
     if (!progress_) {
         progress_ = new QProgressDialog(&window_);
         progress_->setWindowTitle(shownText("SolverHelp", "Solver"));
-        progress_->setCancelButtonText(shownText("SolverHelp", "Cancel"));
+        progress_->setCancelButtonText(mnemonicText(shownText("SolverHelp", "~Cancel")));
         progress_->setRange(0, 0);
         progress_->setMinimumDuration(0);
         progress_->setAutoClose(false);
         progress_->setAutoReset(false);
-        progress_->setAttribute(Qt::WA_ShowWithoutActivating);
         progress_->setWindowModality(Qt::NonModal);
-        connect(progress_, &QProgressDialog::canceled, this, [this] {
-            hint_.cancel();
-            progress_->hide();
-        });
+        if (auto* bar = progress_->findChild<QProgressBar*>())
+            bar->setAccessibleName(shownText("SolverHelp", "Search progress"));
+        connect(progress_, &QProgressDialog::canceled, this, &SolverHelp::cancelSearch);
+        // Escape closes the box as a dialog; the search goes with it.
+        connect(progress_, &QDialog::rejected, this, &SolverHelp::cancelSearch);
     }
     progress_->setLabelText(shownText("SolverHelp", "Searching: %L1 positions so far").arg(runs_.progress(SearchLane::asked)));
     if (!progress_->isVisible()) {
-        const bool gameActive = window_.isActiveWindow();
+        // The box takes the focus, so that a screen reader tells the search; the board has it back
+        // when the box goes.
         progress_->show();
-        // The game keeps the keys: a key or a move cancels the search as ever.
-        if (gameActive) window_.activateWindow();
+        progress_->activateWindow();
     }
+}
+
+void SolverHelp::cancelSearch() {
+    hint_.cancel();
+    closeProgress();
+}
+
+void SolverHelp::closeProgress() {
+    if (!progress_) return;
+    // A box closed by Escape counts as cancelled for good: the next search gets a new one.
+    progress_->disconnect(this);
+    progress_->hide();
+    progress_->deleteLater();
+    progress_ = nullptr;
+    window_.activateWindow();
 }

@@ -17,8 +17,9 @@ class QLabel;
 struct GameSession;
 
 // The solver at the player's side, as the window shows it: the hint, the solution shown, the
-// watch, their notes over the board, and a progress box with Cancel for a search that takes
-// more than half a second.
+// watch, their notes over the board (told to a screen reader too, the hint in words), and a
+// progress box with Cancel for a search that takes more than half a second; it takes the focus,
+// and Escape there or in the window cancels the search.
 class SolverHelp : public QObject, private AssistNotes {
     Q_OBJECT
 public:
@@ -49,7 +50,8 @@ public:
     QProgressDialog* progressBox() const { return progress_; }
 
 protected:
-    // Any key pressed in the window stops a solution being shown.
+    // Escape on the board cancels the search asked for.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showNote(const char* text) override;
@@ -58,6 +60,9 @@ private:
     void showNoteOverBoard();
     void laneChanged(SearchLane lane);
     void updateProgress();
+    // Stops the search asked for and gives the keys back to the board.
+    void cancelSearch();
+    void closeProgress();
 
     GameSession& session_;
     MainWindow& window_;

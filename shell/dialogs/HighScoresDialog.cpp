@@ -3,6 +3,7 @@
 #include "game/GameSession.h"
 #include "formats/ScoreFile.h"
 #include "shell/dialogs/TemplateDialog.h"
+#include "shell/lang/QtTextTranslator.h"
 
 #include "core/text/Localised.h"
 
@@ -67,6 +68,13 @@ bool HighScoresDlgProc(TemplateDialog& dialog, const DialogEvent& event, ScoreFi
         }
         list->setFont(fittingFixedFont(*list, withPushes));
         list->addItems(lines);
+        // Read aloud, the number says what it counts; the column of figures shows it.
+        for (std::uint16_t level = 0; level < kLevelCount; ++level) {
+            const std::uint16_t best = readBestScore(scoreFile, level);
+            if (best != 0)
+                list->item(level)->setData(Qt::AccessibleTextRole,
+                                           shownText("HighScores", "Level %1: %2 moves").arg(level + 1).arg(best));
+        }
         return true;
     }
     case DialogMessage::control: return false;

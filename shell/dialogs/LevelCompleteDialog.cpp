@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <utility>
+
 namespace {
 
 constexpr int ID_NEXT_LEVEL = 203;
@@ -48,6 +50,14 @@ bool LevelCompleteDlgProc(TemplateDialog& dialog, const DialogEvent& event, Game
         dialog.setControlText(208, QString::fromStdString(texts.moves));
         dialog.setControlText(210, QString::fromStdString(texts.best));
         dialog.setControlText(211, QString::fromStdString(texts.message));
+        // Caption and number read as one ("Total Moves: 45"): a screen reader skips a short label
+        // on its own.
+        for (const auto& [caption, value] : {std::pair{207, 208}, std::pair{209, 210}}) {
+            const QString both = dialog.controlAs<QLabel>(caption)->text() + QLatin1Char(' ') +
+                                 dialog.controlAs<QLabel>(value)->text();
+            dialog.control(caption)->setAccessibleName(both);
+            dialog.control(value)->setAccessibleName(both);
+        }
         return true;
     }
     case DialogMessage::control: return false;

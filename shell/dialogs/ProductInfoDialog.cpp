@@ -1,6 +1,7 @@
 #include "shell/dialogs/Dialogs.h"
 
 #include "shell/dialogs/TemplateDialog.h"
+#include "shell/lang/QtTextTranslator.h"
 #include "shell/view/Tiles.h"
 
 #include <QLabel>
@@ -28,6 +29,8 @@ constexpr DialogTemplate kTemplate{
 bool ProductInfoDlgProc(TemplateDialog& dialog, const DialogEvent& event) {
     switch (event.message) {
     case DialogMessage::initDialog: {
+        // The button shows the version; a screen reader also hears what pressing it does.
+        dialog.control(1)->setAccessibleDescription(shownText("ProductInfo", "Closes this window"));
         auto* picture = dialog.controlAs<QLabel>(5);
         const QImage player = tilePicture(Tile::playerRight);
         if (!player.isNull()) {

@@ -11,7 +11,9 @@ void SliderValue::show(TemplateDialog& dialog, int value) const {
     {
         // An edited profile may name a value beyond the ends; the arm stops there.
         const QSignalBlocker quiet(slider);
-        slider->setValue(value - offset);
+        // The arm's own values are the numbers shown, so that a screen reader reads the same.
+        if (slider->minimum() != offset) slider->setRange(offset, offset + slider->maximum() - slider->minimum());
+        slider->setValue(value);
     }
     follow(dialog);
 }
@@ -21,7 +23,7 @@ void SliderValue::follow(TemplateDialog& dialog) const {
 }
 
 int SliderValue::value(const TemplateDialog& dialog) const {
-    return dialog.controlAs<QSlider>(sliderId)->value() + offset;
+    return dialog.controlAs<QSlider>(sliderId)->value();
 }
 
 bool sliderDlgProc(TemplateDialog& dialog, const DialogEvent& event, const SliderValue& slider, int initial,

@@ -6,7 +6,7 @@ class TemplateDialog;
 struct DialogEvent;
 
 // A slider whose arm stands for a number, shown in a static text beside it: arm position p means
-// p + offset. Shared by the level and tile-size dialogs.
+// p + offset, and the slider's values are those numbers. Shared by the level and tile-size dialogs.
 struct SliderValue {
     int sliderId;
     int textId;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 
 LanguageSetup::LanguageSetup(const std::string& code, const std::vector<std::filesystem::path>& order) {
     if (code != "en") install(code, order);
@@ -14,6 +15,7 @@ void LanguageSetup::install(const std::string& code, const std::vector<std::file
     const auto path = findDataFile(order, translationFileName(code));
     if (!path || !game_.load(QString::fromStdString(path->string()))) return;
     code_ = code;
+    QLocale::setDefault(QLocale(QString::fromStdString(code)));
     QCoreApplication::installTranslator(&game_);
     if (qt_.load(QStringLiteral("qtbase_") + QString::fromStdString(code),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

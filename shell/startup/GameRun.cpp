@@ -31,8 +31,10 @@
 #include "shell/help/HelpManager.h"
 #include "shell/lang/LanguageSetup.h"
 #include "shell/view/BoardView.h"
+#include "shell/view/ScreenReader.h"
 #include "shell/view/ScreenTileSize.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -225,6 +227,8 @@ int runGame(RunServices& services) {
     // The first paint finds no board and loads the level the settings name.
     window.client()->setLevelLoader([&session, &host] { loadLevel(session, host); });
     window.setStatusBarShown(session.settings.statusBar);
+    // Qt turns its accessibility on when the desktop asks for it; a reader may not say it is one.
+    window.client()->setKeypadKept([] { return QAccessible::isActive() || screenReaderRunning(); });
     host.updateTitle();
     setSoundCheck(commands);
     setResumeCheck(commands);

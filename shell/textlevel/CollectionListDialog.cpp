@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -31,8 +33,10 @@ public:
         const CollectionLevel& level = collection_.levels[static_cast<std::size_t>(index.row())];
         if (role == Qt::TextAlignmentRole && index.column() != Column::title)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-        if (role == Qt::ToolTipRole && !level.playable())
+        // The reason also as the row's description, which a screen reader says on reaching it.
+        if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && !level.playable())
             return QCoreApplication::translate("CollectionList", "Cannot be played: it %1").arg(QString::fromStdString(level.reason));
+        if (role == Qt::ForegroundRole) return greyed(index);
         if (role != Qt::DisplayRole) return {};
         switch (index.column()) {
             case Column::number: return index.row() + 1;
@@ -43,11 +47,15 @@ public:
         }
     }
 
-    // A level that cannot be played is shown greyed and cannot be chosen.
+    // A level that cannot be played is shown greyed; the keys reach it, so that its reason can be
+    // read, but it cannot be chosen.
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         if (!index.isValid()) return Qt::NoItemFlags;
-        if (!collection_.levels[static_cast<std::size_t>(index.row())].playable()) return Qt::ItemNeverHasChildren;
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    }
+    QVariant greyed(const QModelIndex& index) const {
+        if (collection_.levels[static_cast<std::size_t>(index.row())].playable()) return {};
+        return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -93,6 +101,7 @@ std::optional<std::size_t> runCollectionListDialog(QWidget* owner, const LevelCo
     CollectionModel model(collection);
     auto* list = new QTreeView(&dialog);
     list->setObjectName("levelList");
+    list->setAccessibleName(QCoreApplication::translate("CollectionList", "Levels"));
     list->setModel(&model);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);  // the view then measures one row, not thousands
@@ -114,7 +123,11 @@ std::optional<std::size_t> runCollectionListDialog(QWidget* owner, const LevelCo
     play->setObjectName("playButton");
     play->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel)->setObjectName("cancelButton");
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    // Play, or Enter, on a level that cannot be played leaves the dialog open.
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &collection, list] {
+        const QModelIndex current = list->currentIndex();
+        if (current.isValid() && collection.levels[static_cast<std::size_t>(current.row())].playable()) dialog.accept();
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     // Enter reaches the default button; a double click plays the level clicked.
     QObject::connect(list, &QTreeView::doubleClicked, &dialog, [&dialog, &collection](const QModelIndex& index) {

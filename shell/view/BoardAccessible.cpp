@@ -29,12 +29,19 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
+        s.focusable = true;
+        s.focused = isFigure() && table_->view()->hasFocus();
         return s;
     }
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !isValid()) return {};
+        if (!isValid()) return {};
         std::lock_guard lock(table_->session().boardLock);
-        return squareDescription(table_->session(), row_, column_);
+        if (t == QAccessible::Name) return squareDescription(table_->session(), row_, column_);
+        if (t == QAccessible::Description && isFigure()) {
+            const QString spoken = table_->spoken();
+            return spoken.isEmpty() ? boardDescription(table_->session()) : spoken;
+        }
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -57,6 +64,11 @@ public:
     QAccessibleInterface* table() const override { return table_; }
 
 private:
+    bool isFigure() const {
+        const GameSession& session = table_->session();
+        return session.board.present() && session.playerRow == row_ && session.playerCol == column_;
+    }
+
     BoardAccessible* table_;
     int row_;
     int column_;
@@ -127,6 +139,22 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
+QAccessibleInterface* BoardAccessible::focusChild() const {
+    if (!view()->hasFocus() || !session_.board.present()) return nullptr;
+    return cellAt(session_.playerRow, session_.playerCol);
+}
+
+QAccessibleInterface* BoardAccessible::renewFigureCell(const QString& spoken) {
+    spoken_ = spoken;
+    if (!session_.board.present()) return nullptr;
+    const auto it = cells_.find({session_.playerRow, session_.playerCol});
+    if (it != cells_.end()) {
+        QAccessible::deleteAccessibleInterface(it->second);
+        cells_.erase(it);
+    }
+    return cellAt(session_.playerRow, session_.playerCol);
+}
+
 void BoardAccessible::forgetCells() {
     for (const auto& [place, id] : cells_) QAccessible::deleteAccessibleInterface(id);
     cells_.clear();
@@ -177,6 +205,28 @@ void announceBoard(BoardView* view, bool resized) {
     }
     QAccessibleEvent changed(view, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+}
+
+QString spokenTogether(const QString& first, const QString& then) {
+    const QString trimmed = first.trimmed();
+    if (trimmed.endsWith(u'.') || trimmed.endsWith(u'!') || trimmed.endsWith(u'?'))
+        return trimmed + QLatin1Char(' ') + then;
+    return shownText("Board", "%1. %2").arg(trimmed, then);
+}
+
+void speakPosition(BoardView* view, const QString& words) {
+    auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(view));
+    if (board == nullptr) return;
+    QString spoken;
+    {
+        std::lock_guard lock(board->session().boardLock);
+        spoken = boardDescription(board->session());
+    }
+    if (!words.isEmpty()) spoken = spokenTogether(words, spoken);
+    if (QAccessibleInterface* cell = board->renewFigureCell(spoken)) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void installBoardAccessibility() {

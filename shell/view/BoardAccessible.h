@@ -22,6 +22,8 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
+    // The figure's square while the board has the focus.
+    QAccessibleInterface* focusChild() const override;
 
     // QAccessibleTableInterface
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -49,9 +51,15 @@ public:
     GameSession& session() const { return session_; }
     // Drops the cells made so far: the board has another size.
     void forgetCells();
+    // What the figure's square says beside its name: the last move's words and the position.
+    QString spoken() const { return spoken_; }
+    // Gives the figure's square `spoken` as a new object (a reader reads a focus it already has
+    // as no change), and returns it.
+    QAccessibleInterface* renewFigureCell(const QString& spoken);
 
 private:
     GameSession& session_;
+    QString spoken_;
     mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;  // by row and column
 };
 
@@ -63,6 +71,13 @@ QString squareDescription(const GameSession& session, int row, int column);
 // Tells assistive technology that the board changed: the description always, the cells' table
 // when the board has another size than before; the platform drops them while none listens.
 void announceBoard(BoardView* view, bool resized);
+
+// `first` and `then` as one spoken text: "%1. %2", with no second stop after a sentence's own.
+QString spokenTogether(const QString& first, const QString& then);
+
+// Tells a screen reader the position through a focus event of the figure's square, whose
+// description is `words` (what the last move did, may be empty) followed by the board's.
+void speakPosition(BoardView* view, const QString& words);
 
 // Makes Qt's accessibility give every BoardView a BoardAccessible; once is enough.
 void installBoardAccessibility();

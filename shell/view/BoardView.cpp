@@ -3,8 +3,10 @@
 #include "game/GameSession.h"
 #include "shell/view/BoardAccessible.h"
 #include "shell/view/ColorTable.h"
+#include "shell/lang/QtTextTranslator.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,7 +23,9 @@ std::int16_t clampIndex(int value, int last) { return static_cast<std::int16_t>(
 }  // namespace
 
 BoardView::BoardView(GameSession& session, QWidget* parent) : QWidget(parent), session_(session) {
-    setFocusPolicy(Qt::NoFocus);
+    // The board holds the keyboard focus, so that a screen reader follows what happens on it; the
+    // move keys are window-wide accelerators and reach the rules before any key handling here.
+    setFocusPolicy(Qt::StrongFocus);
     // Every pixel of an update rectangle is painted, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     installBoardAccessibility();
@@ -38,6 +42,46 @@ void BoardView::announceState() {
     // when one asks for it.
     if (!resized && !QAccessible::isActive()) return;
     announceBoard(this, resized);
+    scheduleSpeech();
+}
+
+void BoardView::tell(const QString& words) {
+    if (words.isEmpty()) return;
+    words_ = words_.isEmpty() ? words : spokenTogether(words_, words);
+    scheduleSpeech();
+}
+
+void BoardView::scheduleSpeech() {
+    // Words and allocations only while someone listens; a move on its own allocates nothing.
+    if (speechDue_ || !QAccessible::isActive()) return;
+    speechDue_ = true;
+    QMetaObject::invokeMethod(this, &BoardView::speak, Qt::QueuedConnection);
+}
+
+void BoardView::speak() {
+    speechDue_ = false;
+    const QString words = std::exchange(words_, QString());
+    // A dialog or menu that has the focus now speaks for itself.
+    if (!hasFocus() || !isActiveWindow()) return;
+    speakPosition(this, words);
+}
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    scheduleSpeech();
+}
+
+bool BoardView::event(QEvent* event) {
+    // The keypad's arrows are the screen reader's own review keys while it runs; Qt would
+    // otherwise take them for the arrow accelerators.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & Qt::KeypadModifier) && keypadKept_ && keypadKept_()) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void BoardView::setTileGeometry(std::int16_t tileSize) {

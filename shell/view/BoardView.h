@@ -48,14 +48,22 @@ public:
     const TileCache& tiles() const { return tiles_; }
     GameSession& session() const { return session_; }
 
-    // After a move or a new level: assistive technology hears of the board's new state.
+    // After a move or a new level: assistive technology hears of the board's new state, and once
+    // the events in hand are done, a screen reader is told it through the figure's square.
     void announceState();
+    // What the last move key did, or what an assist says, in words: said before the position when
+    // the board is next told; words told meanwhile are said one after the other.
+    void tell(const QString& words);
+    // Keys of the keypad that a running screen reader keeps for itself; they then move nothing.
+    void setKeypadKept(std::function<bool()> kept) { keypadKept_ = std::move(kept); }
 
 signals:
     // The player pressed the left button over square (row, col) of the board.
     void squareClicked(int row, int col);
 
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -68,6 +76,9 @@ private:
     // Pixels between the view's left edge and the board's, and between their bottom edges.
     int leftGap() const;
     int bottomGap() const;
+    // Asks for one spoken announcement after the events in hand.
+    void scheduleSpeech();
+    void speak();
 
     GameSession& session_;
     std::function<void()> loadLevel_;
@@ -81,4 +92,7 @@ private:
     std::uint64_t paints_ = 0;
     int announcedRows_ = -1;
     int announcedColumns_ = -1;
+    bool speechDue_ = false;
+    QString words_;  // the words told until they are said
+    std::function<bool()> keypadKept_;
 };

@@ -11,6 +11,7 @@
 #include "shell/view/FittedTileSize.h"
 #include "shell/view/Tiles.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -67,7 +68,8 @@ MainWindow::MainWindow(GameSession& session, QWidget* parent)
         palette.setBrush(QPalette::Inactive, r, palette.brush(QPalette::Active, r));
     }
     scroller_->setPalette(palette);
-    // Nothing in the window takes the keyboard focus, so no child can claim the arrow keys.
+    // The window passes its focus on to the board, where a screen reader follows the play; the
+    // arrow keys are accelerators of the window, so the board does not claim them.
     setFocusPolicy(Qt::StrongFocus);
     scroller_->viewport()->installEventFilter(this);
     // One label: the counts line, and the note under it, both wrapped to the window's width, so a
@@ -79,6 +81,7 @@ MainWindow::MainWindow(GameSession& session, QWidget* parent)
     statusLabel_->setFocusPolicy(Qt::NoFocus);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(statusLabel_, 1);
+    setFocusProxy(view_);
     buildMenuBar();
     enableAltMenuNavigation(menuBar());
     installAccelerators();
@@ -169,7 +172,11 @@ void MainWindow::setTitle(const QString& title) {
     // text level file whose path holds it keeps its name in the title.
     QString shown = title;
     shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    if (shown == windowTitle()) return;
     setWindowTitle(shown);
+    // Qt does not tell assistive technology itself; a screen reader would read the old title.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void MainWindow::setSoundCheck(bool on) {

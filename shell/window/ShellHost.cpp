@@ -12,6 +12,7 @@
 #include "shell/textlevel/OpenLevelDialog.h"
 #include "shell/view/BoardView.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -90,6 +91,11 @@ void ShellHost::runLevelCompleteDialog() {
         messages_.showMessageWithReason(MessageOwner::client, MSG_RECORDS_IN_MEMORY,
                                         QCoreApplication::translate("ShellHost", "$HOME and $XDG_DATA_HOME name no folder of the user").toStdString(), true);
     }
+}
+
+void ShellHost::tellMove(const MoveReport& report) {
+    // Words only for a listener: a move without one allocates nothing.
+    if (QAccessible::isActive()) window_.client()->tell(QString::fromStdString(moveWords(report)));
 }
 
 int ShellHost::runSelectLevelDialog() { return ::runSelectLevelDialog(window_.client(), session_); }

@@ -28,6 +28,7 @@ public:
     void invalidateBoard() override;
     void runLevelCompleteDialog() override;
     int runSelectLevelDialog() override;
+    void tellMove(const MoveReport& report) override;
     void DosBeep(std::uint32_t frequency, std::uint32_t ms) override;
     void DosSleep(std::uint32_t ms) override;
 

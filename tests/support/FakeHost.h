@@ -15,6 +15,7 @@ public:
     explicit FakeHost(GameSession& session) : session_(session) {}
 
     std::vector<std::string> calls;
+    std::vector<MoveReport> told;  // every move told, apart from the calls
     std::function<void()> onLevelComplete;        // what the player does in the dialog
     std::function<int()> onSelectLevel = [] { return 1; };
 
@@ -36,6 +37,7 @@ public:
         calls.push_back("beep " + std::to_string(frequency) + " " + std::to_string(ms));
     }
     void DosSleep(std::uint32_t ms) override { calls.push_back("sleep " + std::to_string(ms)); }
+    void tellMove(const MoveReport& report) override { told.push_back(report); }
 
     // The calls since the last take, and forget them.
     std::vector<std::string> take() { return std::exchange(calls, {}); }

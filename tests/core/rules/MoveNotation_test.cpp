@@ -87,13 +87,14 @@ TEST(MoveNotation, FitFollowsTheGameRules) {
         MoveFit fit;
     };
     // From M at (1,3): up a wall, right floor, left a piece with floor behind, down floor.
-    const Case cases[] = {{0, MoveFit::blocked}, {2, MoveFit::step}, {3, MoveFit::push}, {1, MoveFit::step}};
+    const Case cases[] = {{0, MoveFit::wall}, {2, MoveFit::step}, {3, MoveFit::push}, {1, MoveFit::step}};
     for (const Case& c : cases) EXPECT_EQ(moveFit(d.board, d.row, d.col, c.direction), c.fit) << int(c.direction);
-    // Trash behind trash, and trash against the edge, do not move.
-    EXPECT_EQ(moveFit(d.board, 2, 3, 3), MoveFit::blocked);
+    // Trash behind trash, and trash against the edge, do not move; the edge itself is a wall.
+    EXPECT_EQ(moveFit(d.board, 2, 3, 3), MoveFit::stuckPiece);
+    EXPECT_EQ(moveFit(d.board, 2, 2, 3), MoveFit::stuckPiece);  // trash against a wall
     const Drawn edge = draw({"TM"});
-    EXPECT_EQ(moveFit(edge.board, 0, 1, 3), MoveFit::blocked);
-    EXPECT_EQ(moveFit(edge.board, 0, 1, 2), MoveFit::blocked);
+    EXPECT_EQ(moveFit(edge.board, 0, 1, 3), MoveFit::stuckPiece);
+    EXPECT_EQ(moveFit(edge.board, 0, 1, 2), MoveFit::wall);
     // A move must be written as it would be made.
     EXPECT_TRUE(fits(d.board, d.row, d.col, {.direction = 3, .push = true}));
     EXPECT_FALSE(fits(d.board, d.row, d.col, {.direction = 3, .push = false}));

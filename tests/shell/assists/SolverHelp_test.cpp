@@ -1,16 +1,21 @@
 #include "tests/support/AppFakes.h"
 
 #include "shell/window/CommandIds.h"
+#include "shell/view/BoardView.h"
 #include "tests/support/QtWait.h"
 #include "tests/support/SolverBoards.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -28,7 +33,8 @@ bool enabledInGameMenu(MainWindow& w, std::uint16_t id) {
 }
 
 // A hint on a board too open to solve soon: after half a second the box shows how far the search
-// got, and its Cancel ends the search with the board as it was.
+// got; it takes the focus, with its bar named and Cancel under an access key, and Escape there,
+// Escape in the window, Cancel's key or a move ends the search with the board as it was.
 TEST(SolverHelp, ALongSearchShowsItsProgressAndCancelEndsIt) {
     GameRunFixture f;
     writeLevels(f.dir.file("scrubbix.dat"), {std::string(kWideRoom) + "\n"});
@@ -40,16 +46,45 @@ TEST(SolverHelp, ALongSearchShowsItsProgressAndCancelEndsIt) {
         EXPECT_EQ(progressBox(), nullptr) << "not at once";
 
         ASSERT_TRUE(waitUntil([] { return progressBox() != nullptr; }, 10000));
-        EXPECT_TRUE(waitUntil([] { return progressBox()->labelText().contains("positions"); }));
-        EXPECT_TRUE(waitUntil([&] { return w.isActiveWindow(); })) << "the game keeps the keys";
-        progressBox()->cancel();
+        QProgressDialog* box = progressBox();
+        EXPECT_TRUE(waitUntil([box] { return box->labelText().contains("positions"); }));
+        EXPECT_TRUE(waitUntil([box] { return box->isActiveWindow(); })) << "the box takes the focus";
+        const auto* bar = box->findChild<QProgressBar*>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->accessibleName(), "Search progress");
+        const auto* cancel = box->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), "&Cancel");
+        QTest::keyClick(box, Qt::Key_Escape);
         EXPECT_TRUE(waitUntil([] { return progressBox() == nullptr; }));
         EXPECT_EQ(w.windowTitle(), title);
-        // A key cancels the next one as well, and takes its box away.
-        QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
-        ASSERT_TRUE(waitUntil([] { return progressBox() != nullptr; }, 10000));
-        QTest::keyClick(&w, Qt::Key_Left);
-        EXPECT_TRUE(waitUntil([] { return progressBox() == nullptr; }));
+        EXPECT_TRUE(waitUntil([&w] { return w.isActiveWindow(); })) << "the board has the keys back";
+
+        // Each round: the box has the focus first; the window is given it back where the key goes there.
+        const struct {
+            bool inWindow;
+            std::function<void()> end;
+        } ends[] = {
+            {true, [&w] { QTest::keyClick(w.client(), Qt::Key_Escape); }},
+            {false, [] { QTest::keyClick(progressBox(), Qt::Key_C, Qt::AltModifier); }},
+            {true, [&w] { QTest::keyClick(w.client(), Qt::Key_Left); }},
+        };
+        for (const auto& round : ends) {
+            QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
+            // Failing, the game still quits below.
+            if (!waitUntil([] { return progressBox() != nullptr && progressBox()->isActiveWindow(); }, 10000)) {
+                ADD_FAILURE() << "no box with the focus for the next search";
+                break;
+            }
+            if (round.inWindow) {
+                // The window has the keys once the application says so, not only its platform window.
+                w.activateWindow();
+                EXPECT_TRUE(waitUntil([&w] { return QApplication::activeWindow() == &w; }));
+            }
+            round.end();
+            EXPECT_TRUE(waitUntil([] { return progressBox() == nullptr; })) << "round " << (&round - ends);
+            EXPECT_TRUE(waitUntil([&w] { return w.isActiveWindow(); }));
+        }
         QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
     });
     EXPECT_EQ(result, 0);

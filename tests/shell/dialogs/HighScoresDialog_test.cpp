@@ -34,6 +34,19 @@ TEST(HighScoresDialog, AFreshFileListsFiftyLevelsNotCompleted) {
     EXPECT_EQ(lines.back(), "Level 50 - Not completed");
 }
 
+// Read aloud, a score says what it counts.
+TEST(HighScoresDialog, AScreenReaderHearsMoves) {
+    ScoreFixture scores;
+    scores.setWord(8, 123);
+    QStringList read;
+    whileOpenVoid([&] { runHighScoresDialog(nullptr, scores.file()); }, [&](TemplateDialog& d) {
+        auto* list = d.controlAs<QListWidget>(501);
+        for (int i : {0, 8}) read << list->item(i)->data(Qt::AccessibleTextRole).toString();
+        QTest::mouseClick(d.controlAs<QPushButton>(DID_OK), Qt::LeftButton);
+    });
+    EXPECT_EQ(read, QStringList({"", "Level 9: 123 moves"}));
+}
+
 TEST(HighScoresDialog, ScoresAreRightAlignedInFiveColumns) {
     ScoreFixture scores;
     scores.setWord(0, 7);

@@ -68,6 +68,9 @@ TEST_F(LevelCompleteDialogTest, ShowsMovesBestVerdictAndFactForEveryOutcome) {
         complete([&](TemplateDialog& d) {
             EXPECT_EQ(text(d, 208), QString::number(c.moves));
             EXPECT_EQ(text(d, 210), c.bestShown) << "the best from before this completion";
+            // A screen reader reads each number with its caption, as one label.
+            EXPECT_EQ(d.control(207)->accessibleName(), "Total Moves: " + QString::number(c.moves));
+            EXPECT_EQ(d.control(210)->accessibleName(), QString("Best this level: ") + c.bestShown);
             EXPECT_EQ(text(d, 211), c.verdict);
             EXPECT_EQ(d.controlAs<QPlainTextEdit>(204)->toPlainText().toStdString(), environmentalFacts[3]);
             press(d, ID_RESTART_LEVEL);

@@ -20,6 +20,7 @@ TEST(ProductInfoDialog, ShowsThePlayerOurRightsLicenceAndWhereToReport) {
         for (const int id : {256, 1002, 1003}) EXPECT_TRUE(d.controlAs<QLabel>(id)->alignment() & Qt::AlignHCenter);
         auto* version = d.controlAs<QPushButton>(1);
         EXPECT_EQ(version->text(), "Versi&on 1.2");
+        EXPECT_EQ(version->accessibleDescription(), "Closes this window") << "what pressing it does";
         EXPECT_TRUE(version->isDefault());
         const QPixmap picture = d.controlAs<QLabel>(5)->pixmap();
         EXPECT_FALSE(picture.isNull()) << "the player facing right";

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QAccessible>
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -41,7 +42,13 @@ TEST(SelectLevelDialog, OpensOnTheLevelInPlayAndTheNumberFollowsTheArm) {
     const int result = whileOpen([&] { return runSelectLevelDialog(nullptr, session); }, [](TemplateDialog& d) {
         auto* slider = d.controlAs<QSlider>(102);
         EXPECT_EQ(shownNumber(d, 103), "1");
-        EXPECT_EQ(slider->value(), 0) << "arm at the left end";
+        EXPECT_EQ(slider->value(), slider->minimum()) << "arm at the left end";
+        // A screen reader reads the number shown: 1 to 50.
+        QAccessibleValueInterface* read = QAccessible::queryAccessibleInterface(slider)->valueInterface();
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->currentValue().toInt(), 1);
+        EXPECT_EQ(read->minimumValue().toInt(), 1);
+        EXPECT_EQ(read->maximumValue().toInt(), 50);
         QTest::keyClick(slider, Qt::Key_Right);
         EXPECT_EQ(shownNumber(d, 103), "2");
         dragArmToRightEnd(slider, [&] { EXPECT_EQ(shownNumber(d, 103), "50") << "while dragging"; });
@@ -100,7 +107,12 @@ TEST(CustomSizeDialog, OpensOnTheTileSizeAndTheArmSpansEighteenToFortySeven) {
     const int result = whileOpen([&] { return runCustomSizeDialog(nullptr, settings); }, [](TemplateDialog& d) {
         auto* slider = d.controlAs<QSlider>(301);
         EXPECT_EQ(shownNumber(d, 304), "26");
-        EXPECT_EQ(slider->value(), 8);
+        EXPECT_EQ(slider->value() - slider->minimum(), 8);
+        QAccessibleValueInterface* read = QAccessible::queryAccessibleInterface(slider)->valueInterface();
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->currentValue().toInt(), 26) << "as shown";
+        EXPECT_EQ(read->minimumValue().toInt(), 18);
+        EXPECT_EQ(read->maximumValue().toInt(), 47);
         QTest::keyClick(slider, Qt::Key_Home);
         EXPECT_EQ(shownNumber(d, 304), "18");
         dragArmToRightEnd(slider, [&] { EXPECT_EQ(shownNumber(d, 304), "47"); });
@@ -139,7 +151,7 @@ TEST(SliderDialogs, ValuesBeyondTheEndsPutTheArmAtTheNearestEnd) {
     GameSession session;
     session.level = 60;
     whileOpen([&] { return runSelectLevelDialog(nullptr, session); }, [](TemplateDialog& d) {
-        EXPECT_EQ(d.controlAs<QSlider>(102)->value(), 49);
+        EXPECT_EQ(d.controlAs<QSlider>(102)->value(), 50);
         EXPECT_EQ(shownNumber(d, 103), "50");
         QTest::keyClick(&d, Qt::Key_Return);
     });
@@ -151,7 +163,7 @@ TEST(SliderDialogs, ValuesBeyondTheEndsPutTheArmAtTheNearestEnd) {
         Settings settings;
         settings.tileSize = stored;
         whileOpen([&] { return runCustomSizeDialog(nullptr, settings); }, [&](TemplateDialog& d) {
-            EXPECT_EQ(d.controlAs<QSlider>(301)->value(), arm);
+            EXPECT_EQ(d.controlAs<QSlider>(301)->value() - d.controlAs<QSlider>(301)->minimum(), arm);
             EXPECT_EQ(shownNumber(d, 304), shown);
             QTest::keyClick(&d, Qt::Key_Escape);
         });

@@ -24,7 +24,7 @@ struct Term {
 constexpr Term kTerms[] = {
     {.thing = "piece of trash", .english = R"(\b([Pp]ieces?|[Tt]rash)\b)", .german = R"(Müllstück)",
      .others = R"(\b(Teil|Teile|Teilen|Stück|Stücke|Stücken|Müll)\b)", .sameWord = R"(piece of markup)"},
-    {.thing = "trash can", .english = R"(\b[Cc]ans\b|\b(a|an|empty) [Cc]an\b|&Can\b)", .german = R"(\bTonnen?\b)",
+    {.thing = "trash can", .english = R"(\b[Cc]ans\b|\b(a|an|empty|its) [Cc]an\b|&Can\b)", .german = R"(\bTonnen?\b)",
      .others = R"(Mülltonne|\bZiel(e|feld|felder)?\b|Behälter|Eimer)", .sameWord = R"(\bTons of\b)"},
     {.thing = "figure", .english = R"(\b[Ff]igures?\b)", .german = R"(\bFigur(en)?\b)", .others = R"(Spielfigur|Männchen)"},
     {.thing = "best score", .english = R"(\b[Bb]est [Ss]core|\bbest (is|was)\b|Best this level|\bBest:|\bnew best\b|\brecords are\b|score file)",
@@ -35,7 +35,8 @@ constexpr Term kTerms[] = {
      .others = R"(\bKachel(n)?\b|\bZelle(n)?\b)"},
     {.thing = "board", .english = R"(\b[Bb]oard\b)", .german = R"(Spielfeld)", .others = R"(\bBrett\b|Spielbrett)"},
     {.thing = "wall", .english = R"(\b[Ww]alls?\b)", .german = R"(\bMauer(n)?\b)", .others = R"(\bWand\b|\bWände\b)"},
-    {.thing = "move", .english = R"(\b[Mm]oves?\b)", .german = R"(\bZug\b|\bZüge(n)?\b)", .others = R"(\bBewegung(en)?\b)"},
+    {.thing = "move", .english = R"(\b[Mm]oves?\b|nothing to (undo|redo))", .german = R"(\bZug\b|\bZüge(n)?\b)",
+     .others = R"(\bBewegung(en)?\b)", .sameWord = R"(could not move)"},
     {.thing = "position", .english = R"(\b[Pp]ositions?\b|as It Stands|this can still be won)", .german = R"(\bStellung(en)?\b)",
      .others = R"(\bPosition(en)?\b|Spielstand)"},
     {.thing = "restoring the saved position", .english = R"(Restore Position)", .german = R"(wiederherstellen)",

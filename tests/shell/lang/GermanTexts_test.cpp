@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,26 @@ protected:
 };
 
 TEST_F(GermanTexts, TheTranslationIsFoundInTheGameFolder) { EXPECT_EQ(german.code(), "de"); }
+
+// Whatever the desktop's language (none in the tests), numbers are written in the game's.
+TEST_F(GermanTexts, NumbersAreWrittenInTheGamesLanguage) {
+    EXPECT_EQ(QString("%L1").arg(1100760), "1.100.760");
+    {
+        const LanguageSetup english{"en", kGameFolder};
+        EXPECT_EQ(QString("%L1").arg(1100760), "1,100,760");
+    }
+    EXPECT_EQ(QString("%L1").arg(1100760), "1.100.760") << "German again once English is gone";
+}
+
+// German typography in the facts: a space before the per cent sign, an en dash in a range.
+TEST_F(GermanTexts, TheFactsFollowGermanTypography) {
+    for (std::size_t i = 0; i < std::size(environmentalFacts); ++i) {
+        // A cited source keeps its title as published.
+        const QString fact = QString::fromStdString(localised("Facts", environmentalFacts[i])).section(QStringLiteral("(Quelle:"), 0, 0);
+        static const QRegularExpression tight(QStringLiteral("\\d%|\\d{4}-\\d{2,4}"));
+        EXPECT_FALSE(fact.contains(tight)) << fact.toStdString();
+    }
+}
 
 TEST_F(GermanTexts, MenusStatusAndMessagesAreGerman) {
     MainWindow window{session};

@@ -109,7 +109,8 @@ TEST_F(CollectionList, KeysAndTheMouseChooseALevel) {
     for (const Case& c : cases) EXPECT_EQ(run(c.act), c.chosen) << c.name;
 }
 
-// Levels 1 and 3 cannot be played: greyed, with their reasons, and passed over by the keys.
+// Levels 1 and 3 cannot be played: greyed, with their reasons; the keys reach them, so that a
+// screen reader reads the reason, but Enter does not play them.
 const char* const kTwoBad =
     "Title: No figure\n#####\n#$ .#\n#####\n\n"
     "Title: Good\n#####\n#@$.#\n#####\n\n"
@@ -130,15 +131,21 @@ TEST_F(CollectionList, LevelsThatCannotBePlayedAreGreyedWithTheirReasons) {
              EXPECT_EQ(row(list, 0), (std::vector<std::string>{"1", "No figure (cannot be played: it has no figure)",
                                                                "5 x 3", "0"}));
              EXPECT_EQ(row(list, 2)[1], "(cannot be played: it has 2 figures)");
-             EXPECT_FALSE(list.model()->flags(list.model()->index(0, 1)) & Qt::ItemIsEnabled);
-             EXPECT_TRUE(list.model()->flags(list.model()->index(1, 1)) & Qt::ItemIsEnabled);
-             EXPECT_EQ(list.model()->index(2, 1).data(Qt::ToolTipRole).toString().toStdString(),
-                       "Cannot be played: it has 2 figures");
+             EXPECT_TRUE(list.model()->index(0, 1).data(Qt::ForegroundRole).isValid()) << "greyed";
+             EXPECT_FALSE(list.model()->index(1, 1).data(Qt::ForegroundRole).isValid());
+             for (const int role : {int(Qt::ToolTipRole), int(Qt::AccessibleDescriptionRole)})
+                 EXPECT_EQ(list.model()->index(2, 1).data(role).toString().toStdString(),
+                           "Cannot be played: it has 2 figures");
+             EXPECT_EQ(list.accessibleName().toStdString(), "Levels");
              QTest::keyClick(&list, Qt::Key_Return);
          },
          1},
-        {"Down passes over a greyed level",
-         [](QDialog&, QTreeView& list) {
+        {"Down reaches a greyed level, where Enter plays nothing, and then the next",
+         [](QDialog& dialog, QTreeView& list) {
+             QTest::keyClick(&list, Qt::Key_Down);
+             EXPECT_EQ(list.currentIndex().row(), 2);
+             QTest::keyClick(&list, Qt::Key_Return);
+             EXPECT_TRUE(dialog.isVisible());
              QTest::keyClick(&list, Qt::Key_Down);
              QTest::keyClick(&list, Qt::Key_Return);
          },
@@ -149,7 +156,7 @@ TEST_F(CollectionList, LevelsThatCannotBePlayedAreGreyedWithTheirReasons) {
              QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
              QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
              EXPECT_TRUE(dialog.isVisible());
-             EXPECT_EQ(list.currentIndex().row(), 1);
+             EXPECT_EQ(list.currentIndex().row(), 2) << "reached, to be read";
              dialog.reject();
          },
          std::nullopt},

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 
+
 #include <gtest/gtest.h>
 
 
@@ -91,6 +92,21 @@ TEST(BoardAccessible, RowsAndColumnsAreNamedAndTheOutsideReadsAsOutside) {
     EXPECT_EQ(table->cellAt(2, 6)->text(QAccessible::Name), "outside");
     EXPECT_EQ(table->cellAt(1, 5)->text(QAccessible::Name), "floor");
     EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Name), "wall");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoardAccessible, SpokenTextsJoinWithOneStop) {
+    const struct {
+        const char *first, *then, *joined;
+    } cases[] = {
+        {"stepped right, column 3", "Level 1", "stepped right, column 3. Level 1"},
+        {"This position can no longer be won.", "Level 1", "This position can no longer be won. Level 1"},
+        {"Done! ", "Level 2", "Done! Level 2"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(spokenTogether(c.first, c.then), c.joined);
 }
 
 }  // namespace

@@ -110,13 +110,14 @@ TEST(Accelerators, AltAloneReachesTheMenuBarAndItsArrowsLeaveTheFigureAlone) {
 }
 
 TEST(Accelerators, AfterAltAndEscapeTheKeysAreTheGamesAndALetterOpensNoMenu) {
-    // Whether the window held the focus before Alt or nothing did: the bar then keeps it itself.
+    // Whether the window held the focus before Alt (it passes it on to the board, where a screen
+    // reader follows the play) or nothing did: the bar then keeps it itself.
     for (bool focused : {true, false}) {
         SCOPED_TRACE(focused ? "the window had the focus" : "nothing had the focus");
         WindowFixture f;
         QMenuBar* bar = f.window.menuBar();
         if (!focused) f.window.clearFocus();
-        ASSERT_EQ(QApplication::focusWidget(), focused ? &f.window : nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), focused ? static_cast<QWidget*>(f.window.client()) : nullptr);
         // Through the window, as the desktop delivers keys: each goes to whoever has the focus then.
         QWindow* window = f.window.windowHandle();
         ASSERT_NE(window, nullptr);
@@ -132,6 +133,21 @@ TEST(Accelerators, AfterAltAndEscapeTheKeysAreTheGamesAndALetterOpensNoMenu) {
         QTest::keyClick(window, Qt::Key_Right);
         QTest::keyClick(window, Qt::Key_Up);
         EXPECT_EQ(f.sent, (std::vector<std::uint16_t>{CMD_RIGHT, CMD_UP}));
+    }
+}
+
+TEST(Accelerators, TheKeypadsArrowsAreTheScreenReadersWhileItRuns) {
+    for (bool reading : {false, true}) {
+        SCOPED_TRACE(reading ? "a screen reader runs" : "no screen reader");
+        WindowFixture f;
+        f.window.client()->setKeypadKept([reading] { return reading; });
+        QWindow* window = f.window.windowHandle();
+        ASSERT_NE(window, nullptr);
+        for (Qt::Key arrow : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left})
+            QTest::keyClick(window, arrow, Qt::KeypadModifier);
+        QTest::keyClick(window, Qt::Key_Left);  // the arrows of the keyboard itself always play
+        const std::vector<std::uint16_t> all{CMD_UP, CMD_DOWN, CMD_RIGHT, CMD_LEFT, CMD_LEFT};
+        EXPECT_EQ(f.sent, reading ? std::vector<std::uint16_t>{CMD_LEFT} : all);
     }
 }
 
