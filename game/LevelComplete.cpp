@@ -84,16 +84,17 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     // Help from the solver makes no record: the dialog tells a tie or a worse count as ever, and
     // what would have been a record as not one.
     const bool record = isRecord(texts.outcome) && !session.helped;
-    // Aside: each store may wait seconds for a lock another game holds.
-    if (!session.helped) runAside(session.workAside, [&] {
+    // Aside: each store may wait seconds for a lock another game holds. Moves that reach back to
+    // the level's start are kept also when they are a best by pushes only.
+    const bool keepable = !session.helped && solutionInPlay(session).has_value();
+    if (record || keepable) runAside(session.workAside, [&] {
         if (record && builtIn) texts.storeError = storeBestScore(session.scoreFile, session.level, moves);
-        if (record && !builtIn &&
-            !session.records.store(session.played.recordKey, static_cast<std::uint32_t>(moves),
-                                   recordName(session.played), &texts.recordError))
+        if (record && !builtIn && !session.records.store(session.played.recordKey, static_cast<std::uint32_t>(moves),
+                                                         recordName(session.played), &texts.recordError))
             texts.recordError = withWrittenLater(texts.recordError);
         // Its moves are kept too, also when they are a best by pushes only; moves the file refuses
         // wait in memory like a record.
-        if (!session.helped && !keepSolutionInPlay(session, &texts.solutionError) && !texts.solutionError.empty())
+        if (keepable && !keepSolutionInPlay(session, &texts.solutionError) && !texts.solutionError.empty())
             texts.solutionError = withWrittenLater(texts.solutionError);
     });
     if (session.settings.soundOn != 0) playTune(record ? session.tunes.recordTune : session.tunes.noRecordTune, speaker);

@@ -124,13 +124,9 @@ TEST_F(LevelCompleteTest, TheStoresOfARecordRunAsideAndNothingElseDoes) {
     EXPECT_EQ(aside.calls, (std::vector<std::string>{"wait"}));
     EXPECT_EQ(onDisk, (std::vector<std::uint16_t>{40, 33})) << "written inside the work aside";
     aside.calls.clear();
-    onDisk.clear();
     session.moves = 50;
     EXPECT_EQ(completeLevel(session, speaker).message, "Sorry, previous best was 17 moves less!");
-    // No record, but its moves may still be the best by pushes: only that keep runs aside.
-    EXPECT_LE(aside.calls.size(), 1u);
-    EXPECT_EQ(scores.wordOnDisk(kLevel), 33) << "no record: the score stays";
-    for (const std::uint16_t word : onDisk) EXPECT_EQ(word, 33);
+    EXPECT_TRUE(aside.calls.empty()) << "no record and no moves to keep: nothing to store";
 }
 
 TEST_F(LevelCompleteTest, TheFactComesFromTheRandomGenerator) {
