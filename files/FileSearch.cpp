@@ -83,6 +83,14 @@ DataFolders dataFoldersFrom(const SearchEnvironment& environment) {
     return folders;
 }
 
+fs::path configHomeFrom(std::string_view home, std::string_view xdgConfigHome) {
+    const fs::path configHome(xdgConfigHome);
+    if (configHome.is_absolute()) return configHome;
+    const fs::path homeFolder(home);
+    if (homeFolder.is_absolute()) return homeFolder / ".config";
+    return {};
+}
+
 SearchEnvironment processEnvironment(const fs::path& dataFromExecutable) {
     std::error_code ec;
     return {.home = variable("HOME"),

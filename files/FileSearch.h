@@ -36,6 +36,10 @@ struct DataFolders {
 // an empty $XDG_DATA_DIRS means /usr/local/share:/usr/share, relative entries are ignored.
 DataFolders dataFoldersFrom(const SearchEnvironment& environment);
 
+// The user's configuration folder by the same rules: $XDG_CONFIG_HOME when it is absolute (a
+// relative one is ignored), else ~/.config when $HOME is absolute; empty when neither names one.
+std::filesystem::path configHomeFrom(std::string_view home, std::string_view xdgConfigHome);
+
 // This process's environment, with the program's path from /proc/self/exe.
 SearchEnvironment processEnvironment(const std::filesystem::path& dataFromExecutable);
 

@@ -130,15 +130,27 @@ void mergeLast(Naming& into, const Naming& group) {
     if (group.comment) into.comment = group.comment;
 }
 
+// Often enough that a Cancel ends a read within a few milliseconds.
+constexpr std::size_t kLinesBetweenLooks = 4096;
+
 // One pass over the lines, each level built as its rows end, so that nothing is held per line.
 class TextReader {
 public:
-    explicit TextReader(std::string_view text) : budget_(text.size()) {}
+    explicit TextReader(std::string_view text)
+        : budget_(text.size()), failedReplaysLeft_(std::max(kMinFailedReplayMoves, 16 * text.size())) {}
 
-    CollectionRead read(std::string_view text) {
+    CollectionRead read(std::string_view text, ReadProgress* progress) {
         if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+        const std::size_t whole = text.size();
+        if (progress) progress->total = whole;
         std::string_view line;
-        while (refusal_.empty() && nextLine(text, line)) take(line, classify(line));
+        for (std::size_t lines = 1; refusal_.empty() && nextLine(text, line); ++lines) {
+            take(line, classify(line));
+            if (progress && lines % kLinesBetweenLooks == 0) {
+                progress->done = whole - text.size();
+                if (progress->cancelled()) return {std::nullopt, {}, true};
+            }
+        }
         if (!refusal_.empty()) return {std::nullopt, refusal_};
         endSegment(false);
         closeSolution();
@@ -256,10 +268,13 @@ private:
         CollectionLevel& level = collection_.levels.back();
         const std::size_t area = level.squares.size();
         if (level.playable() && level.solution.empty() && !moves_.empty() && budget_.take(area)) {
-            if (const std::optional<std::string> moves = expandMoves(moves_)) {
+            // Once failures have spent the allowance, no longer solution is tried.
+            if (const std::optional<std::string> moves = expandMoves(moves_, std::min(kMaxStoredMoves, failedReplaysLeft_))) {
                 if (std::optional<std::string> solved = replaySolution(level, *moves);
                     solved && budget_.take(solved->capacity())) {
                     level.solution = std::move(*solved);
+                } else {
+                    failedReplaysLeft_ -= moves->size();
                 }
             }
             budget_.giveBack(area);
@@ -272,6 +287,7 @@ private:
     }
 
     ReadBudget budget_;
+    std::size_t failedReplaysLeft_;
     LevelCollection collection_;
     std::vector<std::string_view> rows_;
     std::vector<std::uint32_t> stack_;
@@ -296,7 +312,23 @@ std::string unreadable(int error) {
 
 Cell CollectionLevel::cell(int row, int col) const { return cellFromWord(word(row, col)); }
 
-CollectionRead parseCollection(std::string_view text) { return TextReader(text).read(text); }
+// A byte-order mark of UTF-16, or a NUL beside the first character as UTF-16 puts one beside
+// every ASCII character: read byte by byte it would be refused for its first NUL.
+bool looksLikeUtf16(std::string_view text) {
+    if (text.size() < 2) return false;
+    const auto first = static_cast<unsigned char>(text[0]), second = static_cast<unsigned char>(text[1]);
+    if ((first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF)) return true;
+    return (first == 0) != (second == 0);
+}
+
+CollectionRead parseCollection(std::string_view text, ReadProgress* progress) {
+    if (looksLikeUtf16(text)) {
+        CollectionRead read;
+        read.reason = localised("CollectionFile", "it is in UTF-16, an encoding the game does not read");
+        return read;
+    }
+    return TextReader(text).read(text, progress);
+}
 
 std::size_t playableStep(const LevelCollection& collection, std::size_t index, int step) {
     for (std::size_t at = index + static_cast<std::size_t>(step); at < collection.levels.size();
@@ -306,7 +338,7 @@ std::size_t playableStep(const LevelCollection& collection, std::size_t index, i
     return index;
 }
 
-CollectionRead readCollectionFile(const std::string& path) {
+CollectionRead readCollectionFile(const std::string& path, ReadProgress* progress) {
     CollectionRead read;
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
@@ -337,7 +369,8 @@ CollectionRead readCollectionFile(const std::string& path) {
         read.reason = unreadable(errno);
         return read;
     }
-    return looksLikeXml(text) ? parseXmlCollection(text) : parseCollection(text);
+    if (progress && progress->cancelled()) return {std::nullopt, {}, true};
+    return looksLikeXml(text) && !looksLikeUtf16(text) ? parseXmlCollection(text, progress) : parseCollection(text, progress);
 }
 
 std::string whyNotReadable(const std::string& path) {

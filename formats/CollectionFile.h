@@ -2,6 +2,7 @@
 
 #include "core/rules/Cell.h"
 #include "core/rules/CellArray.h"
+#include "formats/ReadProgress.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,9 @@ constexpr std::uintmax_t kMaxCollectionFileBytes = 64u * 1024u * 1024u;
 constexpr std::size_t kMaxTitleBytes = 200;
 // Stored solutions longer than this are not replayed.
 constexpr std::size_t kMaxStoredMoves = 1'000'000;
+// The moves of stored solutions that fail one read may replay: 16 a byte of the file, at least
+// this. A short count can claim a million moves, and a failing one is kept nowhere to charge.
+constexpr std::size_t kMinFailedReplayMoves = 4'000'000;
 
 // One level of a collection, checked and mapped; or one that cannot be played, with its reason.
 struct CollectionLevel {
@@ -60,6 +64,7 @@ std::size_t playableStep(const LevelCollection& collection, std::size_t index, i
 struct CollectionRead {
     std::optional<LevelCollection> collection;
     std::string reason;
+    bool cancelled = false;  // stopped through ReadProgress::cancel: nothing to tell the player
 };
 
 // Reads the levels drawn in `text`. A level can be played with exactly one player, no more pieces
@@ -69,11 +74,12 @@ struct CollectionRead {
 // and all levels together take no more than three times the text (see ReadBudget): a text that
 // needs more is refused as soon as that is known. A solution stored after a level ("Solution"
 // and lines of moves) is replayed, and kept only when it solves the level.
-CollectionRead parseCollection(std::string_view text);
+// `progress`, when given, is kept up to date and its cancel flag looked at as the lines go by.
+CollectionRead parseCollection(std::string_view text, ReadProgress* progress = nullptr);
 
 // Reads the file at `path`, in the XML format when it starts with markup, else in the plain one:
 // refused without reading when it is not a regular file or is larger than kMaxCollectionFileBytes.
-CollectionRead readCollectionFile(const std::string& path);
+CollectionRead readCollectionFile(const std::string& path, ReadProgress* progress = nullptr);
 
 // Why `path` cannot be read as a regular file, as a phrase to follow its name ("it cannot be
 // found", "it is not a regular file", "it cannot be read (Permission denied)"); empty when it can.

@@ -9,6 +9,7 @@ enum class ProfileProblem {
     none,
     notAFile,   // something other than a regular file has the store's name: items live for the run only
     notWritten, // a write did not reach the store
+    noPlace,    // the user has no folder for it that a file can be named in: items live for the run only
 };
 
 // The per-user store of named binary items, grouped under an application name.

@@ -2,9 +2,9 @@
 
 #include "core/text/Localised.h"
 #include "files/FileSearch.h"
-#include "files/Descriptor.h"
 #include "files/FileLock.h"
 #include "files/PrivateFolders.h"
+#include "files/WholeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -27,6 +27,29 @@ constexpr std::string_view kHeading =
 // `error` comes in before the translator runs, which may set errno itself.
 std::string systemReason(const char* what, int error) {
     return localised("RecordFile", what) + ": " + std::strerror(error);
+}
+
+// The reasons in the record file's own words, translated; the system's error follows where it gave one.
+struct StepReason {
+    WholeFileFailure::Step step;
+    const char* text;
+    bool systemError;
+};
+constexpr StepReason kStepReasons[] = {
+    {.step = WholeFileFailure::Step::open, .text = translatable("RecordFile", "the record file cannot be opened"), .systemError = true},
+    {.step = WholeFileFailure::Step::notRegular, .text = translatable("RecordFile", "the record file is not a regular file"), .systemError = false},
+    {.step = WholeFileFailure::Step::tooLarge, .text = translatable("RecordFile", "the record file is larger than 16 MB"), .systemError = false},
+    {.step = WholeFileFailure::Step::read, .text = translatable("RecordFile", "the record file cannot be read"), .systemError = true},
+    {.step = WholeFileFailure::Step::write, .text = translatable("RecordFile", "the record file cannot be written"), .systemError = true},
+    {.step = WholeFileFailure::Step::interrupted, .text = translatable("RecordFile", "the record file write was interrupted"), .systemError = false},
+    {.step = WholeFileFailure::Step::replace, .text = translatable("RecordFile", "the record file cannot be replaced"), .systemError = true},
+};
+
+std::string reasonOf(const WholeFileFailure& failure) {
+    for (const StepReason& r : kStepReasons) {
+        if (r.step == failure.step) return r.systemError ? systemReason(r.text, failure.error) : localised("RecordFile", r.text);
+    }
+    return {};
 }
 
 bool parseLine(std::string_view line, std::uint64_t& key, std::uint32_t& moves, std::string_view& name) {
@@ -78,6 +101,13 @@ std::string hexKey(std::uint64_t key) {
 
 }  // namespace
 
+std::map<std::uint64_t, std::uint32_t> RecordFile::allBest() {
+    reload(nullptr);
+    std::map<std::uint64_t, std::uint32_t> out;
+    for (const auto& [key, record] : records_) out.emplace_hint(out.end(), key, record.moves);
+    return out;
+}
+
 std::uint32_t RecordFile::best(std::uint64_t key) {
     reload(nullptr);
     const auto it = records_.find(key);
@@ -96,8 +126,19 @@ bool RecordFile::store(std::uint64_t key, std::uint32_t moves, std::string_view 
         keep();
         return true;
     }
+    return update(keep, error);
+}
+
+bool RecordFile::storePending(std::string* error) {
+    if (!pending_ || path_.empty()) return true;
+    return update([] {}, error);
+}
+
+template <class Keep>
+bool RecordFile::update(Keep keep, std::string* error) {
     // The whole read-merge-write under the lock: another run's rename between our read and ours
     // would throw its record away.
+    pending_ = true;
     const std::filesystem::path folder = path_.parent_path();
     if (!folder.empty() && !makePrivateFolders(folder)) {
         keep();
@@ -118,41 +159,21 @@ bool RecordFile::store(std::uint64_t key, std::uint32_t moves, std::string_view 
     keep();
     if (!readable) return false;
     removeStaleTemporaries();
-    return write(error);
+    if (!write(error)) return false;
+    pending_ = false;
+    return true;
 }
 
 bool RecordFile::reload(std::string* error) {
     if (path_.empty()) return true;
     // Not through a link, and never waiting on a FIFO: only a regular file of ours is read.
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT) return true;
-        if (error) *error = systemReason(translatable("RecordFile", "the record file cannot be opened"), errno);
+    const WholeFileRead read = readWholeFile(path_, kMaxBytes, "the record file");
+    if (read.outcome == WholeFileRead::Outcome::missing) return true;
+    if (read.outcome == WholeFileRead::Outcome::failed) {
+        if (error) *error = reasonOf(read.failure);
         return false;
     }
-    Descriptor file(fd);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (error) *error = localised("RecordFile", "the record file is not a regular file");
-        return false;
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > kMaxBytes) {
-        if (error) *error = localised("RecordFile", "the record file is larger than 16 MB");
-        return false;
-    }
-    std::string text(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t have = 0;
-    while (have < text.size()) {
-        const ssize_t got = ::read(fd, text.data() + have, text.size() - have);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            if (error) *error = systemReason(translatable("RecordFile", "the record file cannot be read"), errno);
-            return false;
-        }
-        if (got == 0) break;
-        have += static_cast<std::size_t>(got);
-    }
-    text.resize(have);
+    const std::string& text = read.text;
 
     // The file's order tells which records were stored longest ago; those only memory holds (a
     // store that failed) count as stored after all of the file's, in the order they were.
@@ -237,41 +258,9 @@ bool RecordFile::write(std::string* error) {
     text.reserve(static_cast<std::size_t>(size));
     for (std::size_t i = first; i < lines.size(); ++i) text += lines[i].text;
 
-    std::string temp = path_.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        if (error) *error = systemReason(translatable("RecordFile", "the record file cannot be written"), errno);
-        return false;
-    }
-    Descriptor file(fd);
-    auto fail = [&](const char* what, int code) {
-        file.close();
-        ::unlink(temp.c_str());
-        if (error) *error = systemReason(what, code);
-        return false;
-    };
-    const std::size_t toWrite = std::min(text.size(), interruptAfterBytes);
-    std::size_t done = 0;
-    while (done < toWrite) {
-        const ssize_t put = ::write(fd, text.data() + done, toWrite - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put < 0) return fail(translatable("RecordFile", "the record file cannot be written"), errno);
-        done += static_cast<std::size_t>(put);
-    }
-    if (toWrite < text.size()) {
-        // What a crash here leaves: a partial new file, and the old one untouched.
-        if (error) *error = localised("RecordFile", "the record file write was interrupted");
-        return false;
-    }
-    if (syncFile(fd) != 0) return fail(translatable("RecordFile", "the record file cannot be written"), errno);
-    if (!file.close()) return fail(translatable("RecordFile", "the record file cannot be written"), errno);
-    if (::rename(temp.c_str(), path_.c_str()) != 0)
-        return fail(translatable("RecordFile", "the record file cannot be replaced"), errno);
-    // The rename itself reaches the disk only with its folder.
-    const int dir = ::open(path_.parent_path().empty() ? "." : path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    const WholeFileFailure failure =
+        replaceWholeFile(path_, text, {.interruptAfterBytes = interruptAfterBytes, .syncFile = syncFile});
+    if (failure.step == WholeFileFailure::Step::none) return true;
+    if (error) *error = reasonOf(failure);
+    return false;
 }

@@ -45,9 +45,16 @@ public:
 
     // The best move count of the level with content key `key`, 0 when it has none.
     std::uint32_t best(std::uint64_t key);
+    // Every level's best move count by content key, the file read once: for lists of many levels.
+    std::map<std::uint64_t, std::uint32_t> allBest();
     // Makes `moves` the level's record unless a lower one is stored. False, with the reason in
     // `error`, when the file could not be read or written; the record is then kept in memory.
+    // A record kept in memory that way is written with the next store, or by storePending.
     bool store(std::uint64_t key, std::uint32_t moves, std::string_view name, std::string* error = nullptr);
+    // Records that a store could not write wait in memory.
+    bool hasPending() const { return pending_; }
+    // Writes those waiting, as a store does (at the end of a run). True when none waits now.
+    bool storePending(std::string* error = nullptr);
 
     // Writes stop after this many bytes, as if the program had died there; lowered by tests.
     std::size_t interruptAfterBytes = std::numeric_limits<std::size_t>::max();
@@ -66,10 +73,14 @@ private:
 
     // Merges the file's records into memory. False when a file is there but cannot be read.
     bool reload(std::string* error);
+    // The read-merge-write of a store under the lock; `keep` changes memory once the file is read.
+    template <class Keep>
+    bool update(Keep keep, std::string* error);
     bool write(std::string* error);
     void removeStaleTemporaries() const;
 
     std::filesystem::path path_;
     Records records_;
     std::uint64_t clock_ = 0;  // the latest `stored`
+    bool pending_ = false;
 };

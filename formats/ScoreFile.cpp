@@ -40,6 +40,7 @@ int putWord(std::FILE* stream, std::uint16_t level, std::uint16_t word) {
 // Everything unsaved onto the disk: written, flushed and synced, so that a kill or a power loss
 // right after cannot take it. Only what reached the disk leaves `unsaved`.
 int storeUnsaved(ScoreFile& file) {
+    if (file.readOnly) return 0;
     std::clearerr(file.stream);
     for (std::uint16_t level = 0; level < kScoreCount; ++level) {
         if (!file.unsaved[level]) continue;
@@ -88,6 +89,12 @@ bool openScoreFile(ScoreFile& file, const char* path) {
     return true;
 }
 
+bool openScoreFileForReading(ScoreFile& file, const char* path) {
+    file.stream = openRegularFile(path, "rb", true);
+    file.readOnly = file.stream != nullptr;
+    return file.readOnly;
+}
+
 int closeScoreFile(ScoreFile& file) {
     if (file.stream == nullptr) return 0;
     bool waiting = false;
@@ -96,6 +103,7 @@ int closeScoreFile(ScoreFile& file) {
     errno = 0;
     if (std::fclose(file.stream) != 0 && error == 0) error = failure();
     file.stream = nullptr;
+    file.readOnly = false;
     file.unsaved.fill(std::nullopt);
     return error;
 }
@@ -120,7 +128,7 @@ int writeBestScore(ScoreFile& file, std::uint16_t level, std::int32_t moves) {
 int storeBestScore(ScoreFile& file, std::uint16_t level, std::int32_t moves, std::chrono::milliseconds wait) {
     if (file.stream == nullptr || level >= kScoreCount) return 0;
     const int fd = fileno(file.stream);
-    if (fd < 0) return writeBestScore(file, level, moves);
+    if (fd < 0 || file.readOnly) return writeBestScore(file, level, moves);
     const std::uint32_t count = static_cast<std::uint32_t>(moves);
     const auto best = static_cast<std::uint16_t>(count > kMaxScore ? kMaxScore : count);
     file.unsaved[level] = best;

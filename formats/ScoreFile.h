@@ -14,6 +14,9 @@ struct ScoreFile {
     // Bests the file has not taken yet (disk full, I/O error), by level. They count as stored for
     // every read and are written again at each write and at close.
     std::array<std::optional<std::uint16_t>, kScoreCount> unsaved{};
+    // Opened for reading only (the folder cannot be written): bests stay in `unsaved` for the
+    // run and no store reports a failure.
+    bool readOnly = false;
 };
 
 constexpr const char* kScoreFileName = "Scrubbix.SCO";
@@ -23,6 +26,8 @@ constexpr const char* kScoreFileName = "Scrubbix.SCO";
 // name counts as a file that cannot be opened for update. False when it can be neither opened nor
 // created; errno then tells why.
 bool openScoreFile(ScoreFile& file, const char* path);
+// Opens `path` for reading only, a regular file only: the run's bests are then kept in memory.
+bool openScoreFileForReading(ScoreFile& file, const char* path);
 // Writes the bests still unsaved, then closes. 0, or the errno of what failed (those bests are lost).
 int closeScoreFile(ScoreFile& file);
 

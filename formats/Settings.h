@@ -12,4 +12,6 @@ struct Settings {
     bool statusBar = true;     // the bar under the board; off gives the window of the board alone
     bool fitToWindow = false;  // tiles fill a window the player sizes, instead of `tileSize`
     std::uint8_t playbackSpeed = 1;  // 0 slow, 1 normal, 2 fast, 3 instant: Show Solution, Replay My Best
+    // The next start goes on with the built-in level as it was left, as it always does for files.
+    bool resumeBuiltIn = false;
 };

@@ -14,6 +14,7 @@ constexpr std::string_view kStatusBarKey = "Status Bar";
 constexpr std::string_view kFitKey = "Fit To Window";
 constexpr std::string_view kSpeedKey = "Playback Speed";
 constexpr std::uint8_t kLastSpeed = 3;
+constexpr std::string_view kResumeKey = "Resume Position";
 
 constexpr std::uint16_t kLastLevel = 49;
 constexpr std::int16_t kMinTileSize = 18;
@@ -97,6 +98,8 @@ void readAddedSettings(ProfileStore& store, Settings& settings) {
     settings.fitToWindow = readFlag(store, kFitKey, kDefaults.fitToWindow);
     const auto speed = query(store, kSpeedKey);
     settings.playbackSpeed = speed && *speed <= kLastSpeed ? static_cast<std::uint8_t>(*speed) : kDefaults.playbackSpeed;
+    const auto resume = query(store, kResumeKey);
+    settings.resumeBuiltIn = resume ? *resume == 1 : kDefaults.resumeBuiltIn;
 }
 
 void writeAddedSettings(ProfileStore& store, const Settings& settings) {
@@ -104,4 +107,5 @@ void writeAddedSettings(ProfileStore& store, const Settings& settings) {
     writeAdded(store, kStatusBarKey, settings.statusBar ? 1 : 0, kDefaults.statusBar ? 1 : 0);
     writeAdded(store, kFitKey, settings.fitToWindow ? 1 : 0, kDefaults.fitToWindow ? 1 : 0);
     writeAdded(store, kSpeedKey, settings.playbackSpeed, kDefaults.playbackSpeed);
+    writeAdded(store, kResumeKey, settings.resumeBuiltIn ? 1 : 0, kDefaults.resumeBuiltIn ? 1 : 0);
 }

@@ -15,7 +15,8 @@ bool readSettings(ProfileStore& store, std::uint16_t& level, Settings& settings)
 void writeSettings(ProfileStore& store, std::uint16_t level, const Settings& settings);
 
 // The options the game added later, each under its own item, so the four above stay as they were:
-// "Solvability Watch" (0 or 1, default 0), "Status Bar" (0 or 1, default 1), "Fit To Window" (0 or
-// 1, default 0) and "Playback Speed" (0..3, default 1), each written once it was ever changed.
+// "Solvability Watch" and "Resume Position" (each 0 or 1, default 0), "Status Bar" (0 or 1, default
+// 1), "Fit To Window" (0 or 1, default 0) and "Playback Speed" (0..3, default 1), each written once
+// it was ever changed.
 void readAddedSettings(ProfileStore& store, Settings& settings);
 void writeAddedSettings(ProfileStore& store, const Settings& settings);

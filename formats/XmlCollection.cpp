@@ -18,6 +18,12 @@ constexpr std::size_t kPieceBytes = 64 * 1024;
 constexpr std::size_t kNoClaim = 0;
 constexpr std::size_t kPastAnyLimit = 1'000'000'000;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The rows lie at the fourth level (document, LevelCollection, Level, L); anything deeper holds
+// nothing the game reads, and each open element costs the parser memory the budget cannot see.
+constexpr std::size_t kDeepestElement = 4;
+// The parser scans a token that spans pieces again with every piece, so one long comment or
+// attribute would take time growing with its square. No token of a collection comes near this.
+constexpr std::size_t kMaxTokenBytes = 1024 * 1024;
 
 struct ParserFree {
     void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
@@ -38,7 +44,9 @@ class XmlReader {
 public:
     explicit XmlReader(std::string_view text) : budget_(text.size()) {}
 
-    CollectionRead read(std::string_view text) {
+    CollectionRead read(std::string_view text, ReadProgress* progress) {
+        const std::size_t whole = text.size();
+        if (progress) progress->total = whole;
         std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreate(nullptr));
         if (!parser) return {std::nullopt, localised("CollectionFile", "it cannot be read: out of memory")};
         parser_ = parser.get();
@@ -50,6 +58,10 @@ public:
         XML_SetSkippedEntityHandler(parser_, [](void*, const XML_Char*, int) {});
         XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
         do {
+            if (progress) {
+                progress->done = whole - text.size();
+                if (progress->cancelled()) return {std::nullopt, {}, true};
+            }
             const std::string_view piece = text.substr(0, kPieceBytes);
             text.remove_prefix(piece.size());
             if (XML_Parse(parser_, piece.data(), static_cast<int>(piece.size()), text.empty()) != XML_STATUS_OK) {
@@ -58,6 +70,11 @@ public:
                                          static_cast<unsigned long>(XML_GetCurrentLineNumber(parser_)),
                                          XML_ErrorString(XML_GetErrorCode(parser_)));
                 }
+                break;
+            }
+            if (unfinishedTokenBytes() > kMaxTokenBytes) {
+                refusal_ = reasonText(localisedFormat("CollectionFile", "it holds a piece of markup longer than %lu bytes"),
+                                      kMaxTokenBytes);
                 break;
             }
         } while (!text.empty());
@@ -69,9 +86,23 @@ public:
 private:
     static XmlReader& self(void* data) { return *static_cast<XmlReader*>(data); }
 
+    // What the parser holds back after a piece: the start of a token it has not seen the end of.
+    std::size_t unfinishedTokenBytes() const {
+        int offset = 0, size = 0;
+        if (XML_GetInputContext(parser_, &offset, &size) == nullptr || size < offset) return 0;
+        return static_cast<std::size_t>(size - offset);
+    }
+
     static void onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
         XmlReader& r = self(data);
         ++r.depth_;
+        if (r.depth_ > kDeepestElement) {
+            r.refusal_ = reasonText(
+                localisedFormat("CollectionFile", "it nests elements deeper than the %lu levels a collection needs"),
+                kDeepestElement);
+            XML_StopParser(r.parser_, XML_FALSE);
+            return;
+        }
         if (r.depth_ == 2 && std::strcmp(name, "LevelCollection") == 0) {
             r.sawCollection_ = true;
             r.collectionDepth_ = r.depth_;
@@ -232,11 +263,11 @@ private:
 
 }  // namespace
 
-CollectionRead parseXmlCollection(std::string_view text) {
+CollectionRead parseXmlCollection(std::string_view text, ReadProgress* progress) {
     // Blank lines before the declaration are common in shared files, though XML allows none.
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t\r\n")));
-    return XmlReader(text).read(text);
+    return XmlReader(text).read(text, progress);
 }
 
 bool looksLikeXml(std::string_view text) {

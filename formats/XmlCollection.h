@@ -12,7 +12,7 @@
 // Nothing outside the text is ever read: a DOCTYPE naming an outside DTD is passed over, a file
 // that declares entities is refused, and only the predefined entities and character references
 // are expanded; a reference to any other entity draws nothing.
-CollectionRead parseXmlCollection(std::string_view text);
+CollectionRead parseXmlCollection(std::string_view text, ReadProgress* progress = nullptr);
 
 // True when the first thing in `text` (after a byte-order mark and blanks) is markup.
 bool looksLikeXml(std::string_view text);

@@ -4,6 +4,7 @@
 #include "game/PlayedLevel.h"
 #include "game/SavedPosition.h"
 #include "game/StatusBar.h"
+#include "game/WorkAside.h"
 #include "core/rules/Board.h"
 #include "core/rules/Facing.h"
 #include "core/rules/MoveHistory.h"
@@ -11,6 +12,7 @@
 #include "formats/RecordFile.h"
 #include "formats/ScoreFile.h"
 #include "formats/Settings.h"
+#include "formats/SnapshotFile.h"
 #include "formats/SolutionFile.h"
 #include "formats/Tune.h"
 
@@ -35,6 +37,7 @@ struct GameSession {
     std::array<char, kStatusTextSize> statusText{};  // what the title shows after the name
     std::recursive_mutex boardLock;  // held while the board is replaced, restored or painted
     PlayedLevel played;  // built-in unless a text or collection level is in play
+    LevelOrigin opened;  // the file or pasted text the level in play came from, for the next start
 
     // Kept by the moves and by boardReplaced(), which every load and restore ends with.
     MoveHistory history;          // the moves since the board was put in play, for undo and redo
@@ -54,11 +57,15 @@ struct GameSession {
     ScoreFile scoreFile;
     RecordFile records;  // best scores of levels from files
     SolutionFile solutions;  // the moves of each level's best completion
+    SnapshotFile snapshots;  // named positions of every level, by the level's content
     bool toldRecordsInMemory = false;  // the player knows that `records` has no file
     std::uint32_t randomState = 0;
     // Where the open-file dialog starts: the folder of the example collections, then the folder
     // of the file last chosen. Empty for the working directory.
     std::string openFolder;
+
+    // Where stores and collection reads run so the window stays alive; in place when none.
+    WorkAside* workAside = nullptr;
 
     // Largest cell array any loader or copy may allocate; lowered by tests to make it fail.
     std::size_t cellLimit = kMaxCells;

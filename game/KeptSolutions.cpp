@@ -61,10 +61,7 @@ std::optional<std::string> solutionInPlay(const GameSession& session) {
 bool keepSolutionInPlay(GameSession& session, std::string* error) {
     const auto moves = solutionInPlay(session);
     const auto key = levelInPlayKey(session);
-    if (!moves || !key) {
-        if (error) *error = "the moves do not reach back to the level's start";
-        return false;
-    }
+    if (!moves || !key) return false;
     return session.solutions.keep(*key, *moves, error);
 }
 

@@ -22,8 +22,10 @@ std::optional<SolutionKey> levelInPlayKey(const GameSession& session);
 // solve it. The completion's moves, asked at its dialog.
 std::optional<std::string> solutionInPlay(const GameSession& session);
 
-// At a completion without help: keeps its solution where it is a best by moves or by pushes. False with the reason in `error`
-// when there is none to keep (see solutionInPlay) or the file refused it.
+// At a completion without help: keeps its solution where it is a best by moves or by pushes.
+// False when there is none to keep (see solutionInPlay; `error` stays empty) or the file refused
+// it (the reason in `error`; the moves then wait in memory to be written with the next keep or at
+// the end of the run).
 bool keepSolutionInPlay(GameSession& session, std::string* error = nullptr);
 
 // The kept solution of the level in play, checked to solve it wherever its start is known.

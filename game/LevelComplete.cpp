@@ -5,8 +5,11 @@
 #include "core/text/Localised.h"
 #include "game/Random.h"
 #include "game/TunePlayer.h"
+#include "game/WorkAside.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -39,7 +42,27 @@ std::string recordName(const PlayedLevel& played) {
     return name;
 }
 
+constexpr const char* kWrittenLater = translatable("Verdicts", "It is written at the next new best or when the game ends.");
+
+std::string withWrittenLater(const std::string& reason) {
+    return reason + "\n" + localised("Verdicts", kWrittenLater);
+}
+
 }  // namespace
+
+std::string scoreNotStoredReason(int error) {
+    // Not the system's "Resource temporarily unavailable": the lock is busy because another game holds it.
+    const std::string reason = error == EWOULDBLOCK ? localised("Verdicts", "the score file is in use by another run of the game")
+                                                    : std::string(std::strerror(error));
+    return withWrittenLater(reason);
+}
+
+PendingAtExit storePendingAtExit(GameSession& session) {
+    PendingAtExit left;
+    session.records.storePending(&left.recordError);
+    session.solutions.writePending(&left.solutionError);
+    return left;
+}
 
 LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     LevelCompleteTexts texts;
@@ -61,14 +84,19 @@ LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker) {
     // Help from the solver makes no record: the dialog tells a tie or a worse count as ever, and
     // what would have been a record as not one.
     const bool record = isRecord(texts.outcome) && !session.helped;
-    if (record && builtIn) texts.storeError = storeBestScore(session.scoreFile, session.level, moves);
-    if (record && !builtIn) {
-        session.records.store(session.played.recordKey, static_cast<std::uint32_t>(moves), recordName(session.played),
-                              &texts.recordError);
-    }
-    // Its moves are kept too, also when they are a best by pushes only; losing them loses no
-    // record, so the dialog does not speak of it.
-    if (!session.helped) keepSolutionInPlay(session, &texts.solutionError);
+    // Aside: each store may wait seconds for a lock another game holds. Moves that reach back to
+    // the level's start are kept also when they are a best by pushes only.
+    const bool keepable = !session.helped && solutionInPlay(session).has_value();
+    if (record || keepable) runAside(session.workAside, [&] {
+        if (record && builtIn) texts.storeError = storeBestScore(session.scoreFile, session.level, moves);
+        if (record && !builtIn && !session.records.store(session.played.recordKey, static_cast<std::uint32_t>(moves),
+                                                         recordName(session.played), &texts.recordError))
+            texts.recordError = withWrittenLater(texts.recordError);
+        // Its moves are kept too, also when they are a best by pushes only; moves the file refuses
+        // wait in memory like a record.
+        if (keepable && !keepSolutionInPlay(session, &texts.solutionError) && !texts.solutionError.empty())
+            texts.solutionError = withWrittenLater(texts.solutionError);
+    });
     if (session.settings.soundOn != 0) playTune(record ? session.tunes.recordTune : session.tunes.noRecordTune, speaker);
     texts.message = isRecord(texts.outcome) && !record ? localised("Verdicts", kHelpedVerdict) : verdict(texts.outcome, best, moves);
     return texts;

@@ -20,8 +20,8 @@ struct LevelCompleteTexts {
     std::string message;  // the verdict
     ScoreOutcome outcome = ScoreOutcome::firstCompletion;
     int storeError = 0;   // errno when a first or new best could not be stored; it waits in memory
-    std::string recordError;  // why a level file's record could not be stored; it waits in memory
-    std::string solutionError;  // why the new best's moves could not be kept
+    std::string recordError;  // why a level file's record could not be stored, and that it waits in memory
+    std::string solutionError;  // why the new best's moves could not be written, and that they wait
     // The first completion of a level from a file in a run whose records have no file to go to.
     bool recordsInMemoryOnly = false;
 };
@@ -33,3 +33,16 @@ struct LevelCompleteTexts {
 // on and formats the verdict. The record goes first, so that nothing done while the tune holds
 // the window can lose it.
 LevelCompleteTexts completeLevel(GameSession& session, Speaker& speaker);
+
+// Why a best score could not be stored (errno `error` of the store), and when it is written instead.
+std::string scoreNotStoredReason(int error);
+
+// What the end of a run could not write of what waited in memory, each with its reason; empty
+// when all of it is on disk now.
+struct PendingAtExit {
+    std::string recordError;
+    std::string solutionError;
+};
+// Writes the records and kept solutions that waited in memory, as the score file's bests are
+// written when it closes.
+PendingAtExit storePendingAtExit(GameSession& session);

@@ -28,6 +28,19 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 // input file, and a FIFO would hold the game until someone writes to it.
 bool canOpenForReading(const std::string& path) { return File(openRegularFile(path.c_str(), "rb")) != nullptr; }
 
+// Box 3, and below it what kept the file from being read (a FIFO, a folder, a missing file), as
+// a file named on the command line is told.
+void cannotOpenInput(TextLevelHost& textHost, const std::string& path) {
+    constexpr std::size_t kMessageBuffer = 50;
+    const std::string why = whyNotReadable(path);
+    const auto text = loadMessage(MSG_CANNOT_OPEN_INPUT, kMessageBuffer);
+    if (why.empty() || !text) {
+        textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
+        return;
+    }
+    textHost.showText(MessageOwner::client, *text + "\n" + why, false);
+}
+
 }  // namespace
 
 void loadLevel(GameSession& session, GameHost& host) {
@@ -36,6 +49,7 @@ void loadLevel(GameSession& session, GameHost& host) {
     session.saved.cells.reset();
     // Any load from the level data file returns to the built-in levels.
     session.played = PlayedLevel{};
+    session.opened = LevelOrigin{};
 
     std::int16_t playerRow = session.playerRow, playerCol = session.playerCol;
     const bool read = readLevelRecord(session.levelDataFile, session.level, session.cellLimit, session.board, playerRow,
@@ -77,7 +91,7 @@ void loadTextLevel(GameSession& session, GameHost& host, TextLevelHost& textHost
 
 bool loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {
     if (!canOpenForReading(path)) {
-        textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
+        cannotOpenInput(textHost, path);
         return true;
     }
     // The path goes into the status before the content is looked at; a file refused below
@@ -86,7 +100,7 @@ bool loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
 
     File file(openRegularFile(path.c_str(), "r"));
     if (!file) {
-        textHost.showMessage(MessageOwner::client, MSG_CANNOT_OPEN_INPUT, false);
+        cannotOpenInput(textHost, path);
         return true;
     }
 
@@ -94,6 +108,7 @@ bool loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
     session.board.cells.reset();
     session.saved.cells.reset();
     session.played = PlayedLevel{};
+    session.opened = LevelOrigin{};
     std::int16_t playerRow = 0, playerCol = 0;
     const bool read = readTextLevel(file.get(), session.cellLimit, session.board, playerRow, playerCol);
     boardReplaced(session);
@@ -112,6 +127,7 @@ bool loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
                                  .collection = nullptr,
                                  .index = 0,
                                  .movesAtLoad = session.moves};
+    session.opened = LevelOrigin{.source = LevelSource::textFile, .path = path, .pastedText = nullptr};
     host.updateTitle();
     host.fitWindowToBoard(session.settings.tileSize);
     return true;
@@ -119,17 +135,23 @@ bool loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
 
 bool openLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {
     if (!isCollectionFileName(path)) return loadTextLevelFile(session, host, textHost, path);
-    CollectionRead read = readCollectionFile(path);
+    CollectionRead read;
+    ReadProgress progress;
+    const std::string name = std::filesystem::path(path).filename().string();
+    runAsideWithProgress(session.workAside, formatted(localisedFormat("CollectionFile", "Reading %s ..."), name.c_str()),
+                         progress, [&] { read = readCollectionFile(path, &progress); });
+    if (read.cancelled) return true;  // the game stays as it was
     if (!read.collection) {
         textHost.showText(MessageOwner::client, collectionRefusal(path, read.reason), true);
         return true;
     }
-    playCollection(session, host, textHost, std::move(*read.collection), std::filesystem::path(path).filename().string());
+    playCollection(session, host, textHost, std::move(*read.collection), std::filesystem::path(path).filename().string(),
+                   LevelOrigin{.source = LevelSource::collection, .path = path, .pastedText = nullptr});
     return true;
 }
 
 void playCollection(GameSession& session, GameHost& host, TextLevelHost& textHost, LevelCollection read,
-                    const std::string& fileName) {
+                    const std::string& fileName, LevelOrigin origin) {
     auto collection = std::make_shared<const LevelCollection>(std::move(read));
     std::size_t index = 0;
     if (collection->levels.size() > 1) {
@@ -137,7 +159,9 @@ void playCollection(GameSession& session, GameHost& host, TextLevelHost& textHos
         if (!chosen || *chosen >= collection->levels.size() || !collection->levels[*chosen].playable()) return;
         index = *chosen;
     }
+    const LevelCollection* opened = collection.get();
     loadCollectionLevel(session, host, std::move(collection), fileName, index);
+    if (session.played.collection.get() == opened) session.opened = std::move(origin);
 }
 
 void openNamedLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path) {

@@ -35,9 +35,10 @@ bool loadTextLevelFile(GameSession& session, GameHost& host, TextLevelHost& text
 bool openLevelFile(GameSession& session, GameHost& host, TextLevelHost& textHost, const std::string& path);
 
 // Plays a collection already read, as openLevelFile does once its file is read: one level at
-// once, more from their list. `fileName` stands in the title and the records.
+// once, more from their list. `fileName` stands in the title and the records; `origin` becomes
+// the session's `opened` once a level of it is in play.
 void playCollection(GameSession& session, GameHost& host, TextLevelHost& textHost, LevelCollection collection,
-                    const std::string& fileName);
+                    const std::string& fileName, LevelOrigin origin = {});
 
 // A file named outside the game (on the command line): as openLevelFile, but every file that
 // cannot be opened, read or played gets a box naming it and what is wrong.

@@ -26,6 +26,19 @@ struct PlayedLevel {
     bool inCollection() const { return source == LevelSource::collection && collection != nullptr; }
 };
 
+// Where the levels in play were opened from, so that the next start can open them again. Kept
+// beside `played`, which every level of a collection replaces: the file stays the same.
+struct LevelOrigin {
+    LevelSource source = LevelSource::builtIn;
+    std::string path;  // the level file's full path; empty for built-in levels and pasted text
+    std::shared_ptr<const std::string> pastedText;  // the text pasted, while pasted levels are in play
+
+    bool pasted() const { return pastedText != nullptr; }
+};
+
 // The key of a level's content: its size and every square as loaded, hashed (64-bit FNV-1a).
 // Equal boards give equal keys, whatever file or name they came from.
 std::uint64_t levelContentKey(const Board& board);
+// The same key from a level's size and its cell words (as a collection holds them), without
+// making its board.
+std::uint64_t levelContentKey(std::uint16_t rows, std::uint16_t columns, const std::uint8_t* words);

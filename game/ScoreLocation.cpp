@@ -2,9 +2,11 @@
 
 #include "files/FileSearch.h"
 #include "files/PrivateFolders.h"
+#include "core/text/Localised.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -82,10 +84,25 @@ bool somethingNamed(const fs::path& path) {
 
 }  // namespace
 
+std::string scoreLocationProblem(const ScoreLocation& location) {
+    std::string text;
+    if (!location.tried.empty())
+        text = location.tried.string() + ": " + std::strerror(location.error != 0 ? location.error : EIO);
+    if (location.noUserFolder) {
+        if (!text.empty()) text += '\n';
+        text += localised("ScoreLocation", "$HOME and $XDG_DATA_HOME name no folder of the user");
+    }
+    return text;
+}
+
 ScoreLocation openRunScoreFile(ScoreFile& file, const fs::path& workingDir, bool gameFolder,
                                const fs::path& userFolder) {
     ScoreLocation location;
     fs::path unopenable;
+    auto failed = [&location](const fs::path& path) {
+        location.tried = path;
+        location.error = errno;
+    };
     if (gameFolder) {
         const fs::path gamePath = findGameFile(workingDir, kScoreFileName);
         const bool existed = somethingNamed(gamePath);
@@ -94,9 +111,27 @@ ScoreLocation openRunScoreFile(ScoreFile& file, const fs::path& workingDir, bool
             location.path = gamePath;
             return location;
         }
+        failed(gamePath);
         if (existed) unopenable = gamePath;
     }
-    if (userFolder.empty() || !makePrivateFolders(userFolder)) return location;
+    // What cannot be had for update is played from for reading: the bests last the run.
+    auto readOnly = [&](const fs::path& path, ScoreLocation::Place place) {
+        if (!openScoreFileForReading(file, path.c_str())) return false;
+        location.place = place;
+        location.path = path;
+        location.readOnly = true;
+        return true;
+    };
+    if (userFolder.empty()) {
+        location.noUserFolder = true;
+        if (!unopenable.empty()) readOnly(unopenable, ScoreLocation::Place::gameFolder);
+        return location;
+    }
+    if (!makePrivateFolders(userFolder)) {
+        failed(userFolder);
+        if (!unopenable.empty()) readOnly(unopenable, ScoreLocation::Place::gameFolder);
+        return location;
+    }
 
     const fs::path userPath = userFolder / kScoreFileName;
     if (!unopenable.empty() && !somethingNamed(userPath)) {
@@ -105,7 +140,10 @@ ScoreLocation openRunScoreFile(ScoreFile& file, const fs::path& workingDir, bool
         }
     }
     if (!openScoreFile(file, userPath.c_str())) {
+        failed(userPath);
         location.copied = false;
+        if (!readOnly(userPath, ScoreLocation::Place::userFolder) && !unopenable.empty())
+            readOnly(unopenable, ScoreLocation::Place::gameFolder);
         return location;
     }
     location.place = ScoreLocation::Place::userFolder;

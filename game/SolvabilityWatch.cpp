@@ -1,5 +1,6 @@
 #include "game/SolvabilityWatch.h"
 
+#include "game/SearchBudget.h"
 #include "game/Moves.h"
 #include "core/text/Localised.h"
 #include "solver/StuckPieces.h"
@@ -38,7 +39,7 @@ int lowestReachable(const Puzzle& p) {
 SearchRequest watchRequest() {
     return {.mode = SearchMode::any,
             .maxSeconds = SolvabilityWatch::kCheckSeconds,
-            .maxMemoryBytes = kDefaultSearchMemory,
+            .maxMemoryBytes = gameSearchMemory(kWatchSearchShare),
             .threads = spareSearchThreads()};
 }
 

@@ -1,5 +1,6 @@
 #include "game/SolverHint.h"
 
+#include "game/SearchBudget.h"
 #include "game/Moves.h"
 #include "core/text/Localised.h"
 
@@ -33,7 +34,7 @@ SearchRequest askedRequest() {
     return {.mode = SearchMode::optimalThenAny,
             .maxSeconds = SolverHint::kWholeSeconds,
             .optimalSeconds = SolverHint::kShortestSeconds,
-            .maxMemoryBytes = kDefaultSearchMemory,
+            .maxMemoryBytes = gameSearchMemory(kAskedSearchShare),
             .threads = spareSearchThreads()};
 }
 

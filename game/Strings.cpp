@@ -35,6 +35,8 @@ constexpr Entry kMessages[] = {
     {.number = MSG_RECORDS_IN_MEMORY, .text = "Level file records are kept for this run only:"},
     {.number = MSG_SETTINGS_NOT_A_FILE, .text = "The settings are kept for this run only:"},
     {.number = MSG_SETTINGS_NOT_SAVED, .text = "Cannot save the settings:"},
+    {.number = MSG_SOLUTION_NOT_KEPT, .text = "Cannot keep the moves of the new best:"},
+    {.number = MSG_SCORES_FOR_THIS_RUN, .text = "The best scores are kept for this run only:"},
 };
 
 // An English text the buffer cuts stays the cut English; a whole one shows in the player's

@@ -35,3 +35,5 @@ constexpr int MSG_SCORE_NOT_STORED = 28;  // followed by the system's reason
 constexpr int MSG_RECORDS_IN_MEMORY = 29;     // followed by the reason
 constexpr int MSG_SETTINGS_NOT_A_FILE = 30;   // followed by the file's name
 constexpr int MSG_SETTINGS_NOT_SAVED = 31;    // followed by the file's name
+constexpr int MSG_SOLUTION_NOT_KEPT = 40;     // followed by the reason
+constexpr int MSG_SCORES_FOR_THIS_RUN = 41;   // followed by the file's name and the reason

@@ -128,6 +128,14 @@ std::optional<std::string> improveSolution(const Puzzle& p, const std::string& s
     auto left = [&] {
         return limits.maxSeconds - std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     };
+    std::size_t windows = 0;
+    double reportedAt = 0;
+    auto tell = [&] {
+        const double now = limits.maxSeconds - left();
+        if (!limits.report || now - reportedAt < 1) return;
+        reportedAt = now;
+        limits.report({.seconds = now, .windows = windows, .moves = best.size()});
+    };
     // Windows grow while they find nothing: a longer window can reorder more.
     std::size_t window = static_cast<std::size_t>(std::max(limits.window, 2));
     for (bool better = true; left() > 0; window = better ? window : window * 2) {
@@ -151,7 +159,10 @@ std::optional<std::string> improveSolution(const Puzzle& p, const std::string& s
             }
             const SolveResult r = solve(part, SolveLimits{.maxNodes = limits.maxNodesPerWindow,
                                                           .maxSeconds = std::max(0.0, left()),
-                                                          .maxMemoryBytes = 512ull << 20});
+                                                          .maxMemoryBytes = 512ull << 20,
+                                                          .progress = [&](const SolveProgress&) { tell(); }});
+            ++windows;
+            tell();
             if (r.status != SolveStatus::solved) continue;
             Position from = at;
             const auto middle = pushesOf(p, from, r.solution);

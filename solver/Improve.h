@@ -3,14 +3,24 @@
 #include "solver/Puzzle.h"
 #include "solver/Solver.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+
+// How far improveSolution has got.
+struct ImproveProgress {
+    double seconds = 0;       // since it began
+    std::size_t windows = 0;  // searched again so far
+    std::size_t moves = 0;    // of the shortest solution yet
+};
 
 // How hard improveSolution tries.
 struct ImproveLimits {
     int window = 12;                     // pushes re-searched at a time
     std::uint64_t maxNodesPerWindow = 300'000;
     double maxSeconds = 10;              // for all windows together
+    std::function<void(const ImproveProgress&)> report = {};  // at most once a second, on the caller's thread
 };
 
 // A solution no longer than `solution` (u d l r, capitals for pushes), made shorter where it can

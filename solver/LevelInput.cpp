@@ -3,6 +3,7 @@
 #include "core/rules/CellWords.h"
 #include "formats/LevelDataFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -67,6 +68,30 @@ bool readU32(const InputFile& file, std::uint64_t offset, std::uint32_t& value) 
     return true;
 }
 
+constexpr std::size_t kTableEnd = 4 + 4 * kLevelCount;
+
+// The file has no mark of its own: what gives another file away is a table too short, or one
+// pointing past the end (text read as offsets points far beyond it).
+bool looksLikeLevelDataFile(const InputFile& file, std::string* error) {
+    unsigned char table[kTableEnd];
+    const std::size_t have = static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), kTableEnd));
+    if (have > 0 && !file.readAt(0, table, have)) return fail(error, "cannot read");
+    bool fits = have == kTableEnd;
+    for (std::size_t at = 4; fits && at < kTableEnd; at += 4) {
+        const std::uint32_t entry = std::uint32_t{table[at]} | std::uint32_t{table[at + 1]} << 8 |
+                                    std::uint32_t{table[at + 2]} << 16 | std::uint32_t{table[at + 3]} << 24;
+        fits = entry <= file.size();
+    }
+    if (fits) return true;
+    const bool text = have > 0 && std::all_of(table, table + have, [](unsigned char c) {
+        return c == '\t' || c == '\n' || c == '\r' || c >= 0x20;
+    });
+    std::string why = have < kTableEnd ? "shorter than the table of " + std::to_string(kLevelCount) + " levels"
+                                       : "its table of levels points beyond its end";
+    if (text) why += "; it holds text";
+    return fail(error, "not a level data file (" + why + ")");
+}
+
 }  // namespace
 
 std::optional<std::string> readTextLevelFile(const std::string& path, std::string* error) {
@@ -91,23 +116,26 @@ std::optional<Puzzle> puzzleFromLevelDataFile(const std::string& path, int numbe
     }
     const InputFile file(path, error);
     if (!file.open()) return std::nullopt;
+    // The game reads the one entry and record alone, so a file is judged as a whole only once
+    // they fail: a level the game can play is never refused for the rest of the table.
+    auto refuse = [&](std::string reason) -> std::optional<Puzzle> {
+        if (looksLikeLevelDataFile(file, error)) fail(error, std::move(reason));
+        return std::nullopt;
+    };
     std::uint32_t offset = 0, rowWord = 0, columnWord = 0;
     if (!readU32(file, 4 + 4 * static_cast<std::uint64_t>(number - 1), offset) ||
         !readU32(file, offset, rowWord) || !readU32(file, std::uint64_t{offset} + 4, columnWord)) {
-        fail(error, "the level's record lies beyond the end of the file");
-        return std::nullopt;
+        return refuse("the level's record lies beyond the end of the file");
     }
     const std::size_t rows = rowWord & 0xFFFF, columns = columnWord & 0xFFFF;
     if (rows < 1 || columns < 1 || rows > kMaxBoardExtent || columns > kMaxBoardExtent) {
-        fail(error, "the record's counts " + std::to_string(rows) + " and " + std::to_string(columns) +
-                        " are outside 1 to " + std::to_string(kMaxBoardExtent));
-        return std::nullopt;
+        return refuse("the record's counts " + std::to_string(rows) + " and " + std::to_string(columns) +
+                      " are outside 1 to " + std::to_string(kMaxBoardExtent));
     }
     const std::uint64_t cellBytes = 2 * std::uint64_t{rows} * columns;
     if (file.size() - (std::uint64_t{offset} + 8) < cellBytes) {
-        fail(error, "the record claims " + std::to_string(rows) + " by " + std::to_string(columns) +
-                        " squares, more than the file holds");
-        return std::nullopt;
+        return refuse("the record claims " + std::to_string(rows) + " by " + std::to_string(columns) +
+                      " squares, more than the file holds");
     }
     if ((rows + 2) * (columns + 2) > kMaxPuzzleSquares) {
         fail(error, "a board of " + std::to_string(rows) + " rows and " + std::to_string(columns) +

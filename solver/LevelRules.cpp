@@ -78,7 +78,7 @@ std::vector<std::string> levelProblems(const LevelDrawing& level) {
             if (r == 0 || c == 0 || r == rows - 1 || c == cols - 1) edge.push_back({r, c});
         }
     }
-    if (players != 1) problems.push_back(std::to_string(players) + " player squares");
+    if (players != 1) problems.push_back(std::to_string(players) + " figure squares");
     if (trash != cans) problems.push_back(std::to_string(trash) + " trash but " + std::to_string(cans) + " cans");
     if (trash == 0) problems.push_back("no trash");
     if (players == 0) return problems;
@@ -96,10 +96,10 @@ std::vector<std::string> levelProblems(const LevelDrawing& level) {
             if (!inside[rr][cc] && !outside[rr][cc] && ch != LETTER_WALL) pocket = true;
         }
     }
-    if (leak) problems.push_back("the player's area is not closed by walls");
+    if (leak) problems.push_back("the figure's area is not closed by walls");
     if (unmarked) problems.push_back("a square outside the walls is not background");
     if (stray) problems.push_back("background inside the walls");
-    if (pocket) problems.push_back("floor inside the walls that the player never reaches");
+    if (pocket) problems.push_back("floor inside the walls that the figure never reaches");
     return problems;
 }
 

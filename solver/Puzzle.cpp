@@ -4,6 +4,7 @@
 #include "core/rules/SquareLetters.h"
 #include "formats/CollectionFile.h"
 #include "formats/LevelDrawing.h"
+#include "formats/XmlCollection.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -122,12 +123,12 @@ std::optional<Puzzle> puzzleFromWords(int rows, int columns, const std::vector<s
         }
     }
     if (p.player < 0) {
-        fail(error, "no player square");
+        fail(error, "no square holds the figure");
         return std::nullopt;
     }
     // The game lets the figure walk off trash it starts on; the search has no position for that.
     if (std::binary_search(p.trash.begin(), p.trash.end(), p.player)) {
-        fail(error, "the player starts on trash");
+        fail(error, "the figure starts on trash");
         return std::nullopt;
     }
     return p;
@@ -148,7 +149,9 @@ std::optional<Puzzle> parsePuzzleText(std::string_view text, TextFormat format, 
         return std::sscanf(first.c_str(), "%d %d %c", &rows, &columns, &rest) == 2;
     };
     if (format == TextFormat::detect) {
-        if (sbxHeader()) {
+        if (looksLikeXml(text)) {
+            format = TextFormat::plain;
+        } else if (sbxHeader()) {
             format = TextFormat::sbx;
         } else {
             const auto body = boardLines(lines);
@@ -169,8 +172,8 @@ std::optional<Puzzle> parsePuzzleText(std::string_view text, TextFormat format, 
             return fromLines(lines, static_cast<std::size_t>(rows), static_cast<std::size_t>(columns), wordFromSbx, error);
         }
         case TextFormat::plain: {
-            // The game's reader of collections, so both read a file the same way.
-            const CollectionRead read = parseCollection(text);
+            // The game's readers of collections, so both read a file the same way.
+            const CollectionRead read = looksLikeXml(text) ? parseXmlCollection(text) : parseCollection(text);
             if (!read.collection) {
                 fail(error, read.reason);
                 return std::nullopt;

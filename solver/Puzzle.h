@@ -38,7 +38,7 @@ inline int directionOffset(const Puzzle& p, int dir) {
 }
 
 // A level given as cell words of the level data file, rows × columns, row-major. Background
-// that is not wall is floor, as in the game. Fails without a player square.
+// that is not wall is floor, as in the game. Fails without a square of the figure.
 std::optional<Puzzle> puzzleFromWords(int rows, int columns, const std::vector<std::uint16_t>& words,
                                       std::string* error = nullptr);
 
@@ -48,8 +48,8 @@ std::optional<Puzzle> puzzleFromDrawingRows(const std::vector<std::string>& rows
 enum class TextFormat { detect, sbx, plain, drawing };
 
 // A text level file: ".SBX" (first line "rows cols"), a collection in the genre's plain format
-// (# $ . * @ +; read by the game's collection reader, level `level` of it, from 1), or one of our
-// drawings. `detect` picks by the first line and the letters used.
+// (# $ . * @ +) or its XML format (read by the game's collection readers, level `level` of it,
+// from 1), or one of our drawings. `detect` picks by markup, the first line and the letters used.
 std::optional<Puzzle> parsePuzzleText(std::string_view text, TextFormat format, std::string* error = nullptr,
                                       std::size_t level = 1);
 

@@ -33,9 +33,13 @@ struct SearchRequest {
     int threads = 1;  // the fast search's searches at once (SolveLimits::threads)
 };
 
-// Threads a search from the game may take: the machine's cores but one, left to the UI, at most 4.
+// The cores this process may run on (its affinity mask), at least 1.
+int usableCores();
+// Threads a search from the game may take: the usable cores but one, left to the UI, at most 4.
 int spareSearchThreads();
 
+// A figure that starts on a wall square makes its first move from there, as the game lets it
+// (solver/WallStart.h).
 SolveResult runSearch(const Puzzle& puzzle, const SearchRequest& request);
 
 // The board in play as the solver sees it; nothing when it has no player or is larger than the

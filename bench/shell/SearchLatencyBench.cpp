@@ -24,10 +24,13 @@ Puzzle wideRoom() {
 }
 
 void BM_EventLoopLatency(benchmark::State& state) {
+    // 1: a search; 2: two at once, as a hint beside the watch.
     const bool searching = state.range(0) != 0;
+    const SearchRequest request{.maxSeconds = 30};
     for (auto _ : state) {
         ThreadSolverRuns runs;
-        if (searching) runs.start(SearchLane::asked, wideRoom(), {.maxSeconds = 30}, [](const SolveResult&) {});
+        if (searching) runs.start(SearchLane::asked, wideRoom(), request, [](const SolveResult&) {});
+        if (state.range(0) == 2) runs.start(SearchLane::watch, wideRoom(), request, [](const SolveResult&) {});
         std::vector<double> late;
         QElapsedTimer clock;
         QTimer tick;
@@ -45,6 +48,7 @@ void BM_EventLoopLatency(benchmark::State& state) {
         tick.start();
         loop.exec();
         state.counters["positions"] = static_cast<double>(runs.progress(SearchLane::asked));
+        state.counters["running"] = runs.running(SearchLane::asked) ? 1 : 0;
         std::sort(late.begin(), late.end());
         state.counters["median_ms"] = late[late.size() / 2];
         state.counters["p99_ms"] = late[late.size() * 99 / 100];
@@ -53,9 +57,10 @@ void BM_EventLoopLatency(benchmark::State& state) {
         QElapsedTimer closing;
         closing.start();
         runs.cancel(SearchLane::asked);
+        runs.cancel(SearchLane::watch);
         state.counters["cancel_ms"] = static_cast<double>(closing.nsecsElapsed()) / 1e6;
     }
 }
-BENCHMARK(BM_EventLoopLatency)->Arg(0)->Arg(1)->ArgName("searching")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_EventLoopLatency)->Arg(0)->Arg(1)->Arg(2)->ArgName("searching")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -194,6 +194,22 @@
         <source>has no rows</source>
         <translation>hat keine Zeilen</translation>
     </message>
+    <message>
+        <source>it is in UTF-16, an encoding the game does not read</source>
+        <translation>sie ist in UTF-16, einer Kodierung, die das Spiel nicht liest</translation>
+    </message>
+    <message>
+        <source>it holds a piece of markup longer than %lu bytes</source>
+        <translation>sie enthält ein Stück Markup, das länger als %lu Bytes ist</translation>
+    </message>
+    <message>
+        <source>Reading %s ...</source>
+        <translation>%s wird gelesen ...</translation>
+    </message>
+    <message>
+        <source>it nests elements deeper than the %lu levels a collection needs</source>
+        <translation>sie schachtelt Elemente tiefer als die %lu Ebenen, die eine Sammlung braucht</translation>
+    </message>
 </context>
 <context>
     <name>CollectionList</name>
@@ -615,6 +631,49 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
 </context>
 <context>
+    <name>LevelBrowser</name>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>Nicht spielbar</translation>
+    </message>
+    <message>
+        <source>Level %lu</source>
+        <translation>Level %lu</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Not solved yet</source>
+        <translation>Noch nicht gelöst</translation>
+    </message>
+    <message>
+        <source>Shortest: %1 moves, %2 pushes</source>
+        <translation>Kürzeste Lösung: %1 Züge, %2 Schübe</translation>
+    </message>
+    <message>
+        <source>Solved %lu of %lu</source>
+        <translation>%lu von %lu gelöst</translation>
+    </message>
+    <message>
+        <source>Solved: best %1 moves</source>
+        <translation>Gelöst: beste %1 Züge</translation>
+    </message>
+    <message>
+        <source>Solved: best %1 moves, %2 pushes</source>
+        <translation>Gelöst: beste %1 Züge, %2 Schübe</translation>
+    </message>
+    <message>
+        <source>The built-in levels</source>
+        <translation>Die eingebauten Level</translation>
+    </message>
+</context>
+<context>
     <name>LevelSharing</name>
     <message>
         <source>Cannot play the pasted text: %s.</source>
@@ -648,7 +707,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <translation>Level ~wählen...	F8</translation>
     </message>
     <message>
-        <source>Save Posi~tion	F9</source>
+        <source>Sav~e Position	F9</source>
         <translation>Stellung ~sichern	F9</translation>
     </message>
     <message>
@@ -807,6 +866,18 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <source>~Instant</source>
         <translation>S~ofort</translation>
     </message>
+    <message>
+        <source>Snapsho~ts...	Ctrl+Shift+S</source>
+        <translation>Sc~hnappschüsse...	Strg+Umschalt+S</translation>
+    </message>
+    <message>
+        <source>Le~vels...	Ctrl+B</source>
+        <translation>Level~übersicht...	Strg+B</translation>
+    </message>
+    <message>
+        <source>~Resume Position</source>
+        <translation>Stellung ~fortsetzen</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -862,6 +933,14 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <source>Cannot save the settings:</source>
         <translation>Einstellungen nicht zu speichern:</translation>
     </message>
+    <message>
+        <source>Cannot keep the moves of the new best:</source>
+        <translation>Züge des neuen Bestwerts nicht behalten:</translation>
+    </message>
+    <message>
+        <source>The best scores are kept for this run only:</source>
+        <translation>Die Bestwerte werden nur für diesen Lauf behalten:</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -887,6 +966,17 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>QtProfileStore</name>
+    <message>
+        <source>$HOME and $XDG_CONFIG_HOME name no folder of the user</source>
+        <translation>$HOME und $XDG_CONFIG_HOME nennen keinen Ordner des Benutzers</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s name is not valid UTF-8</source>
+        <translation>der Name des Ordners ist kein gültiges UTF-8</translation>
     </message>
 </context>
 <context>
@@ -933,10 +1023,68 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     </message>
 </context>
 <context>
+    <name>ScoreLocation</name>
+    <message>
+        <source>$HOME and $XDG_DATA_HOME name no folder of the user</source>
+        <translation>$HOME und $XDG_DATA_HOME nennen keinen Ordner des Benutzers</translation>
+    </message>
+</context>
+<context>
     <name>ShellHost</name>
     <message>
         <source>$HOME and $XDG_DATA_HOME name no folder of the user</source>
         <translation>$HOME und $XDG_DATA_HOME nennen keinen Ordner des Benutzers</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>%1 moves, %2 pushes, %3</source>
+        <translation>%1 Züge, %2 Schübe, %3</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Zurückholen</translation>
+    </message>
+    <message>
+        <source>&amp;Take Snapshot...</source>
+        <translation>Schnappschuss &amp;machen...</translation>
+    </message>
+    <message>
+        <source>After %1 moves</source>
+        <translation>Nach %1 Zügen</translation>
+    </message>
+    <message>
+        <source>Name of the snapshot:</source>
+        <translation>Name des Schnappschusses:</translation>
+    </message>
+    <message>
+        <source>No snapshots of this level yet.</source>
+        <translation>Von diesem Level gibt es noch keine Schnappschüsse.</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Rename Snapshot</source>
+        <translation>Schnappschuss umbenennen</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Schnappschüsse</translation>
+    </message>
+    <message>
+        <source>Take Snapshot</source>
+        <translation>Schnappschuss machen</translation>
+    </message>
+    <message>
+        <source>The snapshots cannot be kept: %1.</source>
+        <translation>Die Schnappschüsse können nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1208,21 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>Solved with help: no new best is stored.</source>
         <translation>Mit Hilfe gelöst: kein neuer Bestwert gespeichert.</translation>
+    </message>
+    <message>
+        <source>It is written at the next new best or when the game ends.</source>
+        <translation>Er wird beim nächsten neuen Bestwert oder beim Beenden des Spiels geschrieben.</translation>
+    </message>
+    <message>
+        <source>the score file is in use by another run of the game</source>
+        <translation>die Bestwertdatei wird von einem anderen Lauf des Spiels benutzt</translation>
+    </message>
+</context>
+<context>
+    <name>WorkAside</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -93,7 +93,8 @@ void SolverHelp::updateProgress() {
         progressTimer_.stop();
         return;
     }
-    if (runs_.seconds(SearchLane::asked) * 1000 < kProgressAfterMs) return;
+    if (runs_.seconds(SearchLane::asked) * 1000 < kProgressAfterMs + kProgressGraceMs) return;
+    if (runs_.answered(SearchLane::asked)) return;  // the answer is on its way
     if (!progress_) {
         progress_ = new QProgressDialog(&window_);
         progress_->setWindowTitle(shownText("SolverHelp", "Solver"));

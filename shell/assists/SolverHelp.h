@@ -23,6 +23,8 @@ class SolverHelp : public QObject, private AssistNotes {
     Q_OBJECT
 public:
     static constexpr int kProgressAfterMs = 500;
+    // The box waits this much longer: an answer just past the half second would only flash it.
+    static constexpr int kProgressGraceMs = 150;
 
     // `playback` is the run's one player of moves, which Show Solution uses as Replay My Best does.
     SolverHelp(GameSession& session, GameHost& host, MainWindow& window, MovePlayback& playback);

@@ -2,9 +2,14 @@
 
 #include <QMetaObject>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <utility>
 
 namespace {
+
+constexpr int kSearchNice = 10;
 
 std::size_t index(SearchLane lane) { return lane == SearchLane::asked ? 0 : 1; }
 
@@ -30,6 +35,8 @@ void ThreadSolverRuns::start(SearchLane lane, Puzzle puzzle, SearchRequest reque
     Run* raw = run.get();
     // The run outlives its thread: it is joined before it is freed.
     run->thread = std::thread([this, raw, lane, puzzle = std::move(puzzle), request] {
+        // Below the window on a busy machine; the search's own threads inherit it.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kSearchNice);
         const SolveResult result = runSearch(puzzle, request);
         const std::uint64_t id = raw->id;
         // Nothing of the run is touched after this: a sweep may join and free it from here on.
@@ -59,6 +66,11 @@ std::uint64_t ThreadSolverRuns::progress(SearchLane lane) const {
 double ThreadSolverRuns::seconds(SearchLane lane) const {
     const auto& run = lanes_[index(lane)];
     return run ? std::chrono::duration<double>(std::chrono::steady_clock::now() - run->started).count() : 0;
+}
+
+bool ThreadSolverRuns::answered(SearchLane lane) const {
+    const auto& run = lanes_[index(lane)];
+    return run && run->finished.load();
 }
 
 std::size_t ThreadSolverRuns::threads() const {

@@ -28,6 +28,8 @@ public:
     // Positions kept so far by the lane's search, and how long it has run; 0 while none runs.
     std::uint64_t progress(SearchLane lane) const;
     double seconds(SearchLane lane) const;
+    // The lane's search has its answer, not yet delivered by the event loop.
+    bool answered(SearchLane lane) const;
     // Threads not yet joined, running or stopping: lets tests see none is left behind.
     std::size_t threads() const;
 

@@ -11,13 +11,17 @@
 #include "shell/window/CommandIds.h"
 #include "shell/window/MainWindow.h"
 #include "shell/assists/SolverHelp.h"
+#include "shell/browser/LevelBrowserDialog.h"
+#include "shell/browser/SnapshotsDialog.h"
 #include "shell/dialogs/Dialogs.h"
 #include "shell/help/HelpManager.h"
 #include "shell/lang/LanguagePreference.h"
 #include "shell/lang/QtTextTranslator.h"
 #include "shell/view/BoardView.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -130,6 +134,12 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_SPEED_NORMAL, .run = [](CommandContext& c) { setPlaybackSpeed(c, 1); }},
     {.id = CMD_SPEED_FAST, .run = [](CommandContext& c) { setPlaybackSpeed(c, 2); }},
     {.id = CMD_SPEED_INSTANT, .run = [](CommandContext& c) { setPlaybackSpeed(c, 3); }},
+    {.id = CMD_RESUME_POSITION, .run = toggleResumePosition},
+    {.id = CMD_SNAPSHOTS, .run = [](CommandContext& c) {
+         runSnapshotsDialog(c.window.client(), c.session, c.host,
+                            [] { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); });
+     }},
+    {.id = CMD_LEVEL_BROWSER, .run = [](CommandContext& c) { runLevelBrowserDialog(c.window.client(), c.session, c.host); }},
 };
 
 bool marksChoice(std::uint16_t id) {
@@ -241,4 +251,14 @@ void copySolution(CommandContext& context) {
         clipboard->setText(QString::fromStdString(*moves));
         tellInStatusBar(context, shownText("StatusBar", "Solution copied"));
     }
+}
+
+void toggleResumePosition(CommandContext& context) {
+    bool& resume = context.session.settings.resumeBuiltIn;
+    resume = !resume;
+    setResumeCheck(context);
+}
+
+void setResumeCheck(CommandContext& context) {
+    if (QAction* item = context.window.menuAction(CMD_RESUME_POSITION)) item->setChecked(context.session.settings.resumeBuiltIn);
 }

@@ -56,3 +56,6 @@ void markChoices(CommandContext& context);
 void applyWindowSettings(CommandContext& context);
 // What a command did that shows nothing else, as the status bar's note.
 void tellInStatusBar(CommandContext& context, const QString& text);
+// Whether the built-in levels go on at the next start where they were left; the check mark follows.
+void toggleResumePosition(CommandContext& context);
+void setResumeCheck(CommandContext& context);

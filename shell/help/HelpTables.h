@@ -61,6 +61,9 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 7200, .panel = 2277},
     {.itemId = 7300, .panel = 2277},
     {.itemId = 7400, .panel = 2277},
+    {.itemId = 4910, .panel = 2292},  // Snapshots
+    {.itemId = 4920, .panel = 2294},  // Levels
+    {.itemId = 5320, .panel = 2290},  // Resume Position
 };
 
 // Help subtable 3000, the product-information dialog.

@@ -3,6 +3,7 @@
 #include <string>
 
 // The player's choice of language from the Options menu, kept in its own file beside the
-// settings (~/.config/Scrubbix/Language.ini): empty while the desktop decides.
+// settings ($XDG_CONFIG_HOME/Scrubbix/Language.ini, ~/.config/... by default): empty while the
+// desktop decides.
 std::string storedLanguage();
 void storeLanguage(const std::string& code);

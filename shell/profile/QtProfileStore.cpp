@@ -1,6 +1,7 @@
 #include "shell/profile/QtProfileStore.h"
 
 #include "files/RegularFile.h"
+#include "shell/profile/UserConfigFile.h"
 
 #include <QFileInfo>
 #include <QVariant>
@@ -17,16 +18,23 @@ QString itemName(std::string_view app, std::string_view key) {
            QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
-// The user's file as QSettings names it, found without opening it: a settings object of the
-// organisation alone lives in the folder above.
-QString userProfilePath() {
-    const QSettings organisation(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Scrubbix"));
-    return QFileInfo(organisation.fileName()).path() + QStringLiteral("/Scrubbix/Scrubbix.ini");
-}
-
 }  // namespace
 
-QtProfileStore::QtProfileStore() : path_(userProfilePath()) { open(); }
+QtProfileStore::QtProfileStore() {
+    const UserConfigFile file = userConfigFile("Scrubbix.ini");
+    path_ = file.path;
+    if (!file.whyNot.isEmpty()) {
+        problem_ = ProfileProblem::noPlace;
+        noPlaceReason_ = file.whyNot;
+        return;
+    }
+    open();
+}
+
+std::string QtProfileStore::place() const {
+    if (problem_ != ProfileProblem::noPlace) return path_.toStdString();
+    return (path_.isEmpty() ? noPlaceReason_ : path_ + QStringLiteral(": ") + noPlaceReason_).toStdString();
+}
 
 QtProfileStore::QtProfileStore(const QString& path) : path_(path) { open(); }
 

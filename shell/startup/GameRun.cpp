@@ -2,10 +2,12 @@
 
 #include "game/GameSession.h"
 #include "game/KeptSolutions.h"
+#include "game/LevelComplete.h"
 #include "game/MovePlayback.h"
 #include "game/LevelLoading.h"
 #include "game/Random.h"
 #include "game/StatusBar.h"
+#include "game/Resume.h"
 #include "game/ScoreLocation.h"
 #include "game/Strings.h"
 #include "files/FileSearch.h"
@@ -21,6 +23,7 @@
 #include "shell/assists/PlaybackStopper.h"
 #include "shell/assists/QtPlaybackClock.h"
 #include "shell/window/ShellHost.h"
+#include "shell/window/ThreadWorkAside.h"
 #include "shell/assists/SolverHelp.h"
 #include "shell/startup/StartFile.h"
 #include "shell/help/HelpManager.h"
@@ -89,9 +92,9 @@ struct StartupStrings {
 };
 
 // Steps up to the main window: strings, files, tunes, settings and the seed. False after any
-// failure, having shown that failure's own box.
+// failure, having shown that failure's own box; `failure` then holds what the last box adds, if anything.
 std::optional<StartupStrings> initializeApplication(GameSession& session, RunServices& services,
-                                                    QtMessageSink& messages) {
+                                                    QtMessageSink& messages, std::string& failure) {
     StartupStrings strings;
     const auto name = loadString(STR_PROGRAM_NAME, kClassNameBufferSize);
     if (!name) return std::nullopt;
@@ -112,8 +115,14 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
     const ScoreLocation score =
         openRunScoreFile(session.scoreFile, services.gameDir, gameFolder, services.folders.user);
     if (score.place == ScoreLocation::Place::none) {
-        messages.showMessage(MessageOwner::desktop, MSG_NO_SCORE_FILE, true);
+        failure = scoreLocationProblem(score);
+        messages.showMessageWithReason(MessageOwner::desktop, MSG_NO_SCORE_FILE, failure, true);
         return std::nullopt;
+    }
+    // Told once, at the start: every best of the run would say the same.
+    if (score.readOnly) {
+        messages.showMessageWithReason(MessageOwner::desktop, MSG_SCORES_FOR_THIS_RUN,
+                                       score.path.string() + "\n" + scoreLocationProblem(score), true);
     }
 
     // A tune that does not load stays silent; nothing else depends on it.
@@ -127,11 +136,12 @@ std::optional<StartupStrings> initializeApplication(GameSession& session, RunSer
     if (!services.folders.user.empty()) {
         session.records.setPath(services.folders.user / RecordFile::kFileName);
         session.solutions.setPath(services.folders.user / SolutionFile::kFileName);
+        session.snapshots.setPath(services.folders.user / SnapshotFile::kFileName);
     }
 
     readAddedSettings(services.profile, session.settings);
     const bool settingsRead = readSettings(services.profile, session.level, session.settings);
-    if (services.profile.problem() == ProfileProblem::notAFile)
+    if (services.profile.problem() == ProfileProblem::notAFile || services.profile.problem() == ProfileProblem::noPlace)
         messages.showMessageWithReason(MessageOwner::desktop, MSG_SETTINGS_NOT_A_FILE, services.profile.place(), true);
     if (!settingsRead) {
         // A first run: tiles that suit the screen rather than the smallest size.
@@ -155,10 +165,11 @@ int runGame(RunServices& services) {
     HelpManager help(messages);
     ExitRoutine exit;
 
-    const std::optional<StartupStrings> strings = initializeApplication(session, services, messages);
+    std::string failure;
+    const std::optional<StartupStrings> strings = initializeApplication(session, services, messages, failure);
     if (!strings) {
         closeGameFiles(session);
-        messages.showMessage(MessageOwner::desktop, MSG_INIT_FAILED, true);
+        messages.showMessageWithReason(MessageOwner::desktop, MSG_INIT_FAILED, failure, true);
         return kExitStartupFailed;
     }
 
@@ -166,6 +177,8 @@ int runGame(RunServices& services) {
     MainWindow& window = *exit.frameWindow;
     messages.setWindows(&window, window.client());
     ShellHost host(session, window, services.speaker, messages, help, strings->untitledText);
+    ThreadWorkAside aside(&window);
+    session.workAside = &aside;
     QtPlaybackClock playbackClock;
     MovePlayback playback(session, host, playbackClock);
     // Any key or click stops a playback; so does every command below.
@@ -203,6 +216,7 @@ int runGame(RunServices& services) {
     window.setStatusBarShown(session.settings.statusBar);
     host.updateTitle();
     setSoundCheck(commands);
+    setResumeCheck(commands);
     solver.applyWatchSetting();
     {
         // The level in play is loaded before the window shows, so the window opens at its size
@@ -211,6 +225,11 @@ int runGame(RunServices& services) {
         window.winId();
         std::lock_guard lock(session.boardLock);
         loadLevel(session, host);
+        // A file named on the command line is what the player asks for now; else play goes on.
+        if (services.startFile.empty() && !services.folders.user.empty()) {
+            if (const auto point = readResumeFile(services.folders.user / kResumeFileName))
+                resumePlay(session, host, host, *point);
+        }
     }
     // The window opens at the board's size; fitted, the player sizes it from there.
     applyWindowSettings(commands);
@@ -240,12 +259,23 @@ int runGame(RunServices& services) {
         QTimer::singleShot(0, &window, [&commands, id] { dispatchCommand(commands, id); });
     }
     QCoreApplication::exec();
+    // Before the level data file closes: a built-in level's key is read from it.
+    if (!services.folders.user.empty()) {
+        std::string ignored;  // a lost resume costs the player a level's moves, not a box at every quit
+        writeResumeFile(services.folders.user / kResumeFileName, resumePointOf(session), &ignored);
+    }
+    session.workAside = nullptr;  // what is left to store at the end is stored in place
 
     help.destroyHelp();
     messages.setWindows(nullptr, nullptr);
     // The last chance for a best the disk refused during the run; the player hears if it is lost.
     if (const int error = closeGameFiles(session))
         messages.showMessageWithReason(MessageOwner::desktop, MSG_SCORE_NOT_STORED, std::strerror(error), true);
+    const PendingAtExit left = storePendingAtExit(session);
+    if (!left.recordError.empty())
+        messages.showMessageWithReason(MessageOwner::desktop, MSG_SCORE_NOT_STORED, left.recordError, true);
+    if (!left.solutionError.empty())
+        messages.showMessageWithReason(MessageOwner::desktop, MSG_SOLUTION_NOT_KEPT, left.solutionError, true);
     writeSettings(services.profile, session.level, session.settings);
     writeAddedSettings(services.profile, session.settings);
     if (services.profile.problem() == ProfileProblem::notWritten)

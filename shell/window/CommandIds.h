@@ -61,3 +61,8 @@ constexpr std::uint16_t CMD_SPEED_SLOW = 7100;
 constexpr std::uint16_t CMD_SPEED_NORMAL = 7200;
 constexpr std::uint16_t CMD_SPEED_FAST = 7300;
 constexpr std::uint16_t CMD_SPEED_INSTANT = 7400;
+// Where play stopped: snapshots of the level in play, the browser of every level, and whether the
+// built-in levels too go on where they were left at the next start.
+constexpr std::uint16_t CMD_SNAPSHOTS = 4910;
+constexpr std::uint16_t CMD_LEVEL_BROWSER = 4920;
+constexpr std::uint16_t CMD_RESUME_POSITION = 5320;

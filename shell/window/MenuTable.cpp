@@ -14,7 +14,7 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_GAME_MENU, .id = CMD_PREVIOUS_LEVEL, .text = "~Previous Level\tF5", .kind = command},
     {.parent = CMD_GAME_MENU, .id = CMD_NEXT_LEVEL, .text = "~Next Level\tF6", .kind = command},
     {.parent = CMD_GAME_MENU, .id = CMD_SELECT_LEVEL, .text = "~Select Level...\tF8", .kind = command},
-    {.parent = CMD_GAME_MENU, .id = CMD_SAVE_POSITION, .text = "Save Posi~tion\tF9", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_SAVE_POSITION, .text = "Sav~e Position\tF9", .kind = command},
     {.parent = CMD_GAME_MENU, .id = CMD_RESTORE_POSITION, .text = "Restore P~osition\tF10", .kind = command},
     {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
     {.parent = CMD_GAME_MENU, .id = CMD_HIGH_SCORES, .text = "~High Scores...", .kind = command},
@@ -33,6 +33,8 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
     {.parent = CMD_GAME_MENU, .id = CMD_PASTE_LEVEL, .text = "P~aste Level\tCtrl+V", .kind = command},
     {.parent = CMD_GAME_MENU, .id = CMD_COPY_LEVEL, .text = "Copy ~Level as It Stands\tCtrl+C", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_SNAPSHOTS, .text = "Snapsho~ts...\tCtrl+Shift+S", .kind = command},
+    {.parent = CMD_GAME_MENU, .id = CMD_LEVEL_BROWSER, .text = "Le~vels...\tCtrl+B", .kind = command},
     // Quit last: the game's own items above it, the separator before it.
     {.parent = CMD_GAME_MENU, .id = MENU_SEPARATOR, .text = "", .kind = separator},
     {.parent = CMD_GAME_MENU, .id = CMD_QUIT, .text = "~Quit\tCtrl+Q", .kind = command},
@@ -57,6 +59,7 @@ constexpr MenuEntry kMenu[] = {
     {.parent = CMD_SPEED_MENU, .id = CMD_SPEED_NORMAL, .text = "~Normal", .kind = choice},
     {.parent = CMD_SPEED_MENU, .id = CMD_SPEED_FAST, .text = "~Fast", .kind = choice},
     {.parent = CMD_SPEED_MENU, .id = CMD_SPEED_INSTANT, .text = "~Instant", .kind = choice},
+    {.parent = CMD_OPTIONS_MENU, .id = CMD_RESUME_POSITION, .text = "~Resume Position", .kind = checkCommand},
     {.parent = 0, .id = CMD_HELP_MENU, .text = "~Help", .kind = pullDown},
     {.parent = CMD_HELP_MENU, .id = CMD_HELP_INDEX, .text = "Help ~index", .kind = command},
     {.parent = CMD_HELP_MENU, .id = CMD_GENERAL_HELP, .text = "~General help", .kind = command},
@@ -88,6 +91,8 @@ constexpr Accelerator kAccelerators[] = {
     {.key = Qt::Key_L, .command = CMD_SHOW_SOLUTION, .modifiers = Qt::ControlModifier},
     {.key = Qt::Key_U, .command = CMD_UNDO_TO_WINNABLE, .modifiers = Qt::ControlModifier},
     {.key = Qt::Key_F11, .command = CMD_FULL_SCREEN},
+    {.key = Qt::Key_S, .command = CMD_SNAPSHOTS, .modifiers = Qt::ControlModifier | Qt::ShiftModifier},
+    {.key = Qt::Key_B, .command = CMD_LEVEL_BROWSER, .modifiers = Qt::ControlModifier},
 };
 
 }  // namespace

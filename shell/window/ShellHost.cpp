@@ -71,9 +71,11 @@ void ShellHost::runLevelCompleteDialog() {
     const LevelCompleteTexts texts = completeLevel(session_, speaker_);
     ::runLevelCompleteDialog(window_.client(), session_, texts);
     if (texts.storeError != 0)
-        messages_.showMessageWithReason(MessageOwner::client, MSG_SCORE_NOT_STORED, std::strerror(texts.storeError), true);
+        messages_.showMessageWithReason(MessageOwner::client, MSG_SCORE_NOT_STORED, scoreNotStoredReason(texts.storeError), true);
     if (!texts.recordError.empty())
         messages_.showMessageWithReason(MessageOwner::client, MSG_SCORE_NOT_STORED, texts.recordError, true);
+    if (!texts.solutionError.empty())
+        messages_.showMessageWithReason(MessageOwner::client, MSG_SOLUTION_NOT_KEPT, texts.solutionError, true);
     if (texts.recordsInMemoryOnly) {
         messages_.showMessageWithReason(MessageOwner::client, MSG_RECORDS_IN_MEMORY,
                                         QCoreApplication::translate("ShellHost", "$HOME and $XDG_DATA_HOME name no folder of the user").toStdString(), true);

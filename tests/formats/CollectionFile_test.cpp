@@ -46,6 +46,10 @@ TEST(CollectionFile, SquaresBecomeTheGamesSquares) {
         {"lettered figure on a goal: P", "#####\n#Pb #\n#####\n", "XXXXX\nXPT X\nXXXXX", 1},
         {"a count before a letter repeats it", "6#\n#@$2.#\n#-$2-#\n6#\n", "XXXXXX\nXMTCCX\nX T  X\nXXXXXX", 2},
         {"counts of two digits", "13#\n#@$8 .#\n13#\n", "XXXXXXXXXXXXX\nXMT        CX\nXXXXXXXXXXXXX", 1},
+        {"rows that begin with a count of floor", "2-#####\n2-#@$.#\n2_#####\n", "BBXXXXX\nBBXMTCX\nBBXXXXX", 1},
+        {"a count of blanks first", "3 #####\n3 #@$.#\n3 #####\n", "BBBXXXXX\nBBBXMTCX\nBBBXXXXX", 1},
+        {"a count of tabs first", "1\t#####\n1\t#@$.#\n1\t#####\n",
+         "BBBBBBBBXXXXX\nBBBBBBBBXMTCX\nBBBBBBBBXXXXX", 1},
         {"a count of 0 draws nothing, before a tab too", "####00\t#\n#@$0#.#\n#####\n", "XXXXX\nXMTCX\nXXXXX", 1},
         {"'|' ends a row inside a line", "#####|#@$.#|#####\n", "XXXXX\nXMTCX\nXXXXX", 1},
         {"'|' with counts, and a last '|' ends the last row", "5#|#@$.#|5#|\n", "XXXXX\nXMTCX\nXXXXX", 1},
@@ -224,6 +228,24 @@ TEST(CollectionFile, StoredSolutionsAreKeptOnlyWhenTheyReplay) {
     }
 }
 
+TEST(CollectionFile, FailedReplaysSpendAnAllowanceAfterWhichNoSolutionIsTried) {
+    const std::string room = "#######\n#@ $ .#\n#######\n";
+    // A million moves that can all be made and solve nothing: each replays to its end and fails.
+    const std::string failing = room + "Solution:\n500000(rl)\n\n";
+    const std::string solved = room + "Solution:\nrRR\n\n";
+    std::string text = solved;
+    for (int i = 0; i < 5; ++i) text += failing;
+    text += solved;
+    const CollectionRead read = parseCollection(text);
+    ASSERT_TRUE(read.collection) << read.reason;
+    ASSERT_EQ(read.collection->levels.size(), 7u);
+    EXPECT_EQ(read.collection->levels.front().solution, "rRR");
+    // Four million failed moves spend the allowance of a small file; the last level is still read
+    // and playable, its solution no longer tried.
+    EXPECT_TRUE(read.collection->levels.back().playable());
+    EXPECT_EQ(read.collection->levels.back().solution, "");
+}
+
 TEST(CollectionFile, MemoryStaysWithinThreeTimesTheText) {
     // Each "#" is a level of its own with no player; held, they would take a hundred times the text.
     std::string text;
@@ -233,6 +255,15 @@ TEST(CollectionFile, MemoryStaysWithinThreeTimesTheText) {
     EXPECT_EQ(read.reason, "it holds more than the game can keep in memory");
     // Newlines alone hold nothing at all.
     EXPECT_EQ(parseCollection(std::string(1'000'000, '\n')).reason, "it holds no level");
+}
+
+// ASCII `text` as UTF-16, with or without the byte-order mark.
+std::string utf16(std::string_view text, bool littleEndian, bool mark) {
+    std::string out = mark ? (littleEndian ? std::string("\xFF\xFE") : std::string("\xFE\xFF")) : std::string();
+    for (const char c : text) {
+        out += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    }
+    return out;
 }
 
 TEST(CollectionFile, RefusalsNameTheReason) {
@@ -278,6 +309,17 @@ TEST(CollectionFile, RefusalsNameTheReason) {
         {"a letter between walls", "#####\n#@$x.#\n#####\n", "level 1 has 'x', which draws no square, in row 2 at character 4"},
         {"a byte of UTF-8 between walls", "#####\n#@$\xC3\xA9.#\n#####\n",
          "level 1 has code 195, which draws no square, in row 2 at character 4"},
+        // Saved as UTF-16 by an editor: said so, not taken for a square that draws nothing.
+        {"UTF-16 little-endian with its mark", utf16("#####\n#@$.#\n#####\n", true, true),
+         "it is in UTF-16, an encoding the game does not read"},
+        {"UTF-16 big-endian with its mark", utf16("#####\n#@$.#\n#####\n", false, true),
+         "it is in UTF-16, an encoding the game does not read"},
+        {"UTF-16 little-endian without a mark", utf16("#####\n#@$.#\n#####\n", true, false),
+         "it is in UTF-16, an encoding the game does not read"},
+        {"UTF-16 big-endian without a mark", utf16("#####\n#@$.#\n#####\n", false, false),
+         "it is in UTF-16, an encoding the game does not read"},
+        {"UTF-16 XML", utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><SokobanLevels/>", true, true),
+         "it is in UTF-16, an encoding the game does not read"},
     };
     for (const Case& c : cases) {
         const CollectionRead read = parseCollection(c.text);
@@ -310,6 +352,10 @@ TEST(CollectionFile, FilesRefusedBeforeTheyAreRead) {
         {fifo, "it is not a regular file"},  // opening it would wait for a writer
         {dir.file("folder.xsb"), "it is not a regular file"},
         {dir.file("missing.xsb"), "it cannot be found"},
+        {dir.write("utf16.slc", utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><SokobanLevels/>", true, true)),
+         "it is in UTF-16, an encoding the game does not read"},
+        {dir.write("utf16.xsb", utf16("#####\n#@$.#\n#####\n", true, true)),
+         "it is in UTF-16, an encoding the game does not read"},
     };
     for (const Case& c : cases) {
         const CollectionRead read = readCollectionFile(c.path);

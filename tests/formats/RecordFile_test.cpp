@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -355,6 +356,37 @@ TEST(RecordFile, TheNewFileIsSyncedBeforeItReplacesTheOld) {
         left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"level-records", "level-records.lock"}));
+}
+
+// A record held up by another game's lock waits in memory: the next store takes it along, and
+// so does the end of the run, as the score file's bests are written when it closes.
+TEST(RecordFile, ARecordHeldUpIsWrittenAtTheNextStoreOrAtTheEnd) {
+    for (const bool byNextStore : {false, true}) {
+        Records r;
+        ASSERT_TRUE(r.open().store(1, 10, "one"));
+        RecordFile file = r.open();
+        file.lockWait = std::chrono::milliseconds(0);
+        {
+            const LockFile other(r.path.parent_path() / RecordFile::kLockName, std::chrono::milliseconds(0));
+            ASSERT_EQ(other.error(), 0);
+            std::string error;
+            EXPECT_FALSE(file.store(2, 20, "two", &error));
+            EXPECT_EQ(error, "the record file is in use by another run of the game");
+            EXPECT_TRUE(file.hasPending());
+            EXPECT_FALSE(file.storePending()) << "still held";
+            EXPECT_EQ(r.open().best(2), 0u);
+        }
+        if (byNextStore) EXPECT_TRUE(file.store(3, 30, "three"));
+        else EXPECT_TRUE(file.storePending());
+        EXPECT_FALSE(file.hasPending());
+        RecordFile later = r.open();
+        EXPECT_EQ(later.best(1), 10u);
+        EXPECT_EQ(later.best(2), 20u) << (byNextStore ? "next store" : "end of the run");
+        EXPECT_EQ(later.best(3), byNextStore ? 30u : 0u);
+        const std::string before = contents(r.path);
+        EXPECT_TRUE(file.storePending());  // nothing waits: the file is left alone
+        EXPECT_EQ(contents(r.path), before);
+    }
 }
 
 }  // namespace

@@ -274,4 +274,27 @@ TEST(ScoreFile, AnUnstoredBestIsWrittenAgainAtTheNextWriteAndAtClose) {
     delete disk;
 }
 
+// A score file in a folder that cannot be written is played from for reading: the run's bests
+// count for the run, no store reports a failure, and the file is never touched.
+TEST(ScoreFile, OneOpenedForReadingKeepsTheRunsBestsInMemory) {
+    TempDir dir;
+    const std::string path = dir.file(kScoreFileName);
+    const Bytes scores = patternedScores();
+    writeFileBytes(path, scores);
+    ScoreFile file;
+    ASSERT_TRUE(openScoreFileForReading(file, path.c_str()));
+    EXPECT_TRUE(file.readOnly);
+    EXPECT_EQ(readBestScore(file, 1), 0x0403);
+    EXPECT_EQ(storeBestScore(file, 1, 7), 0);
+    EXPECT_EQ(writeBestScore(file, 2, 8), 0);
+    EXPECT_EQ(readBestScore(file, 1), 7);
+    EXPECT_EQ(readBestScore(file, 2), 8);
+    EXPECT_EQ(closeScoreFile(file), 0);
+    EXPECT_EQ(readFileBytes(path).value_or(Bytes{}), scores);
+    // Only a regular file.
+    ::mkfifo(dir.file("fifo").c_str(), 0600);
+    EXPECT_FALSE(openScoreFileForReading(file, dir.file("fifo").c_str()));
+    EXPECT_FALSE(openScoreFileForReading(file, dir.file("missing").c_str()));
+}
+
 }  // namespace

@@ -211,4 +211,23 @@ TEST(SettingsCodec, TheWindowsOptionsKeepTheirDefaultsUntilChanged) {
     EXPECT_EQ(back.playbackSpeed, 2);
 }
 
+TEST(AddedSettings, ResumePositionIsItsOwnItemAndOffUnlessStoredAsOne) {
+    MemoryProfile profile;
+    Settings settings;
+    readAddedSettings(profile, settings);
+    EXPECT_FALSE(settings.resumeBuiltIn);
+    writeAddedSettings(profile, settings);
+    EXPECT_TRUE(profile.written.empty());
+    settings.resumeBuiltIn = true;
+    writeAddedSettings(profile, settings);
+    EXPECT_EQ(profile.items.at({"Scrubbix", "Resume Position"}), (Bytes{1, 0, 0, 0}));
+    EXPECT_EQ(profile.items.count({"Scrubbix", "Solvability Watch"}), 0u) << "the other addition stays unwritten";
+    Settings read;
+    readAddedSettings(profile, read);
+    EXPECT_TRUE(read.resumeBuiltIn);
+    profile.set("Resume Position", Bytes{2, 0, 0, 0});
+    readAddedSettings(profile, read);
+    EXPECT_FALSE(read.resumeBuiltIn);
+}
+
 }  // namespace

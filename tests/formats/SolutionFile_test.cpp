@@ -1,13 +1,21 @@
 #include "formats/SolutionFile.h"
 
+#include "files/FileLock.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -206,6 +214,129 @@ TEST(SolutionFile, AnUnreadableFileIsLeftAlone) {
     EXPECT_EQ(error, "the solution file is not a regular file");
     EXPECT_TRUE(std::filesystem::is_directory(s.path));
     EXPECT_EQ(file.find(kFromFile), "r") << "kept in memory for the run";
+}
+
+// Whatever keeps the file from taking a solution, the player's moves wait in memory and go into
+// the file with the next keep, or at the end of the run, once it takes them again.
+TEST(SolutionFile, ASolutionTheFileRefusesWaitsForTheNextWrite) {
+    struct Case {
+        const char* name;
+        const char* reason;
+        void (*block)(const Solutions&, std::optional<LockFile>&);
+    };
+    const Case cases[] = {
+        {.name = "lock held by another run",
+         .reason = "the solution file is in use by another run of the game",
+         .block = [](const Solutions& s, std::optional<LockFile>& lock) {
+             lock.emplace(s.path.parent_path() / SolutionFile::kLockName, std::chrono::milliseconds(0));
+         }},
+        {.name = "FIFO",
+         .reason = "the solution file is not a regular file",
+         .block = [](const Solutions& s, std::optional<LockFile>&) {
+             std::filesystem::remove(s.path);
+             ASSERT_EQ(mkfifo(s.path.c_str(), 0600), 0);
+         }},
+        {.name = "past the reader's limit (sparse)",
+         .reason = "the solution file is larger than 16 MB",
+         .block = [](const Solutions& s, std::optional<LockFile>&) {
+             std::filesystem::resize_file(s.path, 2ull << 30);
+         }},
+    };
+    for (const Case& c : cases) {
+        Solutions s;
+        ASSERT_TRUE(s.open().keep(kLevel7, "rR"));
+        SolutionFile file = s.open();
+        file.lockWait = std::chrono::milliseconds(0);
+        std::optional<LockFile> lock;
+        c.block(s, lock);
+        std::string error;
+        EXPECT_FALSE(file.keep(kFromFile, "uuL", &error)) << c.name;
+        EXPECT_EQ(error, c.reason) << c.name;
+        EXPECT_TRUE(file.hasPending()) << c.name;
+        EXPECT_EQ(file.find(kFromFile), "uuL") << c.name;
+        EXPECT_FALSE(file.writePending()) << c.name;  // still refused: nothing is thrown away
+
+        lock.reset();
+        if (!std::filesystem::is_regular_file(s.path) || std::filesystem::file_size(s.path) > SolutionFile::kMaxBytes) {
+            std::filesystem::remove(s.path);
+        }
+        EXPECT_TRUE(file.writePending()) << c.name;
+        EXPECT_FALSE(file.hasPending()) << c.name;
+        EXPECT_EQ(s.open().find(kFromFile), "uuL") << c.name;
+        EXPECT_TRUE(file.writePending()) << c.name;  // nothing waits: nothing to do
+    }
+    // The next keep takes what waits along.
+    Solutions s;
+    SolutionFile file = s.open();
+    file.lockWait = std::chrono::milliseconds(0);
+    {
+        std::filesystem::create_directories(s.path.parent_path());
+        const LockFile other(s.path.parent_path() / SolutionFile::kLockName, std::chrono::milliseconds(0));
+        EXPECT_FALSE(file.keep(kFromFile, "uuL"));
+    }
+    EXPECT_TRUE(file.keep(kLevel7, "rR"));
+    SolutionFile later = s.open();
+    EXPECT_EQ(later.find(kFromFile), "uuL");
+    EXPECT_EQ(later.find(kLevel7), "rR");
+}
+
+// A file the reader would refuse is never written: the solutions kept longest ago give way.
+TEST(SolutionFile, TheFileNeverGrowsPastWhatItsReaderTakes) {
+    Solutions s;
+    std::filesystem::create_directories(s.path.parent_path());
+    const std::string heading = "# Scrubbix kept solutions: [level/]content key, the moves of the best completion.\n";
+    const std::string moves(1000, 'r');
+    std::string text = heading;
+    for (std::uint64_t key = 1; text.size() + 1018 <= SolutionFile::kMaxBytes; ++key) {
+        char line[20];
+        std::snprintf(line, sizeof line, "%016llx ", static_cast<unsigned long long>(key));
+        text += line + moves + "\n";
+    }
+    // Filled to just below the limit, as a long use fills it.
+    text += "0000000000ffffff " + std::string(SolutionFile::kMaxBytes - text.size() - 18, 'l') + "\n";
+    ASSERT_EQ(text.size(), SolutionFile::kMaxBytes);
+    s.dir.writeAt(s.path, text);
+    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+
+    EXPECT_TRUE(s.open().keep(kLevel7, "rRuuLLdd"));
+    EXPECT_LE(std::filesystem::file_size(s.path), SolutionFile::kMaxBytes);
+    SolutionFile later = s.open();
+    EXPECT_EQ(later.find(kLevel7), "rRuuLLdd");
+    EXPECT_EQ(later.find({.builtInLevel = 0, .content = 1}), std::nullopt) << "the oldest gives way";
+    EXPECT_EQ(later.find({.builtInLevel = 0, .content = 2}), moves);
+    EXPECT_TRUE(later.find({.builtInLevel = 0, .content = 0xffffff}).has_value());
+    const std::string after = contents(s.path);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(after.begin(), after.end(), '\n')), lines);
+}
+
+TEST(SolutionFile, FreshFilesOfInterruptedKeepsGo) {
+    Solutions s;
+    ASSERT_TRUE(s.open().keep(kLevel7, "rR"));
+    for (int round = 0; round < 3; ++round) {
+        SolutionFile dying = s.open();
+        dying.interruptAfterBytes = 10;
+        EXPECT_FALSE(dying.keep({.builtInLevel = 0, .content = 100u + static_cast<unsigned>(round)}, "dD"));
+    }
+    const auto folder = s.path.parent_path();
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("level-solutions.", 0) == 0 &&
+            entry.path().filename() != SolutionFile::kLockName)
+            left.push_back(entry.path());
+    }
+    ASSERT_EQ(left.size(), 3u);
+    // One of them just written, as another run's write in progress would be: it stays.
+    const timespec old[2] = {{.tv_sec = std::time(nullptr) - 3600, .tv_nsec = 0},
+                             {.tv_sec = std::time(nullptr) - 3600, .tv_nsec = 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, left[0].c_str(), old, 0), 0);
+    ASSERT_EQ(utimensat(AT_FDCWD, left[1].c_str(), old, 0), 0);
+    s.dir.writeAt(folder / "level-solutions.bak", "not one of ours");
+    ASSERT_EQ(utimensat(AT_FDCWD, (folder / "level-solutions.bak").c_str(), old, 0), 0);
+    EXPECT_TRUE(s.open().keep(kFromFile, "uuL"));
+    EXPECT_FALSE(std::filesystem::exists(left[0]));
+    EXPECT_FALSE(std::filesystem::exists(left[1]));
+    EXPECT_TRUE(std::filesystem::exists(left[2]));
+    EXPECT_TRUE(std::filesystem::exists(folder / "level-solutions.bak"));
 }
 
 }  // namespace

@@ -166,6 +166,20 @@ TEST(TuneFile, FindsTheFirstHeaderOfItsKey) {
     EXPECT_EQ(played(t.tune), (Lines{"beep 523 500"}));
 }
 
+// Every letter, asked for in either case, finds its upper-case header and never a lower-case one.
+TEST(TuneFile, AKeyLetterIsTakenInEitherCase) {
+    for (char upper = 'A'; upper <= 'Z'; ++upper) {
+        const char lower = static_cast<char>(upper - 'A' + 'a');
+        const std::string text = std::string(1, lower) + "  Lower                    |\n120\n 4 03|\n" +
+                                 std::string(1, upper) + "  Upper                    |\n120\n 4 04|\n";
+        for (const char key : {lower, upper}) {
+            const Loaded t = load(text, key);
+            EXPECT_EQ(t.title, "Upper                    ") << key;
+            EXPECT_EQ(played(t.tune), (Lines{"beep 523 500"})) << key;
+        }
+    }
+}
+
 TEST(TuneFile, RestsStayExceptAtTheEnd) {
     const Loaded t = load("2  x                        |\n240\n13 00|\n 4 11|\n14 00|\n 4 11|\n12 00|\n15 00|\nend\n", '2');
     EXPECT_EQ(played(t.tune), (Lines{"sleep 125", "beep 262 250", "sleep 62", "beep 262 250"}));

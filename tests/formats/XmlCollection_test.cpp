@@ -18,6 +18,12 @@ std::string document(const std::string& levels) {
            levels + "  </LevelCollection>\n</LevelFile>\n";
 }
 
+std::string repeated(const std::string& piece, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
 const std::string kRoom =
     "    <Level Id=\"First\" Width=\"5\" Height=\"3\">\n      <L>#####</L>\n      <L>#@$.#</L>\n      <L>#####</L>\n"
     "    </Level>\n";
@@ -46,6 +52,13 @@ TEST(XmlCollection, ReadsAndRefusals) {
         {"no Title or Description", "<r><LevelCollection>" + level("Id=\"x\" Width=\"5\" Height=\"3\"", rows) +
                                           "</LevelCollection></r>", "", "", "XXXXX\nXMTCX\nXXXXX", "x"},
         {"no Id: no title", document(level("Width=\"5\" Height=\"3\"", rows)), "", "", "XXXXX\nXMTCX\nXXXXX", ""},
+        {"an Id of 200 bytes is the whole title", document(level("Id=\"" + std::string(200, 'i') + "\"", rows)), "", "",
+         "XXXXX\nXMTCX\nXXXXX", std::string(200, 'i')},
+        {"a longer Id is cut at 200 bytes", document(level("Id=\"" + std::string(300, 'i') + "\"", rows)), "", "",
+         "XXXXX\nXMTCX\nXXXXX", std::string(200, 'i')},
+        {"an Id cut before a character that would not fit whole",
+         document(level("Id=\"" + std::string(199, 'i') + "&#xE9;z\"", rows)), "", "", "XXXXX\nXMTCX\nXXXXX",
+         std::string(199, 'i')},
         {"no Width or Height: measured from the rows", document(level("Id=\"x\"", rows)), "", "",
          "XXXXX\nXMTCX\nXXXXX", "x"},
         {"no LevelCollection", "<r><Title>t</Title></r>", "it has no LevelCollection element", ""},
@@ -89,6 +102,32 @@ TEST(XmlCollection, ReadsAndRefusals) {
             EXPECT_EQ(draw(first), c.board) << c.name;
             EXPECT_EQ(first.title, c.title) << c.name;
         }
+    }
+}
+
+TEST(XmlCollection, LongTokensAndDeepNestingAreRefusedAtTheirBound) {
+    const std::string tooLong = "it holds a piece of markup longer than 1048576 bytes";
+    const std::string tooDeep = "it nests elements deeper than the 4 levels a collection needs";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string reason;
+    };
+    const std::string below(1024 * 1024 - 100, 'x'), above(2 * 1024 * 1024, 'x');
+    const Case cases[] = {
+        {"a comment just within the bound", document("<!--" + below + "-->" + kRoom), ""},
+        {"a longer comment", document("<!--" + above + "-->" + kRoom), tooLong},
+        {"a longer attribute", document("<Level Id=\"" + above + "\"/>" + kRoom), tooLong},
+        {"a longer comment never closed", document("<!--" + above), tooLong},
+        {"text of any length between elements", document(kRoom + above), ""},
+        {"elements at the depth of the rows", document("<Level><L>#####</L><L>#@$.#</L><L>#####</L></Level>"), ""},
+        {"an element inside a row", document("<Level><L><b>#####</b></L></Level>" + kRoom), tooDeep},
+        {"a million unclosed elements", "<r><LevelCollection>" + repeated("<a>", 1'000'000), tooDeep},
+    };
+    for (const Case& c : cases) {
+        const CollectionRead read = parseXmlCollection(c.text);
+        EXPECT_EQ(read.reason, c.reason) << c.name;
+        EXPECT_EQ(read.collection.has_value(), c.reason.empty()) << c.name;
     }
 }
 

@@ -138,6 +138,13 @@ def main(build, out):
     put("SolutionFile", "line-end-in-moves", kept(7, 5, b"r\n0000000000000001 l", solutions))
     put("SolutionFile", "no-file-yet", kept(3, 1, b"dD", b""))
 
+    snap = b"0000000000000001 5 7 2 2x3 1,2 222184 rrUl before the corner\n"
+    put("SnapshotFile", "two", b"# heading\n" + snap + b"00000000000000ff 9 0 0 1x1 0,0 g - \xc3\xbc\r\n")
+    put("SnapshotFile", "bad-lines", snap.replace(b"2x3", b"65535x65535") + snap.replace(b"rrUl", b"-") + snap)
+    put("ResumeFile", "collection", b"# heading\nfrom collection\npath /home/a/b.xsb\nlevel 3\n"
+        b"key 0123456789abcdef\nmoves uuRRl\n")
+    put("ResumeFile", "pasted", b"from pasted\nlevel 0\nkey 0000000000000001\nmoves \ntext 12\n#####\n#@$.#\n")
+
     put("HelpLibrary", "shipped", read(os.path.join(RES, "help/Scrubbix.HLP")))
     put("HelpLibrary", "example", b"@panel 2950 Keys\n@role index\nThe keys of the game:\n\n"
         b"Arrow keys :: move the figure one square\nF2 :: restart the level\n  and more\n\n"

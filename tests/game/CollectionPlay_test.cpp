@@ -7,6 +7,7 @@
 #include "formats/LevelDataFile.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeTextLevelHost.h"
+#include "tests/support/FakeWorkAside.h"
 #include "tests/support/LevelFixture.h"
 #include "tests/support/ScoreFixture.h"
 #include "tests/support/TempDir.h"
@@ -16,6 +17,12 @@
 namespace {
 
 using Calls = std::vector<std::string>;
+
+std::string lines(std::size_t count, const std::string& level) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i) out += level + "\n";
+    return out;
+}
 
 // Three levels, each solved by pushing right: one, two and three steps.
 const std::string kThree =
@@ -98,6 +105,56 @@ TEST(CollectionPlay, AOneLevelFilePlaysAtOnceAndCancelChangesNothing) {
     EXPECT_EQ(c.textHost.lists.size(), 1u);
     EXPECT_EQ(c.where(), "built-in 5");
     EXPECT_EQ(c.session.moves, 3);
+    EXPECT_TRUE(c.host.take().empty());
+}
+
+// The file's name shows in full in the title and the status up to 100 bytes; a longer one is cut
+// there, before a character that would not fit whole.
+TEST(CollectionPlay, TheFileNameShowsInFullUpTo100Bytes) {
+    const std::string e = "\xC3\xA9";  // two bytes
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {std::string(96, 'n') + ".xsb", std::string(96, 'n') + ".xsb"},
+        {std::string(94, 'n') + e + ".sok", std::string(94, 'n') + e + ".sok"},
+        {std::string(97, 'n') + ".xsb", std::string(97, 'n') + ".xs"},
+        {std::string(98, 'n') + e + ".xsb", std::string(98, 'n') + e},
+        {std::string(99, 'n') + e + ".xsb", std::string(99, 'n')},
+        {std::string(150, 'n') + ".xsb", std::string(100, 'n')},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        g.open("######\n#@$ .#\n######\n", c.name);
+        EXPECT_EQ(statusText(g.session), c.shown + ", Level 1") << c.name.size();
+        EXPECT_EQ(g.host.take(), (Calls{"title " + c.shown + ", Level 1", "fit 18"})) << c.name.size();
+        g.press(CMD_RIGHT);
+        EXPECT_EQ(statusText(g.session), c.shown + ", Level 1, Moves=1") << c.name.size();
+    }
+}
+
+// A collection is read aside, where the player may cancel it: the game then stays as it was and
+// nothing is told.
+TEST(CollectionPlay, ACollectionIsReadAsideAndACancelledReadChangesNothing) {
+    Game g;
+    FakeWorkAside aside;
+    g.session.workAside = &aside;
+    g.open(kThree, "three.xsb", 1);
+    EXPECT_EQ(aside.calls, (Calls{"progress Reading three.xsb ..."}));
+    EXPECT_EQ(g.where(), "three.xsb 2");
+
+    Game c;
+    c.session.workAside = &aside;
+    aside.before = [](ReadProgress* progress) {
+        if (progress) progress->cancel = true;
+    };
+    const std::string before = drawBoard(c.session);
+    c.open(lines(10'000, "#####\n#@$.#\n#####\n"), "many.xsb", 0);
+    EXPECT_EQ(c.where(), "built-in 5");
+    EXPECT_EQ(drawBoard(c.session), before);
+    EXPECT_TRUE(c.textHost.lists.empty());
+    EXPECT_TRUE(c.textHost.texts.empty());
     EXPECT_TRUE(c.host.take().empty());
 }
 

@@ -176,4 +176,29 @@ TEST(KeptSolutions, ATextLevelKeepsItsSolutionByContentAndReplaysByUndo) {
     EXPECT_EQ(drawBoard(p.session), "XXXXXXX\nX MT CX\nXXXXXXX") << "nothing changed";
 }
 
+// However many moves were made on a text level, the replay takes every one back (pushes too)
+// and plays from the level's start.
+TEST(KeptSolutions, ReplayMyBestOnATextLevelTakesEveryMoveBack) {
+    TempDir dir;
+    const std::string path = dir.write("Corridor.SBX", "3 7\nXXXXXXX\nXM T CX\nXXXXXXX\n");
+    Play p({kLongerCorridor});
+    FakeTextLevelHost textHost;
+    textHost.choose(path);
+    loadTextLevel(p.session, p.host, textHost);
+    p.press("rRR");
+    for (const std::string& moves : {std::string("rl"), std::string("rlr"), std::string("rR"), std::string("rlrRlr")}) {
+        loadTextLevel(p.session, p.host, textHost);
+        ASSERT_EQ(p.session.played.source, LevelSource::textFile);
+        p.press(moves);
+        ASSERT_TRUE(replayKeptSolution(p.session, p.host, p.playback)) << moves;
+        EXPECT_EQ(drawBoard(p.session), kCorridor) << moves;
+        EXPECT_FALSE(p.session.history.canUndo()) << moves;
+        EXPECT_EQ(p.session.played.movesOnLevel(p.session.moves), 0) << moves;
+        p.clock.advance(2 * MovePlayback::kDefaultIntervalMs);
+        EXPECT_EQ(notationOf(p.session.history), "rR") << moves << ": played from the start";
+        p.clock.advance(MovePlayback::kDefaultIntervalMs);
+        EXPECT_EQ(p.playback.lastEnd(), MovePlayback::End::completed) << moves;
+    }
+}
+
 }  // namespace

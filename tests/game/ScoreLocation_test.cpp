@@ -175,7 +175,12 @@ TEST(ScoreLocation, ACopyThatCannotThenBeOpenedIsNotCalledCopied) {
         FailingLaterOpens gone((f.user / "Scrubbix.SCO").string(), 0);
         ScoreFile file;
         const ScoreLocation at = openRunScoreFile(file, f.game, true, f.user);
-        return at.place == Place::none && !at.copied && at.path.empty() && file.stream == nullptr;
+        // The game folder's scores are still there to be read: the run plays with them, its bests
+        // for this run only.
+        const bool played = at.place == Place::gameFolder && at.readOnly && !at.copied &&
+                            at.path == f.game / "Scrubbix.SCO" && file.stream != nullptr && readBestScore(file, 0) != 0;
+        closeScoreFile(file);
+        return played;
     }));
     ::chmod(f.game.c_str(), 0755);
     EXPECT_EQ(bytesOf(f.user / "Scrubbix.SCO"), someScores()) << "the copy itself was made";
@@ -213,6 +218,66 @@ TEST(ScoreLocation, ALinkFifoOrDirectoryIsNeverOpenedWrittenOrCopied) {
         ScoreFile none;
         EXPECT_EQ(openRunScoreFile(none, f.game, true, {}).place, Place::none) << c.what;
         EXPECT_EQ(none.stream, nullptr);
+    }
+}
+
+// When no score file can be had for update, the boxes get where and why; a read-only folder
+// whose score file is there is played from for reading, its bests for the run only.
+TEST(ScoreLocation, WhereAndWhyNoneCouldBeOpenedAndAReadOnlyFileToPlayFrom) {
+    {
+        ScoreFile file;
+        const ScoreLocation at = openRunScoreFile(file, "/nonexistent", false, {});
+        EXPECT_EQ(at.place, Place::none);
+        EXPECT_EQ(scoreLocationProblem(at), "$HOME and $XDG_DATA_HOME name no folder of the user");
+    }
+    {
+        Folders f;
+        fs::create_directories(f.user);
+        ::chmod(f.user.c_str(), 0555);
+        EXPECT_TRUE(asPlayer(f, [&f] {
+            ScoreFile file;
+            const ScoreLocation at = openRunScoreFile(file, f.game, false, f.user);
+            return at.place == Place::none && file.stream == nullptr &&
+                   scoreLocationProblem(at) == (f.user / "Scrubbix.SCO").string() + ": Permission denied";
+        }));
+        ::chmod(f.user.c_str(), 0755);
+    }
+    {
+        Folders f;
+        fs::create_directories(f.user);
+        TempDir::writeAt(f.user / "Scrubbix.SCO", someScores());
+        ::chmod((f.user / "Scrubbix.SCO").c_str(), 0444);
+        ::chmod(f.user.c_str(), 0555);
+        EXPECT_TRUE(asPlayer(f, [&f] {
+            ScoreFile file;
+            const ScoreLocation at = openRunScoreFile(file, f.game, false, f.user);
+            const bool played = at.place == Place::userFolder && at.readOnly && at.path == f.user / "Scrubbix.SCO" &&
+                                readBestScore(file, 0) == 0x0801 && storeBestScore(file, 0, 1000) == 0 &&
+                                readBestScore(file, 0) == 1000;
+            closeScoreFile(file);
+            return played;
+        }));
+        ::chmod(f.user.c_str(), 0755);
+        EXPECT_EQ(bytesOf(f.user / "Scrubbix.SCO"), someScores()) << "never written";
+    }
+    {
+        // A disk with no room for the 100 bytes of a new file: told, and nothing left behind.
+        Folders f;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{.rlim_cur = 10, .rlim_max = RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            ScoreFile file;
+            const ScoreLocation at = openRunScoreFile(file, f.game, true, f.user);
+            ::_exit(at.place == Place::none && scoreLocationProblem(at) == (f.user / "Scrubbix.SCO").string() + ": File too large" ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_FALSE(fs::exists(f.user / "Scrubbix.SCO"));
+        EXPECT_FALSE(fs::exists(f.game / "Scrubbix.SCO"));
     }
 }
 

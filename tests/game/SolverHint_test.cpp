@@ -5,6 +5,7 @@
 #include "game/Moves.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeHost.h"
+#include "game/SearchBudget.h"
 #include "tests/support/FakeSolverRuns.h"
 #include "tests/support/LevelFixture.h"
 #include "tests/support/RecordingSpeaker.h"
@@ -89,6 +90,14 @@ TEST_F(SolverHintTest, EachHintTakenLowersTheRemainingOptimumByItsMovesAndTheCom
     EXPECT_FALSE(session.helped) << "the next board starts fair";
 }
 
+TEST_F(SolverHintTest, TheHintsSearchIsGivenOnlyWhatTheGamesBudgetLeaves) {
+    askHint();
+    const SearchRequest* request = runs.request(SearchLane::asked);
+    ASSERT_NE(request, nullptr);
+    EXPECT_LE(residentBytes() + request->maxMemoryBytes, kGameMemoryBudget);
+    EXPECT_GE(request->maxMemoryBytes, kMinSearchMemory);
+}
+
 TEST_F(SolverHintTest, TheHintMarksTheWalkAndThePiece) {
     askHint();
     runs.finishAll();
@@ -150,6 +159,71 @@ TEST_F(SolverHintTest, AStoppedSolutionLeavesItsMovesToUndoAndTheLevelStillUnfai
     onUndo(session, host);
     EXPECT_EQ(session.moves, 2);
     EXPECT_TRUE(session.helped);
+}
+
+// What a search's end says: a solution not proven shortest says so before it plays, a proven one
+// says nothing; a search that ran into its time or memory limit without one says so for a hint
+// and a solution alike, and one the player stopped says nothing.
+TEST_F(SolverHintTest, TheNoteSaysHowTheSearchEnded) {
+    const SolveResult best = runSearch(*puzzleFromBoard(session.board), {});
+    ASSERT_EQ(best.status, SolveStatus::solved);
+    auto limited = [](SolveLimit limit) {
+        SolveResult r;
+        r.status = SolveStatus::limitReached;
+        r.limit = limit;
+        return r;
+    };
+    SolveResult unproven = best;
+    unproven.optimal = false;
+    const std::string limits = "No solution found within the search's limits.";
+    struct Case {
+        const char* name;
+        bool solution;  // Show Solution, else Hint
+        SolveResult result;
+        std::string note;
+    };
+    const Case cases[] = {
+        {.name = "proven solution", .solution = true, .result = best, .note = ""},
+        {.name = "solution not proven shortest", .solution = true, .result = unproven,
+         .note = "This solution is not proven shortest."},
+        {.name = "solution search out of time", .solution = true, .result = limited(SolveLimit::seconds), .note = limits},
+        {.name = "solution search out of memory", .solution = true, .result = limited(SolveLimit::memory), .note = limits},
+        {.name = "solution search out of positions", .solution = true, .result = limited(SolveLimit::nodes), .note = limits},
+        {.name = "hint search out of time", .solution = false, .result = limited(SolveLimit::seconds), .note = limits},
+        {.name = "hint search out of memory", .solution = false, .result = limited(SolveLimit::memory), .note = limits},
+        {.name = "a stopped search", .solution = false, .result = limited(SolveLimit::stopped), .note = ""},
+        {.name = "proven hint", .solution = false, .result = best,
+         .note = "Hint: push the marked piece as the arrow shows; ask again to make it."},
+        {.name = "hint from the fast search", .solution = false, .result = unproven,
+         .note = "Hint (not proven shortest): push the marked piece; ask again to make it."},
+    };
+    for (const Case& c : cases) {
+        playback.stop();
+        if (c.solution) hint.showSolution();
+        else hint.hint();
+        notes.clearNote();
+        ASSERT_TRUE(runs.deliver(SearchLane::asked, c.result)) << c.name;
+        EXPECT_EQ(notes.note, c.note) << c.name;
+        EXPECT_EQ(playback.playing(), c.solution && c.result.status == SolveStatus::solved) << c.name;
+        playback.stop();
+        session.helped = false;
+        session.marks = AssistMarks{};
+    }
+}
+
+// The shortest search has its share of the time; the fast one that follows, the rest of the whole.
+TEST_F(SolverHintTest, TheSearchAskedIsTheShortestThenTheFastWithinTheWholeTime) {
+    for (const bool solution : {false, true}) {
+        if (solution) hint.showSolution();
+        else hint.hint();
+        const FakeSolverRuns::Job* job = runs.job(SearchLane::asked);
+        ASSERT_NE(job, nullptr);
+        EXPECT_EQ(job->request.mode, SearchMode::optimalThenAny);
+        EXPECT_EQ(job->request.optimalSeconds, SolverHint::kShortestSeconds);
+        EXPECT_EQ(job->request.maxSeconds, SolverHint::kWholeSeconds);
+        EXPECT_LT(job->request.optimalSeconds, job->request.maxSeconds);
+        runs.cancel(SearchLane::asked);
+    }
 }
 
 class UnsolvableHintTest : public SolverHintTest {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <tuple>
 
 namespace {
@@ -125,6 +127,30 @@ TEST(TextLevelFile, ANamedFileThatCannotBePlayedAlwaysGetsItsBox) {
         openNamedLevelFile(t.session, t.host, t.textHost, c.path);
         EXPECT_EQ(t.textHost.texts, Lines{c.box}) << c.path;
         EXPECT_TRUE(t.textHost.messages.shown.empty()) << c.path;
+    }
+}
+
+// From the Open dialog a text level file that cannot be read gets box 3 with the cause below it,
+// as a file named on the command line does; nothing waits on a FIFO.
+TEST(TextLevelFile, TheOpenDialogsBoxNamesWhatKeptTheFileFromBeingRead) {
+    TextLoad t;
+    ASSERT_EQ(::mkfifo(t.dir.file("pipe.SBX").c_str(), 0600), 0);
+    std::filesystem::create_directory(t.dir.path() / "folder.SBX");
+    struct Case {
+        std::string path;
+        std::string box;
+    };
+    const Case cases[] = {
+        {t.dir.file("pipe.SBX"), "Cannot open input file.\nit is not a regular file"},
+        {t.dir.file("folder.SBX"), "Cannot open input file.\nit is not a regular file"},
+        {t.dir.file("missing.SBX"), "Cannot open input file.\nit cannot be found"},
+    };
+    for (const Case& c : cases) {
+        t.textHost.texts.clear();
+        t.textHost.answer = {.shown = true, .ok = true, .path = c.path};
+        loadTextLevel(t.session, t.host, t.textHost);
+        EXPECT_EQ(t.textHost.texts, Lines{c.box}) << c.path;
+        EXPECT_TRUE(t.textHost.messages.take().empty()) << c.path;
     }
 }
 
@@ -291,7 +317,8 @@ TEST(TextLevelFile, ATextOpenFailingAfterTheOpenTestIsReportedQuietlyAndKeepsThe
         FailingLaterOpens gone(path);
         loadTextLevel(t.session, t.host, t.textHost);
     }
-    EXPECT_EQ(t.textHost.messages.take(), (Lines{"message 3 client quiet"}));
+    EXPECT_EQ(t.textHost.texts, (Lines{"Cannot open input file.\nit cannot be read (Permission denied)"}));
+    EXPECT_TRUE(t.textHost.messages.take().empty());
     EXPECT_EQ(statusText(t.session), path) << "the open test had passed";
     EXPECT_TRUE(t.session.board.present());
     EXPECT_TRUE(t.session.saved.present());
@@ -304,8 +331,11 @@ TEST(TextLevelFile, AFileThatCannotBeOpenedIsReportedQuietly) {
     t.playSomething();
     for (const std::string& path : {t.dir.file("missing.SBX"), t.dir.path().string()}) {
         t.textHost.choose(path);
+        t.textHost.texts.clear();
         loadTextLevel(t.session, t.host, t.textHost);
-        EXPECT_EQ(t.textHost.messages.take(), (Lines{"message 3 client quiet"})) << path;
+        const std::string why = path == t.dir.path().string() ? "it is not a regular file" : "it cannot be found";
+        EXPECT_EQ(t.textHost.texts, (Lines{"Cannot open input file.\n" + why})) << path;
+        EXPECT_TRUE(t.textHost.messages.take().empty()) << path;
         EXPECT_TRUE(t.session.board.present()) << path;
         EXPECT_TRUE(t.session.saved.present()) << path;
         EXPECT_EQ(statusText(t.session), "Level 3, Moves=7") << path;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +111,35 @@ TEST_F(Staged, TheDesktopFilesPassTheDesktopsValidators) {
         EXPECT_TRUE(fs::is_regular_file(share() / "icons" / "hicolor" / name / "apps" / "scrubbix.png")) << name;
     }
     EXPECT_TRUE(fs::is_regular_file(share() / "man" / "man6" / "scrubbix.6.gz"));
+}
+
+// The level makers beside the game, under the game's own names, each with its man page; they
+// name themselves as installed and find their way round the installed data.
+TEST_F(Staged, TheLevelMakersAreCommandsOfTheirOwnWithManPages) {
+    const fs::path bin = program().parent_path();
+    const std::string dat = (share() / "scrubbix" / "scrubbix.dat").string();
+    struct Case {
+        const char* command;
+        QStringList args;
+        const char* out;  // held by its standard output
+    } cases[] = {
+        {"scrubbix-solver", {"--help"}, "usage: scrubbix-solver "},
+        {"scrubbix-levelgen", {"--help"}, "usage: scrubbix-levelgen "},
+        {"scrubbix-solver", {"--dat", QString::fromStdString(dat), "1"}, "\nmoves "},
+        {"scrubbix-levelgen", {"--set", "1", "--seed", "2"}, "XXX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.args.join(' ').toStdString());
+        const fs::path command = bin / c.command;
+        ASSERT_TRUE(fs::is_regular_file(command));
+        EXPECT_NE(fs::status(command).permissions() & fs::perms::others_exec, fs::perms::none);
+        const Ran ran = run(QString::fromStdString(command.string()), c.args);
+        EXPECT_EQ(ran.exitCode, 0) << ran.err;
+        EXPECT_NE(ran.out.find(c.out), std::string::npos) << ran.out;
+        EXPECT_TRUE(fs::is_regular_file(share() / "man" / "man6" / (std::string(c.command) + ".6.gz")));
+    }
+    EXPECT_FALSE(fs::exists(bin / "solver")) << "no short name that another program may take";
+    EXPECT_FALSE(fs::exists(bin / "levelgen"));
 }
 
 TEST_F(Staged, VersionNeedsNoDisplay) {
@@ -249,14 +279,48 @@ TEST(UserInstall, NamesTheProgramByItsPathRefreshesTheCachesAndUninstallsExactly
         if (!file.is_directory()) left.push_back(fs::relative(file.path(), prefix).string());
     }
     for (const std::string& file : left) {
-        const bool cache = file.starts_with("share/mime/") || file == "share/applications/mimeinfo.cache" ||
-                           file == "share/icons/hicolor/icon-theme.cache";
-        EXPECT_TRUE(cache || file == "share/applications/other.desktop") << file << " is left";
+        EXPECT_TRUE(file == "share/applications/mimeinfo.cache" || file == "share/applications/other.desktop")
+            << file << " is left";
     }
     EXPECT_EQ(bytesOf(other), "[Desktop Entry]\nName=Other\n");
-    EXPECT_EQ(bytesOf(share / "mime" / "globs2").find("scrubbix"), std::string::npos);
     EXPECT_EQ(bytesOf(share / "applications" / "mimeinfo.cache").find(app), std::string::npos);
     EXPECT_FALSE(fs::exists(share / "scrubbix")) << "the game's own folder goes with its files";
+    EXPECT_FALSE(fs::exists(share / "mime")) << "the MIME database that the install began indexes nothing now";
+}
+
+// Uninstalling takes away the folders the install made, down to the prefix itself when it made
+// that too, and the caches that only indexed the game; folders that were there before stay,
+// empty or not.
+TEST(UserInstall, UninstallingLeavesNoFolderTheInstallMade) {
+    TempDir home;
+    for (const bool prefixThere : {false, true}) {
+        SCOPED_TRACE(prefixThere ? "into an empty folder of its own" : "into a prefix it makes");
+        const fs::path prefix = home.path() / (prefixThere ? "there" : "new") / "games";
+        std::vector<fs::path> before;
+        if (prefixThere) {
+            for (const char* folder : {"bin", "share/icons", "share/man/man1"}) fs::create_directories(prefix / folder);
+            before = {prefix, prefix / "bin", prefix / "share", prefix / "share/icons", prefix / "share/man",
+                      prefix / "share/man/man1"};
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DESTDIR");
+        const Ran install = run(SCRUBBIX_CMAKE, {"--install", SCRUBBIX_BUILD_DIR, "--prefix", QString::fromStdString(prefix.string())}, env);
+        ASSERT_EQ(install.exitCode, 0) << install.out << install.err;
+        ASSERT_TRUE(fs::is_regular_file(prefix / "share" / "mime" / "mime.cache"));
+        const Ran uninstall = run(SCRUBBIX_CMAKE, {"-DMANIFEST=" SCRUBBIX_BUILD_DIR "/install_manifest.txt", "-DAPP_ID=" SCRUBBIX_APP_ID,
+                                                   "-P", SCRUBBIX_UNINSTALL}, env);
+        ASSERT_EQ(uninstall.exitCode, 0) << uninstall.out << uninstall.err;
+        std::vector<fs::path> after;
+        if (fs::exists(prefix)) {
+            after.push_back(prefix);
+            for (const auto& entry : fs::recursive_directory_iterator(prefix)) after.push_back(entry.path());
+        }
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before);
+        if (!prefixThere) {
+            EXPECT_TRUE(fs::is_empty(home.path() / "new")) << "what lies above the prefix is not the installation's";
+        }
+    }
 }
 
 }  // namespace

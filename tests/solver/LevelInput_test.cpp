@@ -76,6 +76,35 @@ TEST(LevelInput, RecordsThatDoNotFitAreRefusedWithTheReason) {
     EXPECT_NE(error.find("larger than the solver takes"), std::string::npos) << error;
 }
 
+TEST(LevelInput, OtherFilesAreNotTakenForLevelDataFiles) {
+    std::string pointsPast = levelFile();
+    pointsPast[4 + 4 * 49 + 3] = '\x7f';  // the high byte of level 50's entry: far beyond the end
+    const struct Case {
+        const char* name;
+        std::string bytes;
+        int level;
+        const char* reason;
+    } cases[] = {
+        {"a text level", "4 7\nXXXXXXX\nXM TF X\nX  C  X\nXXXXXXX\n", 1,
+         "not a level data file (shorter than the table of 50 levels; it holds text)"},
+        {"a long text", std::string(300, '#') + "\n", 1, "not a level data file (its table of levels points beyond its end; it holds text)"},
+        {"empty", "", 1, "not a level data file (shorter than the table of 50 levels)"},
+        // Only the level it cannot read: level 1 is read as the game reads it.
+        {"a table entry past the end", pointsPast, 50, "not a level data file (its table of levels points beyond its end)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::string error;
+        const std::string path = dir.write("levels.dat", c.bytes);
+        EXPECT_FALSE(puzzleFromLevelDataFile(path, c.level, &error));
+        EXPECT_EQ(error, c.reason);
+        if (c.level != 1) {
+            EXPECT_EQ(drawn(puzzleFromLevelDataFile(path, 1)), "XXXXX\nXMTCX\nXXXXX\n");
+        }
+    }
+}
+
 TEST(LevelInput, OnlyRegularFilesOfATextLevelsSizeAreRead) {
     TempDir dir;
     const std::string fifo = dir.file("level.txt");

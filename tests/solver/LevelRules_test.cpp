@@ -21,13 +21,13 @@ TEST(LevelRules, EachFaultIsNamed) {
     };
     const Case cases[] = {
         {"XXXXX\nXM TX\nXXXXX", "1 trash but 0 cans"},
-        {"XXXXXX\nXMMTCX\nXXXXXX", "2 player squares"},
+        {"XXXXXX\nXMMTCX\nXXXXXX", "2 figure squares"},
         {"XXXXX\nXM  X\nXXXXX", "no trash"},
-        {"XXXXX\nXMTC \nXXXXX", "the player's area is not closed by walls"},
-        {"XXXXX\nXMTCB\nXXXXX", "the player's area is not closed by walls"},
+        {"XXXXX\nXMTC \nXXXXX", "the figure's area is not closed by walls"},
+        {"XXXXX\nXMTCB\nXXXXX", "the figure's area is not closed by walls"},
         {"  XXXXX\n  XMTCX\n  XXXXX", "a square outside the walls is not background"},
         {"XXXXXXX\nXMTCXBX\nXXXXXXX", "background inside the walls"},
-        {"XXXXXXX\nXMTCX X\nXXXXXXX", "floor inside the walls that the player never reaches"},
+        {"XXXXXXX\nXMTCX X\nXXXXXXX", "floor inside the walls that the figure never reaches"},
         {"XXXXXXXXXXXXXXXXXXXXX\nXMTC                X\nXXXXXXXXXXXXXXXXXXXXX", "size 21x3 outside 3x3 .. 20x16"},
         {"XXXXX\nXMTCX\nXXXXZ", "unknown letter 'Z'"},
     };

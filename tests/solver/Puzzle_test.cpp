@@ -53,7 +53,7 @@ TEST(Puzzle, CellWordsFollowTheLevelDataFile) {
     for (const std::uint16_t start : {std::uint16_t{0x18}, std::uint16_t{0x1C}}) {
         std::string error;
         EXPECT_FALSE(puzzleFromWords(1, 4, {start, 0x00, 0x08, 0x04}, &error)) << start;
-        EXPECT_EQ(error, "the player starts on trash");
+        EXPECT_EQ(error, "the figure starts on trash");
     }
 }
 

@@ -1,11 +1,16 @@
 #include "solver/SolverRun.h"
 
+#include "core/rules/CellWords.h"
+#include "core/rules/MoveReplay.h"
+#include "formats/LevelDataWriter.h"
 #include "game/LevelLoading.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"
 #include "tests/support/SolverBoards.h"
 
 #include <gtest/gtest.h>
+
+#include <sched.h>
 
 #include <chrono>
 #include <random>
@@ -63,6 +68,15 @@ TEST(SolverRun, TheShortestAtItsLimitGivesWayToSomeSolutionNotCalledShortest) {
     const SolveResult r = runSearch(puzzleOf(kWideRoom), {.mode = SearchMode::optimalThenAny, .optimalSeconds = 0});
     ASSERT_EQ(r.status, SolveStatus::solved);
     EXPECT_FALSE(r.optimal);
+    // The fast search has what is left of the whole time, and no more: none left, no answer.
+    const SolveResult none =
+        runSearch(puzzleOf(kWideRoom), {.mode = SearchMode::optimalThenAny, .maxSeconds = 0, .optimalSeconds = 0});
+    EXPECT_EQ(none.status, SolveStatus::limitReached);
+    EXPECT_EQ(none.limit, SolveLimit::seconds);
+    // A shortest search that runs out of positions is given way to as well, with the same bound.
+    const SolveResult counted =
+        runSearch(puzzleOf(kWideRoom), {.mode = SearchMode::optimalThenAny, .maxNodes = 50, .optimalSeconds = 600});
+    EXPECT_EQ(counted.limit, SolveLimit::nodes);
 }
 
 TEST(SolverRun, ProgressCountsThePositionsKept) {
@@ -100,6 +114,90 @@ TEST(SolverRun, TheBoardInPlayIsThePuzzle) {
     EXPECT_EQ(drawPuzzle(*p, p->trash, p->player), drawPuzzle(puzzleOf(kOnePush), puzzleOf(kOnePush).trash,
                                                                puzzleOf(kOnePush).player));
     EXPECT_FALSE(puzzleFromBoard(Board{}).has_value());
+}
+
+// Our letters, and '!' for the figure standing on a wall square, which only a level data file
+// can give.
+LevelRecord recordOfFigureOnWall(const char* drawing) {
+    const LevelDrawing d = parseLevelDrawings(drawing).at(0);
+    LevelRecord record;
+    record.rows = static_cast<std::uint32_t>(d.rows.size());
+    record.columns = static_cast<std::uint32_t>(d.columnCount());
+    for (std::string row : d.rows) {
+        row.resize(d.columnCount(), ' ');
+        for (char ch : row) record.words.push_back(ch == '!' ? CELL_WALL | CELL_PLAYER : wordFromLetter(ch));
+    }
+    return record;
+}
+
+// The game moves only by the square ahead, so a figure on a wall square steps or pushes off it;
+// the searches must find those ways too, and the game must play what they find.
+TEST(SolverRun, AFigureOnAWallSquareMovesOffItAsTheGameLetsIt) {
+    struct Case {
+        const char* board;
+        int moves;  // of the shortest solution; 0: unsolvable
+    } cases[] = {
+        {"!T C", 2},                       // pushes from the wall at once
+        {"XXX\n!TC\nXXX", 1},              // the only way is a push off the wall
+        {"XXXXX\nX!TCX\nXXXXX", 1},
+        {"!XXX\n T C", 3},                 // steps off, then pushes
+        {"X!XX\n   X\n T C", 5},
+        {"XXXXX\n!T  X\nX XCX\nXXXXX", 0},  // pushed along the wall, never onto the can
+        {"XXXX\nX!FX\nXXXX", 0},           // done before a move: as the searches answer it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board);
+        LevelDataFixture data(encodeLevelDataFile({recordOfFigureOnWall(c.board)}));
+        GameSession session;
+        FakeHost host(session);
+        session.levelDataFile = data.file();
+        loadLevel(session, host);
+        ASSERT_TRUE(session.board.present());
+        const auto puzzle = puzzleFromBoard(session.board);
+        ASSERT_TRUE(puzzle.has_value());
+        for (const SearchMode mode : {SearchMode::optimal, SearchMode::any, SearchMode::optimalThenAny}) {
+            SCOPED_TRACE(static_cast<int>(mode));
+            const SolveResult r = runSearch(*puzzle, {.mode = mode});
+            if (std::string(c.board).find('F') != std::string::npos) {
+                EXPECT_EQ(r.status, SolveStatus::solved);
+                EXPECT_EQ(r.moves, 0);
+                continue;
+            }
+            if (c.moves == 0) {
+                EXPECT_EQ(r.status, SolveStatus::unsolvable);
+                continue;
+            }
+            ASSERT_EQ(r.status, SolveStatus::solved);
+            EXPECT_TRUE(solves(session.board, session.playerRow, session.playerCol, r.solution)) << r.solution;
+            EXPECT_EQ(r.moves, static_cast<int>(r.solution.size()));
+            if (mode != SearchMode::any) {
+                EXPECT_EQ(r.moves, c.moves) << r.solution;
+            }
+        }
+    }
+}
+
+TEST(SolverRun, TheSearchThreadsFollowTheCoresTheProcessMayUseAndLeaveOneToTheWindow) {
+    cpu_set_t before;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof before, &before), 0);
+    std::vector<int> allowed;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &before)) allowed.push_back(cpu);
+    }
+    struct Case {
+        int cores;
+        int threads;
+    };
+    for (const Case c : {Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{5, 4}, Case{6, 4}}) {
+        if (static_cast<int>(allowed.size()) < c.cores) continue;
+        cpu_set_t narrowed;
+        CPU_ZERO(&narrowed);
+        for (int i = 0; i < c.cores; ++i) CPU_SET(allowed[static_cast<std::size_t>(i)], &narrowed);
+        ASSERT_EQ(::sched_setaffinity(0, sizeof narrowed, &narrowed), 0);
+        EXPECT_EQ(usableCores(), c.cores);
+        EXPECT_EQ(spareSearchThreads(), c.threads) << c.cores << " cores";
+    }
+    ASSERT_EQ(::sched_setaffinity(0, sizeof before, &before), 0);
 }
 
 }  // namespace

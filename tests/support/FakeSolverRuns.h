@@ -52,6 +52,11 @@ public:
         }
     }
 
+    // The search waiting on the lane, as it was asked for; none when none waits.
+    const Job* job(SearchLane lane) const { return slot(lane) ? &*slot(lane) : nullptr; }
+    // The request of the lane's search waiting, if one does.
+    const SearchRequest* request(SearchLane lane) const { return slot(lane) ? &slot(lane)->request : nullptr; }
+
     // Where not 0, searches stop after this many positions instead of at their time limit, so a
     // slow build gives the same answers.
     std::uint64_t nodesForTime = 0;

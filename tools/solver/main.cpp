@@ -1,10 +1,12 @@
 // solver: the shortest solution of a level in moves (every step and every push is one move).
+// Installed as scrubbix-solver; its messages name it as it was called.
 //   solver [OPTION...] [--sbx|--plain|--drawing] FILE   a text level: .SBX, a collection in the
-//                                                       genre's # $ . * @ + format, or one of our drawings
+//                                                       genre's # $ . * @ + format or its XML
+//                                                       format, or one of our drawings
 //   solver [OPTION...] --dat FILE.dat N                 level N (1..50) of a level data file
 //   solver --table SOURCE... -o TABLE                   solves every level of the drawings
 // Options: --any, --improve, --progress, --level N, --threads N, --max-nodes N, --max-seconds S, --max-memory MB
-// (see usage());
+// (see usage()); an option it does not know is named and refused.
 // --help prints the usage on standard output and exits with 0.
 // Exit code: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level, 3 gave up at a limit,
 // 4 the result could not be written.
@@ -29,12 +31,16 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <libgen.h>
 #include <sched.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kSolved = 0, kUnsolvable = 1, kBadInput = 2, kGaveUp = 3, kNotWritten = 4;
+
+// The name it was called by: "solver" in the build, "scrubbix-solver" where it is installed.
+std::string program = "solver";
 
 // The result goes to standard output; a write that fails there must not pass for a result given.
 bool outputFailed = false;
@@ -56,22 +62,26 @@ int finish(int status) {
         if (outputError == 0) outputError = errno != 0 ? errno : EIO;
     }
     if (!outputFailed) return status;
-    std::fprintf(stderr, "solver: cannot write the result to standard output: %s\n", std::strerror(outputError));
+    std::fprintf(stderr, "%s: cannot write the result to standard output: %s\n", program.c_str(), std::strerror(outputError));
     return kNotWritten;
 }
 
 // The usage text: on standard output when asked for with --help, else on standard error after a
 // mistake, with the exit status of bad arguments.
 int usage(std::FILE* to = stderr) {
-    std::fputs("usage: solver [OPTION...] [--sbx|--plain|--drawing] FILE\n"
-               "       solver [OPTION...] --dat FILE.dat N\n"
-               "       solver --table SOURCE... -o TABLE\n"
+    const char* name = program.c_str();
+    std::fprintf(to,
+               "usage: %s [OPTION...] [--sbx|--plain|--drawing] FILE\n"
+               "       %s [OPTION...] --dat FILE.dat N\n"
+               "       %s --table SOURCE... -o TABLE\n"
+               "FILE: a text level (.SBX), a collection (# $ . * @ + or XML), or a drawing\n"
                "options:\n"
                "  --help           print this help and exit\n"
                "  --any            find some solution fast, not necessarily the shortest\n"
-               "  --improve        shorten the solution found by searching windows of it again\n"
-               "  --progress       report positions, bound and memory on standard error once a second\n"
-               "  --level N        level N of a # $ . * @ + collection (default 1)\n"
+               "  --improve        with --any: shorten the solution found by searching windows of it again\n"
+               "  --progress       report positions, bound and memory on standard error once a second,\n"
+               "                   and how far --improve has got\n"
+               "  --level N        level N of a collection (default 1)\n"
                "  --threads N      --any: run N searches in different orders at once, one a core\n"
                "                   (default: the cores this program may use, at most 4)\n"
                "  --max-nodes N    give up after keeping N positions (default 100000000)\n"
@@ -79,7 +89,7 @@ int usage(std::FILE* to = stderr) {
                "  --max-memory MB  give up before the search holds more than MB megabytes (default 2048)\n"
                "exit status: 0 solved, 1 unsolvable, 2 bad arguments or unreadable level,\n"
                "             3 gave up at a limit, undecided, 4 the result could not be written\n",
-               to);
+               name, name, name);
     return to == stderr ? kBadInput : EXIT_SUCCESS;
 }
 
@@ -119,6 +129,10 @@ void showProgress(const SolveProgress& p, bool any) {
                  static_cast<double>(p.bytes) / (1 << 20));
 }
 
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 int report(const Puzzle& puzzle, const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     SearchRequest request{.mode = options.any ? SearchMode::any : SearchMode::optimal,
@@ -128,17 +142,27 @@ int report(const Puzzle& puzzle, const Options& options) {
                           .threads = options.threads == 0 ? defaultThreads() : static_cast<int>(options.threads)};
     if (options.progress) request.report = [any = options.any](const SolveProgress& p) { showProgress(p, any); };
     SolveResult r = runSearch(puzzle, request);
-    if (options.improve && r.status == SolveStatus::solved && !r.optimal) {
-        const std::size_t before = r.solution.size();
-        if (const auto shorter = improveSolution(puzzle, r.solution)) r.solution = *shorter;
-        r.moves = static_cast<int>(r.solution.size());
-        r.pushes = static_cast<int>(std::count_if(r.solution.begin(), r.solution.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
-        std::fprintf(stderr, "improved from %zu to %d moves\n", before, r.moves);
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::fprintf(stderr, "expanded %llu positions in %.2f s, kept %llu of %llu bytes each, held %.1f MB\n",
+    const double seconds = secondsSince(start);
+    std::fprintf(stderr, "search: expanded %llu positions in %.2f s, kept %llu of %llu bytes each, held %.1f MB\n",
                  static_cast<unsigned long long>(r.expanded), seconds, static_cast<unsigned long long>(r.stored),
                  static_cast<unsigned long long>(r.bytesPerPosition), static_cast<double>(r.peakBytes) / (1 << 20));
+    if (options.improve && r.status == SolveStatus::solved && !r.optimal) {
+        const auto improveStart = std::chrono::steady_clock::now();
+        const std::size_t before = r.solution.size();
+        ImproveLimits limits;
+        // --max-seconds bounds the whole run: the improvement has what the search left.
+        limits.maxSeconds = std::min(limits.maxSeconds, std::max(0.0, options.limits.maxSeconds - seconds));
+        if (options.progress) {
+            limits.report = [](const ImproveProgress& p) {
+                std::fprintf(stderr, "progress: improving, %.1f s, %zu windows searched again, %zu moves\n", p.seconds,
+                             p.windows, p.moves);
+            };
+        }
+        if (const auto shorter = improveSolution(puzzle, r.solution, limits)) r.solution = *shorter;
+        r.moves = static_cast<int>(r.solution.size());
+        r.pushes = static_cast<int>(std::count_if(r.solution.begin(), r.solution.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
+        std::fprintf(stderr, "improvement: from %zu to %d moves in %.2f s\n", before, r.moves, secondsSince(improveStart));
+    }
     switch (r.status) {
         case SolveStatus::solved:
             say(r.solution + "\nmoves " + std::to_string(r.moves) + " pushes " + std::to_string(r.pushes) +
@@ -146,7 +170,7 @@ int report(const Puzzle& puzzle, const Options& options) {
             return kSolved;
         case SolveStatus::unsolvable: say("unsolvable\n"); return kUnsolvable;
         case SolveStatus::limitReached:
-            std::fprintf(stderr, "solver: gave up at the %s after %llu positions and %.2f s\n", limitName(r.limit),
+            std::fprintf(stderr, "%s: gave up at the %s after %llu positions and %.2f s\n", program.c_str(), limitName(r.limit),
                          static_cast<unsigned long long>(r.stored), seconds);
             say("search limit reached, undecided\n");
             return kGaveUp;
@@ -164,13 +188,13 @@ int fromText(const char* path, TextFormat format, const Options& options) {
         const auto text = readTextLevelFile(path, &error);
         if (text) puzzle = parsePuzzleText(*text, format, &error, options.level);
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "solver: %s: gave up at the %s while reading the level\n", path,
+        std::fprintf(stderr, "%s: %s: gave up at the %s while reading the level\n", program.c_str(), path,
                      limitName(SolveLimit::memory));
         say("search limit reached, undecided\n");
         return kGaveUp;
     }
     if (!puzzle) {
-        std::fprintf(stderr, "solver: %s: %s\n", path, error.c_str());
+        std::fprintf(stderr, "%s: %s: %s\n", program.c_str(), path, error.c_str());
         return kBadInput;
     }
     return report(*puzzle, options);
@@ -184,7 +208,8 @@ int fromDat(const char* path, const char* number, const Options& options) {
                             ? puzzleFromLevelDataFile(path, static_cast<int>(n), &error)
                             : std::nullopt;
     if (!puzzle) {
-        std::fprintf(stderr, "solver: level %s of %s: %s\n", number, path, error.c_str());
+        if (error.find("it holds text") != std::string::npos) error += "; a text level or collection is given without --dat";
+        std::fprintf(stderr, "%s: level %s of %s: %s\n", program.c_str(), number, path, error.c_str());
         return kBadInput;
     }
     return report(*puzzle, options);
@@ -219,7 +244,7 @@ int table(int argc, char** argv) {
     const std::filesystem::path where = folder.empty() ? "." : folder;
     std::error_code ec;
     if (!std::filesystem::is_directory(where, ec) || ::access(where.c_str(), W_OK | X_OK) != 0) {
-        std::fprintf(stderr, "solver: cannot write %s: %s is not a folder that can be written\n", output.c_str(),
+        std::fprintf(stderr, "%s: cannot write %s: %s is not a folder that can be written\n", program.c_str(), output.c_str(),
                      where.c_str());
         return kBadInput;
     }
@@ -227,7 +252,7 @@ int table(int argc, char** argv) {
     for (const std::string& source : sources) {
         const auto bytes = readFileBytes(source);
         if (!bytes) {
-            std::fprintf(stderr, "solver: cannot read %s\n", source.c_str());
+            std::fprintf(stderr, "%s: cannot read %s\n", program.c_str(), source.c_str());
             return kBadInput;
         }
         for (LevelDrawing& d : parseLevelDrawings({reinterpret_cast<const char*>(bytes->data()), bytes->size()})) {
@@ -253,7 +278,7 @@ int table(int argc, char** argv) {
     if (status != kSolved) return status;
     const std::string text = formatLevelTable(rows);
     if (!writeFileBytes(output, std::vector<std::uint8_t>(text.begin(), text.end()))) {
-        std::fprintf(stderr, "solver: cannot write %s\n", output.c_str());
+        std::fprintf(stderr, "%s: cannot write %s\n", program.c_str(), output.c_str());
         return kBadInput;
     }
     return kSolved;
@@ -262,27 +287,33 @@ int table(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 4 && std::strcmp(argv[1], "--table") == 0) return table(argc, argv);
+    if (argc >= 1 && argv[0] != nullptr && argv[0][0] != '\0') {
+        std::string called = argv[0];
+        program = ::basename(called.data());
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--table") == 0) return table(argc, argv);
     Options options;
     std::vector<std::string> rest;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         double value = 0;
         const bool limit = flag == "--max-nodes" || flag == "--max-seconds" || flag == "--max-memory";
+        // A negative number is no option: a level number that --dat refuses with its own reason.
+        const bool option = flag.size() > 1 && flag[0] == '-' && !(flag[1] >= '0' && flag[1] <= '9');
         if (flag == "--help" || flag == "-h") {
             return finish(usage(stdout));
         } else if (flag == "--any") {
             options.any = true;
         } else if (flag == "--level") {
             if (i + 1 >= argc || !parseWholeNumber(argv[i + 1], options.level)) {
-                std::fprintf(stderr, "solver: --level takes a whole number, not '%s'\n", i + 1 < argc ? argv[i + 1] : "");
+                std::fprintf(stderr, "%s: --level takes a whole number, not '%s'\n", program.c_str(), i + 1 < argc ? argv[i + 1] : "");
                 return usage();
             }
             ++i;
         } else if (flag == "--threads") {
             if (i + 1 >= argc || !parseWholeNumber(argv[i + 1], options.threads) || options.threads == 0 ||
                 options.threads > 64) {
-                std::fprintf(stderr, "solver: --threads takes a whole number from 1 to 64, not '%s'\n",
+                std::fprintf(stderr, "%s: --threads takes a whole number from 1 to 64, not '%s'\n", program.c_str(),
                              i + 1 < argc ? argv[i + 1] : "");
                 return usage();
             }
@@ -293,20 +324,28 @@ int main(int argc, char** argv) {
             options.progress = true;
         } else if (limit) {
             if (i + 1 >= argc || !parseNumber(argv[i + 1], value)) {
-                std::fprintf(stderr, "solver: %s takes a number of at least 0\n", flag.c_str());
+                std::fprintf(stderr, "%s: %s takes a number of at least 0\n", program.c_str(), flag.c_str());
                 return usage();
             }
             ++i;
             if (flag == "--max-nodes") options.limits.maxNodes = value >= 1e18 ? std::uint64_t{1} << 60 : static_cast<std::uint64_t>(value);
             else if (flag == "--max-seconds") options.limits.maxSeconds = value;
             else options.limits.maxMemoryBytes = value >= 1e12 ? std::uint64_t{1} << 60 : static_cast<std::uint64_t>(value * (1 << 20));
+        } else if (option && flag != "--dat" && flag != "--sbx" && flag != "--plain" && flag != "--drawing") {
+            std::fprintf(stderr, "%s: unknown option '%s'\n", program.c_str(), flag.c_str());
+            return usage();
         } else {
             rest.push_back(flag);
         }
     }
+    if (options.improve && !options.any) {
+        std::fprintf(stderr, "%s: --improve shortens what --any finds; without --any the solution is the shortest already\n",
+                     program.c_str());
+        return usage();
+    }
     // Standard output closed: the result could go nowhere, or into a file opened later.
     if (::fcntl(STDOUT_FILENO, F_GETFD) < 0) {
-        std::fputs("solver: cannot write the result: standard output is closed\n", stderr);
+        std::fprintf(stderr, "%s: cannot write the result: standard output is closed\n", program.c_str());
         return kNotWritten;
     }
     if (rest.size() == 3 && rest[0] == "--dat") return finish(fromDat(rest[1].c_str(), rest[2].c_str(), options));

@@ -12,11 +12,19 @@
 
 #include <QThread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
 #include <memory>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -27,6 +35,20 @@ std::size_t threadsOfProcess() {
 }
 
 Puzzle wideRoom() { return puzzleOf(kWideRoom); }
+
+// The nice values of the process's threads, the 19th field of each thread's stat.
+std::vector<int> niceOfThreads() {
+    std::vector<int> nice;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream in(entry.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        for (int i = 3; i <= 19 && fields >> field; ++i) {}
+        if (!field.empty()) nice.push_back(std::stoi(field));
+    }
+    return nice;
+}
 
 TEST(ThreadSolverRuns, TheAnswerComesOnTheUiThreadThroughTheEventLoop) {
     ThreadSolverRuns runs;
@@ -44,6 +66,36 @@ TEST(ThreadSolverRuns, TheAnswerComesOnTheUiThreadThroughTheEventLoop) {
     EXPECT_EQ(answeredOn, ui);
     EXPECT_FALSE(runs.running(SearchLane::asked));
     EXPECT_TRUE(waitUntil([&] { return runs.threads() == 0; }));
+}
+
+TEST(ThreadSolverRuns, AnAnswerOnItsWayIsToldBeforeTheEventLoopDeliversIt) {
+    ThreadSolverRuns runs;
+    bool delivered = false;
+    runs.start(SearchLane::asked, puzzleOf("XXXXX\nXMTCX\nXXXXX"), {.mode = SearchMode::any},
+               [&](const SolveResult&) { delivered = true; });
+    // The UI thread does not look at its events meanwhile.
+    for (int i = 0; i < 500 && !runs.answered(SearchLane::asked); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(runs.answered(SearchLane::asked));
+    EXPECT_TRUE(runs.running(SearchLane::asked));
+    EXPECT_FALSE(delivered);
+    ASSERT_TRUE(waitUntil([&] { return delivered; }));
+    EXPECT_FALSE(runs.answered(SearchLane::asked));
+}
+
+TEST(ThreadSolverRuns, SearchesRunBelowTheWindowsPriority) {
+    const std::vector<int> before = niceOfThreads();
+    ASSERT_FALSE(before.empty());
+    const int ui = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+    ThreadSolverRuns runs;
+    runs.start(SearchLane::asked, wideRoom(), {.maxSeconds = 5}, [](const SolveResult&) {});
+    bool below = false;
+    waitUntil([&] {
+        for (int n : niceOfThreads()) below = below || n > ui;
+        return below;
+    }, 5000);
+    EXPECT_TRUE(below);
+    EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())), ui) << "the window's thread keeps its own";
+    runs.cancel(SearchLane::asked);
 }
 
 TEST(ThreadSolverRuns, CancelledAtRandomMomentsNoAnswerComesAndNoThreadStays) {

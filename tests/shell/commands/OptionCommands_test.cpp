@@ -137,7 +137,11 @@ namespace {
 // Options > Language keeps the choice for the next start, says so in a box, and As the Desktop
 // forgets it again; the running game stays in its language.
 TEST(OptionCommands, LanguageItemsKeepTheChoiceForTheNextStart) {
-    QStandardPaths::setTestModeEnabled(true);
+    // The choice goes into a configuration folder of the test's own.
+    TempDir config;
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedConfig = oldConfig ? oldConfig : "";
+    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     storeLanguage("");
     const struct {
         std::uint16_t command;
@@ -161,7 +165,39 @@ TEST(OptionCommands, LanguageItemsKeepTheChoiceForTheNextStart) {
         EXPECT_EQ(storedLanguage(), c.stored) << c.command;
         EXPECT_EQ(boxText, "The game shows the chosen language from its next start.") << c.command;
     }
-    QStandardPaths::setTestModeEnabled(false);
+    EXPECT_TRUE(std::filesystem::exists(config.path() / "Scrubbix" / "Language.ini"));
+    if (oldConfig) setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(OptionCommands, ResumePositionMakesTheBuiltInLevelGoOnWithItsMovesAtTheNextStart) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevel});
+    f.folders.user = f.dir.path() / "data";
+    auto playOneMove = [](MainWindow& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_Right);
+        w.close();
+    };
+    f.run(playOneMove);  // the option off: the next start is the specified one
+    QString title;
+    f.run([&title](MainWindow& w) {
+        title = w.windowTitle();
+        EXPECT_FALSE(w.menuAction(CMD_RESUME_POSITION)->isChecked());
+        w.menuAction(CMD_RESUME_POSITION)->trigger();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_Right);
+        w.close();
+    });
+    EXPECT_EQ(title, "Scrubbix - Level 1");
+    f.run([&title](MainWindow& w) {
+        title = w.windowTitle();
+        EXPECT_TRUE(w.menuAction(CMD_RESUME_POSITION)->isChecked()) << "kept in the settings";
+        w.close();
+    });
+    EXPECT_EQ(title, "Scrubbix - Level 1, Moves=1");
 }
 
 }  // namespace

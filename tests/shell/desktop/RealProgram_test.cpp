@@ -399,8 +399,9 @@ TEST(RealProgram, CopySolutionPutsTheBestMovesOnTheClipboard) {
 
     pressKey(display, main, "alt");
     pressKey(display, main, "Down");  // the Game menu opens on its first item
-    // and wraps round to its last; Copy Solution stands above Paste Level, Copy Level and Quit.
-    for (int i = 0; i < 4; ++i) pressKey(display, main, "Up");
+    // and wraps round to its last; Copy Solution stands above Paste Level, Copy Level, Snapshots,
+    // Levels and Quit.
+    for (int i = 0; i < 6; ++i) pressKey(display, main, "Up");
     pressKey(display, main, "Return");
     QString text;
     for (int i = 0; i < 50 && text.isEmpty(); ++i) {

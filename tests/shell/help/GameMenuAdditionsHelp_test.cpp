@@ -46,7 +46,7 @@ void expectF1ShowsPanels(int menuId, std::span<const std::pair<int, int>> kItems
 TEST(GameMenuAdditionsHelp, F1OnUndoRedoOpenQuitAndTheSolversItemsShowsTheirPanels) {
     const std::pair<int, int> kItems[] = {{4800, 2250}, {4810, 2250}, {1200, 2230}, {4900, 2300}, {4850, 2270},
                                           {4860, 2270}, {4870, 2245}, {4880, 2245}, {4830, 2272}, {4840, 2275},
-                                          {4890, 2280}};
+                                          {4890, 2280}, {4910, 2292}, {4920, 2294}};
     expectF1ShowsPanels(4000, kItems);
 }
 

@@ -29,6 +29,12 @@ TEST(LanguageChoice, TheDesktopLanguageFollowsGettextsOrder) {
         {{{"LC_ALL", "en_US.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, "en"},
         {{{"LC_ALL", ""}, {"LC_MESSAGES", "de_DE@euro"}}, "de"},
         {{{"LANG", "deu"}}, "en"},
+        {{{"LANG", "de@euro"}}, "de"},
+        // The first one set decides, even when the game does not speak its language.
+        {{{"LC_ALL", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "en"},
+        {{{"LC_ALL", "fr_FR.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, "en"},
+        {{{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "en"},
+        {{{"LC_MESSAGES", "C"}, {"LANG", "de_DE.UTF-8"}}, "en"},
     };
     for (const auto& c : cases) {
         const auto getenv = [&c](const char* name) -> const char* {

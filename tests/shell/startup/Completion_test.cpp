@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -130,7 +131,8 @@ TEST(Completion, ARecordTheDiskRefusesIsToldAfterTheDialogAndStoredAtTheEnd) {
                 d.reject();
             });
         }
-        EXPECT_EQ(f.presenter.texts(), (Texts{"alarm", "Cannot store the new best score:\nFile too large"}));
+        EXPECT_EQ(f.presenter.texts(), (Texts{"alarm", "Cannot store the new best score:\nFile too large\n"
+                                           "It is written at the next new best or when the game ends."}));
         EXPECT_EQ(f.presenter.calls.back().owner, w.client());
         EXPECT_EQ(scoreOnDisk(f.dir.path() / "Scrubbix.SCO", 0), 0);
         EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 1") << "the run goes on";
@@ -139,6 +141,35 @@ TEST(Completion, ARecordTheDiskRefusesIsToldAfterTheDialogAndStoredAtTheEnd) {
     EXPECT_TRUE(boxesDuringDialog.empty());
     EXPECT_EQ(scoreOnDisk(f.dir.path() / "Scrubbix.SCO", 0), 2) << "written again at the end of the run";
     EXPECT_EQ(f.presenter.calls.size(), 2u) << "no second box once it is stored";
+}
+
+// The moves of a new best that the solution file cannot take (a FIFO under its name) are told
+// after the dialog as a record's are, and written when the game ends once the file takes them.
+TEST(Completion, MovesTheSolutionFileRefusesAreToldAndWrittenAtTheEnd) {
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+    f.folders.user = f.dir.path() / "user";
+    fs::create_directories(f.folders.user);
+    const fs::path solutions = f.folders.user / "level-solutions";
+    ASSERT_EQ(::mkfifo(solutions.c_str(), 0600), 0);
+    f.run([&](MainWindow& w) {
+        activate(w);
+        f.presenter.calls.clear();  // the box about the missing help library
+        QTest::keyClick(&w, Qt::Key_Right);
+        whileOpen([&] { QTest::keyClick(&w, Qt::Key_Right); return 0; }, [](TemplateDialog& d) { d.reject(); });
+        EXPECT_EQ(f.presenter.texts(),
+                  (Texts{"alarm", "Cannot keep the moves of the new best:\nthe solution file is not a regular file\n"
+                                  "It is written at the next new best or when the game ends."}));
+        fs::remove(solutions);
+        w.close();
+    });
+    EXPECT_EQ(f.presenter.calls.size(), 2u) << "no second box once they are written";
+    std::ifstream in(solutions);
+    std::string heading, line;
+    std::getline(in, heading);
+    std::getline(in, line);
+    EXPECT_EQ(line.substr(0, 2), "1/") << "level 1's moves, written at the end";
+    EXPECT_EQ(line.substr(line.size() - 2), "RR");
 }
 
 // Without a user's folder the records of level files have nowhere to go: told at the completion.

@@ -47,8 +47,11 @@ TEST(StartUp, AScoreFileThatCannotBeCreatedEndsWithOne) {
     writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
     fs::create_directory(f.dir.path() / "Scrubbix.SCO");  // neither opened nor created
     EXPECT_EQ(f.run(), 1);
-    EXPECT_EQ(f.presenter.texts(),
-              (Texts{"alarm", "Cannot open or create score file.", "alarm", "Initialization failed."}));
+    // Both boxes say where and why.
+    const std::string why = (f.dir.path() / "Scrubbix.SCO").string() + ": Is a directory\n"
+                            "$HOME and $XDG_DATA_HOME name no folder of the user";
+    EXPECT_EQ(f.presenter.texts(), (Texts{"alarm", "Cannot open or create score file.\n" + why, "alarm",
+                                          "Initialization failed.\n" + why}));
     EXPECT_EQ(f.profile.writes, 0);
     EXPECT_FALSE(fileIsOpen(f.dir.path() / "scrubbix.dat")) << "nothing stays open after a failed start";
 }

@@ -73,4 +73,24 @@ TEST(BoardAccessible, ANewBoardOfAnotherSizeResetsTheCells) {
     EXPECT_EQ(board->tableInterface()->cellAt(2, 1)->text(QAccessible::Name), "floor");
 }
 
+// The headers a screen reader reads out beside each square, and the squares outside the walls.
+TEST(BoardAccessible, RowsAndColumnsAreNamedAndTheOutsideReadsAsOutside) {
+    ViewFixture f;
+    f.show("BXXXXXB\n"
+           "XXMTC X\n"
+           "BXXXXXB\n",
+           18);
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&f.view)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 3);
+    for (int row = 0; row < table->rowCount(); ++row)
+        EXPECT_EQ(table->rowDescription(row), QStringLiteral("Row %1").arg(row + 1));
+    for (int column = 0; column < table->columnCount(); ++column)
+        EXPECT_EQ(table->columnDescription(column), QStringLiteral("Column %1").arg(column + 1));
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "outside");
+    EXPECT_EQ(table->cellAt(2, 6)->text(QAccessible::Name), "outside");
+    EXPECT_EQ(table->cellAt(1, 5)->text(QAccessible::Name), "floor");
+    EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Name), "wall");
+}
+
 }  // namespace

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // Whether items `first` and `second` are enabled, as the Game menu shows them when it opens.
@@ -63,11 +65,8 @@ TEST(GameMenuAdditions, ACompletedLevelsSolutionIsCopiedAndReplayed) {
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         auto items = [&w] { return enabledItems(w, CMD_REPLAY_BEST, CMD_COPY_SOLUTION); };
-        auto closeDialogSoon = [] {
-            QTimer::singleShot(0, [] {
-                if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
-            });
-        };
+        std::optional<NextModalDialog> closer;
+        auto closeDialogSoon = [&closer] { closer.emplace([](QWidget& dialog) { static_cast<QDialog&>(dialog).done(0); }); };
         EXPECT_EQ(items(), (std::pair{false, false})) << "nothing kept yet";
         QTest::keyClick(&w, Qt::Key_Right);
         QTest::keyClick(&w, Qt::Key_Left);

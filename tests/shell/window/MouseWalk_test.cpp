@@ -129,11 +129,9 @@ TEST(MouseWalk, InTheGameClicksCleanUpALevelAndAKeyStopsAWalk) {
         click(2, 3);
         EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 1, Moves=2");
         bool dialogSeen = false;
-        QTimer::singleShot(0, [&dialogSeen] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                dialogSeen = dialog->property("windowId").toInt() == 200;
-                QTest::keyClick(dialog, Qt::Key_Return);
-            }
+        NextModalDialog enter([&dialogSeen](QWidget& dialog) {
+            dialogSeen = dialog.property("windowId").toInt() == 200;
+            QTest::keyClick(&dialog, Qt::Key_Return);
         });
         click(2, 4);  // onto the can
         EXPECT_TRUE(dialogSeen);
