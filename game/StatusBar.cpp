@@ -2,6 +2,7 @@
 
 #include "game/GameSession.h"
 #include "game/KeptSolutions.h"
+#include "game/LevelBrowser.h"
 #include "core/text/Localised.h"
 
 namespace {
@@ -18,6 +19,9 @@ void readBests(GameSession& session) {
     bar.bestMoves = session.played.source == LevelSource::builtIn ? readBestScore(session.scoreFile, session.level)
                                                                   : session.records.best(session.played.recordKey);
     if (const auto fewest = keptSolutionByPushes(session)) bar.bestPushes = static_cast<std::uint32_t>(pushesOf(*fewest));
+    // A collection's progress as its browser counts it, once per board as the bests are.
+    if (session.played.inCollection()) bar.progress = progressText(LevelBrowser(session).progress());
+    else bar.progress.reset();
 }
 
 std::string levelText(const GameSession& session) {
@@ -47,10 +51,10 @@ std::string bestText(const StatusBarState& bar) {
 
 StatusBarTexts statusBarTexts(GameSession& session) {
     StatusBarTexts texts;
+    readBests(session);
     texts.note = session.statusBar.note;
     texts.progress = session.statusBar.progress.value_or("");
     if (!session.board.present()) return texts;
-    readBests(session);
     texts.level = levelText(session);
     texts.moves = formatted(localisedFormat("StatusBar", "Moves: %ld"),
                             static_cast<long>(session.played.movesOnLevel(session.moves)));

@@ -19,7 +19,7 @@ struct StatusBarTexts {
 // What the bar keeps between its texts; part of the session.
 struct StatusBarState {
     std::string note;
-    // The open collection's progress ("Solved 3 of 20"), set by whoever counts it; none hides it.
+    // The open collection's progress ("Solved 3 of 20"), counted with the bests; none hides it.
     std::optional<std::string> progress;
 
     // The bests as read for the board of generation `bestsGeneration`; read again for a new board.

@@ -110,7 +110,7 @@ TEST(StatusBar, NamesCollectionLevelsAndCarriesNoteAndProgress) {
     ASSERT_TRUE(session.board.present());
     StatusBarTexts t = statusBarTexts(session);
     EXPECT_EQ(t.level, "Sampler.xsb, Level 1: Tiny");
-    EXPECT_EQ(t.progress, "");
+    EXPECT_EQ(t.progress, "Solved 0 of 1") << "as the level browser counts";
     EXPECT_EQ(t.note, "");
 
     session.statusBar.progress = "Solved 3 of 20";
