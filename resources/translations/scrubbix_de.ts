@@ -715,7 +715,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <translation>Stellung zu~rückholen	F10</translation>
     </message>
     <message>
-        <source>~High Scores...</source>
+        <source>Hi~gh Scores...</source>
         <translation>B~estenliste...</translation>
     </message>
     <message>
@@ -803,7 +803,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <translation>~Produktinformation</translation>
     </message>
     <message>
-        <source>H~int	Ctrl+H</source>
+        <source>~Hint	Ctrl+H</source>
         <translation>~Tipp	Strg+H</translation>
     </message>
     <message>
@@ -827,7 +827,7 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <translation>Level e~infügen	Strg+V</translation>
     </message>
     <message>
-        <source>Copy ~Level as It Stands	Ctrl+C</source>
+        <source>Cop~y Level as It Stands	Ctrl+C</source>
         <translation>~Level in dieser Stellung kopieren	Strg+C</translation>
     </message>
     <message>
