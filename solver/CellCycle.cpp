@@ -38,8 +38,10 @@ CellCycle::Entry CellCycle::take(std::uint32_t& cell) {
     const Entry e = heap.back();
     heap.pop_back();
     if (heap.empty()) {
+        // The capacity goes with the count: a cleared vector would keep it, and the next time
+        // the cell fills and empties it would be taken off a second time.
         heapBytes_ -= heap.capacity() * sizeof(Entry);
-        heap = {};
+        std::vector<Entry>().swap(heap);
     }
     cell = cells_[next_].key;
     next_ = (next_ + 1) % cells_.size();

@@ -133,6 +133,9 @@ bool GreedySearch::begin(SolveResult& result) {
         p_.wall[static_cast<std::size_t>(p_.player)])
         return false;
     measurePulls();
+    walk_.walk(p_.player, start_.data(), pieces_, {});
+    startArea_.assign(static_cast<std::size_t>(p_.size()), 0);
+    for (int sq = 0; sq < p_.size(); ++sq) startArea_[static_cast<std::size_t>(sq)] = walk_.reached(sq) ? 1 : 0;
     for (std::size_t k = 0; k < pieces_; ++k) trash_[k] = static_cast<std::uint16_t>(distances_.canSquare(static_cast<int>(k)));
     std::sort(trash_.begin(), trash_.end());
     const std::uint32_t startBound = keepPullBound();
@@ -282,8 +285,11 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
             pullRow(to, row.data());
             const int m = pullMatching_.withRow(static_cast<int>(i), row.data());
             if (m != Matching::kNoMatching) pullSolved_.putLast(next_.data(), i, to, pullMatching_);
-            store(child, id, pushesOf(table_.payload(id)) + 1, m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m),
-                  next_.data());
+            // Every piece home: the player's area is the start's, or it is shut out of it.
+            const std::uint32_t b = m == Matching::kNoMatching ? kHopeless
+                                    : m == 0 && !startArea_[bi] ? 2
+                                                                : static_cast<std::uint32_t>(m);
+            store(child, id, pushesOf(table_.payload(id)) + 1, b, next_.data());
         }
     }
 }

@@ -87,6 +87,9 @@ private:
     std::vector<std::uint16_t> start_;      // the start's pieces, ascending
     std::vector<std::uint16_t> pull_;       // square × pieces: pulls from a square to each start square
     std::vector<std::uint8_t> pullDead_;    // no start square can be reached from here by pulls
+    // The player's area at the start: pieces home with the player outside it are not the goal,
+    // and at least two pulls (one piece out and back) from it.
+    std::vector<std::uint8_t> startArea_;
     Matching pullMatching_;
     MatchingCache pullSolved_{pieces_};
     std::vector<int> pullCost_;
