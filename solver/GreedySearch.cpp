@@ -6,28 +6,14 @@ namespace search {
 
 GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward, ForwardOrder order)
     : SearchBase(p, limits, !backward && order != ForwardOrder::bound ? kWeighedPayload : kPayload),
-      backward_(backward), corral_(p, distances_),
-      done_(codec_.words(), 4, limits.maxMemoryBytes), start_(p.trash.begin(), p.trash.end()),
-      packing_(backward ? PackingOrder() : PackingOrder(p)) {
-    if (!backward) {
-        greedy_ = order != ForwardOrder::cells;
-        cycling_ = order != ForwardOrder::bound;
-        if (cycling_) features_ = FeatureSpace(p, packing_);
-    }
+      backward_(backward), corral_(p, distances_), done_(codec_.words(), 4, limits.maxMemoryBytes),
+      packing_(backward ? PackingOrder() : PackingOrder(p)), open_(table_, kWeightAt, p, packing_, order, backward) {
     // Backwards, pieces back on their start squares break the bound's plateaus well; forwards
     // cans filled did not: it lost rooms the plain order solves at once.
     if (!backward) return;
     std::vector<std::uint8_t> home(p.wall.size(), 0);
     for (const int sq : p.trash) home[static_cast<std::size_t>(sq)] = 1;
-    order_ = SearchOrder(std::move(home));
-}
-
-void GreedySearch::add(std::uint64_t priority, std::uint32_t id) {
-    auto& bucket = open_[priority];
-    // Counted as the bucket grows, exactly what it gives back when it empties.
-    const std::size_t before = bucket.capacity();
-    bucket.push_back(id);
-    openBytes_ += (bucket.capacity() - before) * sizeof(std::uint32_t);
+    open_.order(SearchOrder(std::move(home)));
 }
 
 void GreedySearch::store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound,
@@ -36,32 +22,7 @@ void GreedySearch::store(std::uint32_t child, std::uint32_t parent, std::uint32_
     storeField<std::uint32_t>(n, parent);
     storeField<std::uint32_t>(n + 4, pushes);
     storeField<std::uint32_t>(n + 8, bound);
-    if (bound == kHopeless) return;
-    if (greedy_) add(order_.priority(bound, pushes, trash, pieces_), child);
-    if (!cycling_) return;
-    if (cell == kNoCell) cell = features_.cellOf(trash, pieces_);
-    const std::uint32_t weight = weight_ + (cellKnown_ && FeatureSpace::advised(cell_, cell) ? 0 : 1);
-    storeField<std::uint32_t>(n + 12, weight);
-    cycle_.add(cell, {.order = CellCycle::orderOf(weight, bound, pushes), .id = child});
-}
-
-std::uint32_t GreedySearch::takeOpen() {
-    if (cycling_ && !cycle_.empty() && (!greedy_ || open_.empty() || (turn_++ & 1))) {
-        const CellCycle::Entry e = cycle_.take(cell_);
-        weight_ = loadField<std::uint32_t>(table_.payload(e.id) + 12);
-        cellKnown_ = true;
-        return e.id;
-    }
-    auto bucket = open_.begin();
-    const std::uint32_t id = bucket->second.back();
-    bucket->second.pop_back();
-    if (bucket->second.empty()) {
-        openBytes_ -= bucket->second.capacity() * sizeof(std::uint32_t);
-        open_.erase(bucket);
-    }
-    cellKnown_ = false;
-    if (cycling_) weight_ = loadField<std::uint32_t>(table_.payload(id) + 12);
-    return id;
+    if (bound != kHopeless) open_.add(child, bound, pushes, trash, pieces_, cell);
 }
 
 bool GreedySearch::addStart(const std::uint16_t* trash, int player, std::uint32_t bound, SolveResult& result) {
@@ -79,44 +40,7 @@ bool GreedySearch::addStart(const std::uint16_t* trash, int player, std::uint32_
     return true;
 }
 
-// Forward pull distances from every start square: pulls bring a piece from x to a start square
-// exactly as pushes bring it from there to x.
-void GreedySearch::measurePulls() {
-    const std::size_t size = static_cast<std::size_t>(p_.size());
-    pull_.assign(size * pieces_, PushDistances::kUnreachable);
-    pullDead_.assign(size, 1);
-    std::vector<int> queue;
-    for (std::size_t k = 0; k < pieces_; ++k) {
-        queue.assign(1, start_[k]);
-        pull_[start_[k] * pieces_ + k] = 0;
-        for (std::size_t head = 0; head < queue.size(); ++head) {
-            const int at = queue[head];
-            for (int dir = 0; dir < 4; ++dir) {
-                const int d = directionOffset(p_, dir);
-                const auto stand = static_cast<std::size_t>(at - d), to = static_cast<std::size_t>(at + d);
-                if (p_.wall[stand] || p_.wall[to] || pull_[to * pieces_ + k] != PushDistances::kUnreachable) continue;
-                pull_[to * pieces_ + k] = static_cast<std::uint16_t>(pull_[static_cast<std::size_t>(at) * pieces_ + k] + 1);
-                queue.push_back(static_cast<int>(to));
-            }
-        }
-        for (std::size_t sq = 0; sq < size; ++sq) {
-            if (pull_[sq * pieces_ + k] != PushDistances::kUnreachable) pullDead_[sq] = 0;
-        }
-    }
-}
-
-void GreedySearch::pullRow(int square, int* row) const {
-    const std::uint16_t* dist = pull_.data() + static_cast<std::size_t>(square) * pieces_;
-    for (std::size_t k = 0; k < pieces_; ++k) row[k] = dist[k] == PushDistances::kUnreachable ? Matching::kForbidden : dist[k];
-}
-
-// Keeps the matching of the pieces in trash_ for their children's bounds, and returns it.
-std::uint32_t GreedySearch::keepPullBound() {
-    pullCost_.resize(pieces_ * pieces_);
-    for (std::size_t i = 0; i < pieces_; ++i) pullRow(trash_[i], pullCost_.data() + i * pieces_);
-    const int n = static_cast<int>(pieces_);
-    if (!pullSolved_.restore(trash_.data(), pullCost_, pullMatching_)) pullMatching_.keep(pullCost_, n, n);
-    const int m = pullMatching_.kept();
+static std::uint32_t boundOfMatching(int m) {
     return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
 }
 
@@ -132,13 +56,10 @@ bool GreedySearch::begin(SolveResult& result) {
     if (distances_.canCount() != static_cast<int>(pieces_) || pieces_ == 0 ||
         p_.wall[static_cast<std::size_t>(p_.player)])
         return false;
-    measurePulls();
-    walk_.walk(p_.player, start_.data(), pieces_, {});
-    startArea_.assign(static_cast<std::size_t>(p_.size()), 0);
-    for (int sq = 0; sq < p_.size(); ++sq) startArea_[static_cast<std::size_t>(sq)] = walk_.reached(sq) ? 1 : 0;
+    pulls_.emplace(p_, walk_);
     for (std::size_t k = 0; k < pieces_; ++k) trash_[k] = static_cast<std::uint16_t>(distances_.canSquare(static_cast<int>(k)));
     std::sort(trash_.begin(), trash_.end());
-    const std::uint32_t startBound = keepPullBound();
+    const std::uint32_t startBound = boundOfMatching(pulls_->keep(trash_.data()));
     if (startBound == kHopeless) return true;
     // One start for each area the player may finish in, the areas flooded once each.
     std::vector<std::uint8_t> seen(static_cast<std::size_t>(p_.size()), 0);
@@ -163,8 +84,10 @@ bool GreedySearch::begin(SolveResult& result) {
     return true;
 }
 
-bool GreedySearch::backAtStart() const {
-    return std::equal(start_.begin(), start_.end(), trash_.begin()) && walk_.reached(p_.player);
+bool GreedySearch::atGoal(const std::uint16_t* trash) const {
+    if (!backward_) return complete(trash);
+    const std::vector<std::uint16_t>& start = pulls_->start();
+    return std::equal(start.begin(), start.end(), trash) && walk_.reached(p_.player);
 }
 
 std::vector<std::vector<std::uint16_t>> GreedySearch::played(std::uint32_t id) const {
@@ -212,7 +135,7 @@ void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
     candidatePushes();
     if (!corral_.narrow(trash_.data(), pieces_, occupied_, walk_)) return;
     keepParentBound();
-    if (cycling_) features_.expanding(trash_.data(), pieces_);
+    open_.expanding(trash_.data(), pieces_);
     bool added = false;
     entered_.clear();
     for (std::size_t c = 0; c < pushes_.size(); ++c) {
@@ -225,9 +148,9 @@ void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
         if (child == PositionTable::kFull) return;
         if (!added) continue;
         const std::uint32_t bound = childBound(push);
-        const bool measured = cycling_ && bound != kHopeless;
+        const bool measured = open_.weighed() && bound != kHopeless;
         store(child, id, pushesOf(table_.payload(id)) + 1, bound, next_.data(),
-              measured ? features_.childCell(next_.data(), pieces_, from, to) : kNoCell);
+              measured ? open_.childCell(next_.data(), pieces_, from, to) : OpenPositions::kNoCell);
         if (packing_.inRoom(to) && !packing_.inRoom(from)) entered_.push_back({child, to});
     }
     for (const auto& [child, piece] : entered_) {
@@ -255,10 +178,9 @@ void GreedySearch::packRoom(std::uint32_t entered, int piece, SolveResult& resul
     }
 }
 
+// Pulls: the player stands where the piece goes and steps back one further.
 void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
-    bool kept = false;  // solved at the first new child
-    std::vector<int>& row = cost_;
-    row.resize(pieces_);
+    bool kept = false;  // the parent's matching, solved at the first new child
     bool added = false;
     for (std::size_t i = 0; i < pieces_; ++i) {
         const int from = trash_[i];
@@ -266,8 +188,7 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
             const int d = directionOffset(p_, dir);
             const int to = from + d, back = from + 2 * d;
             const auto ti = static_cast<std::size_t>(to), bi = static_cast<std::size_t>(back);
-            // The player stands where the piece goes and steps back one further.
-            if (!walk_.reached(to) || p_.wall[bi] || occupied_[bi] || pullDead_[ti] || distances_.dead(to)) continue;
+            if (!walk_.reached(to) || p_.wall[bi] || occupied_[bi] || pulls_->dead(to) || distances_.dead(to)) continue;
             // A position a forward push could never complete lies on no solution, however reached.
             occupied_[static_cast<std::size_t>(from)] = 0;
             occupied_[ti] = 1;
@@ -281,14 +202,10 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
             const std::uint32_t child = findChild(result, added);
             if (child == PositionTable::kFull) return;
             if (!added) continue;
-            if (!kept) keepPullBound(), kept = true;
-            pullRow(to, row.data());
-            const int m = pullMatching_.withRow(static_cast<int>(i), row.data());
-            if (m != Matching::kNoMatching) pullSolved_.putLast(next_.data(), i, to, pullMatching_);
-            // Every piece home: the player's area is the start's, or it is shut out of it.
-            const std::uint32_t b = m == Matching::kNoMatching ? kHopeless
-                                    : m == 0 && !startArea_[bi] ? 2
-                                                                : static_cast<std::uint32_t>(m);
+            if (!kept) pulls_->keep(trash_.data()), kept = true;
+            const int m = pulls_->child(next_.data(), i, to);
+            // Every piece home: the goal only with the player in the start's area.
+            const std::uint32_t b = m == 0 && !pulls_->inStartArea(back) ? 2 : boundOfMatching(m);
             store(child, id, pushesOf(table_.payload(id)) + 1, b, next_.data());
         }
     }
@@ -299,22 +216,22 @@ bool GreedySearch::step(SolveResult& result, std::uint64_t expansions) {
     const std::vector<std::uint16_t> everything;
     bool added = false;
     for (std::uint64_t taken = 0; taken < expansions; ++taken) {
-        if (openEmpty()) {
+        if (open_.empty()) {
             finish(result, otherBytes());
             return true;
         }
-        const std::uint32_t id = takeOpen();
-        progressBound_ = std::min<std::uint64_t>(progressBound_, loadField<std::uint32_t>(table_.payload(id) + 8));
+        const std::uint32_t id = open_.take();
+        progressBound_ = std::min<std::uint64_t>(progressBound_, boundOf(table_.payload(id)));
         const int player = codec_.decode(table_.key(id), trash_.data());
-        if (cycling_ && !cellKnown_) cell_ = features_.cellOf(trash_.data(), pieces_), cellKnown_ = true;
-        if (!backward_ && complete(trash_.data())) {
+        if (!backward_ && atGoal(trash_.data())) {
             solved(result, id, kRoot);
             finish(result, otherBytes());
             return true;
         }
         mark(trash_.data(), 1);
         walk_.walk(player, trash_.data(), pieces_, everything);
-        if (backward_ && backAtStart()) {
+        // Backwards the goal needs the player's area too.
+        if (backward_ && atGoal(trash_.data())) {
             mark(trash_.data(), 0);
             solved(result, id, kRoot);
             finish(result, otherBytes());
