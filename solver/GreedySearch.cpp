@@ -6,7 +6,7 @@ namespace search {
 
 GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward, ForwardOrder order)
     : SearchBase(p, limits, !backward && order != ForwardOrder::bound ? kWeighedPayload : kPayload),
-      backward_(backward), corral_(p, distances_), done_(codec_.words(), 4, limits.maxMemoryBytes),
+      backward_(backward), corral_(p, distances_), childWalk_(p),
       packing_(backward ? PackingOrder() : PackingOrder(p)), open_(table_, kWeightAt, p, packing_, order, backward) {
     // Backwards, pieces back on their start squares break the bound's plateaus well; forwards
     // cans filled did not: it lost rooms the plain order solves at once.
@@ -14,6 +14,26 @@ GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward, F
     std::vector<std::uint8_t> home(p.wall.size(), 0);
     for (const int sq : p.trash) home[static_cast<std::size_t>(sq)] = 1;
     open_.order(SearchOrder(std::move(home)));
+}
+
+void GreedySearch::encodeArea(const std::uint16_t* trash, int player) {
+    childWalk_.walk(player, trash, pieces_, {});
+    codec_.encode(trash, childWalk_.lowest(), key_.data());
+}
+
+bool GreedySearch::expand(std::uint32_t id) {
+    unsigned char* n = table_.payload(id) + 4;
+    const std::uint32_t pushes = loadField<std::uint32_t>(n);
+    if (pushes & kExpanded) return false;
+    storeField<std::uint32_t>(n, pushes | kExpanded);
+    return true;
+}
+
+void GreedySearch::widen(std::uint64_t bytes, std::uint64_t positions) {
+    limits_.maxMemoryBytes += bytes;
+    limits_.maxNodes += positions;
+    table_.limitBytes(limits_.maxMemoryBytes);
+    table_.limitCount(limits_.maxNodes);
 }
 
 void GreedySearch::store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound,
@@ -26,7 +46,7 @@ void GreedySearch::store(std::uint32_t child, std::uint32_t parent, std::uint32_
 }
 
 bool GreedySearch::addStart(const std::uint16_t* trash, int player, std::uint32_t bound, SolveResult& result) {
-    codec_.encode(trash, player, key_.data());
+    encodeArea(trash, player);
     bool added = false;
     const std::uint32_t id = table_.find(key_.data(), added);
     if (id == PositionTable::kFull) {
@@ -143,7 +163,7 @@ void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
         if (!walk_.reached(stands_[c]) || !corral_.keeps(push.piece) || deadAfter(push)) continue;
         pushed(push);
         const int from = trash_[push.piece], to = from + directionOffset(p_, push.dir);
-        codec_.encode(next_.data(), trash_[push.piece], key_.data());
+        encodeArea(next_.data(), from);
         const std::uint32_t child = findChild(result, added);
         if (child == PositionTable::kFull) return;
         if (!added) continue;
@@ -170,7 +190,7 @@ void GreedySearch::packRoom(std::uint32_t entered, int piece, SolveResult& resul
     for (std::size_t k = 1; k < way.size(); ++k) {
         *std::find(at.begin(), at.end(), way[k - 1]) = static_cast<std::uint16_t>(way[k]);
         std::sort(at.begin(), at.end());
-        codec_.encode(at.data(), way[k - 1], key_.data());
+        encodeArea(at.data(), way[k - 1]);
         const std::uint32_t child = findChild(result, added);
         if (child == PositionTable::kFull) return;
         if (added) store(child, parent, pushesOf(table_.payload(parent)) + 1, bound(at.data()), at.data());
@@ -198,7 +218,7 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
             if (dead) continue;
             const Push pull{static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(dir)};
             pushed(pull);
-            codec_.encode(next_.data(), back, key_.data());
+            encodeArea(next_.data(), back);
             const std::uint32_t child = findChild(result, added);
             if (child == PositionTable::kFull) return;
             if (!added) continue;
@@ -212,49 +232,32 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
 }
 
 bool GreedySearch::step(SolveResult& result, std::uint64_t expansions) {
-    // The walk to the stands must see the whole area to name it, so nothing is wanted.
+    // The walk to the stands must see the whole area, so nothing is wanted.
     const std::vector<std::uint16_t> everything;
-    bool added = false;
     for (std::uint64_t taken = 0; taken < expansions; ++taken) {
         if (open_.empty()) {
             finish(result, otherBytes());
             return true;
         }
         const std::uint32_t id = open_.take();
+        // Taken by both orders, a position comes twice.
+        if (!expand(id)) continue;
         progressBound_ = std::min<std::uint64_t>(progressBound_, boundOf(table_.payload(id)));
         const int player = codec_.decode(table_.key(id), trash_.data());
-        if (!backward_ && atGoal(trash_.data())) {
-            solved(result, id, kRoot);
-            finish(result, otherBytes());
-            return true;
-        }
         mark(trash_.data(), 1);
         walk_.walk(player, trash_.data(), pieces_, everything);
-        // Backwards the goal needs the player's area too.
-        if (backward_ && atGoal(trash_.data())) {
+        // Both halves hold positions by area under the same key.
+        const std::uint32_t met = partner_ ? partner_->table_.lookup(table_.key(id)) : PositionTable::kFull;
+        if (atGoal(trash_.data()) || met != PositionTable::kFull) {
             mark(trash_.data(), 0);
-            solved(result, id, kRoot);
+            solved(result, id, atGoal(trash_.data()) ? kRoot : met);
             finish(result, otherBytes());
             return true;
         }
-        codec_.encode(trash_.data(), walk_.lowest(), key_.data());
-        const std::uint32_t area = done_.find(key_.data(), added);
-        if (area == PositionTable::kFull) stopAt(result, SolveLimit::memory);
-        if (area != PositionTable::kFull && added) storeField<std::uint32_t>(done_.payload(area), id);
-        const std::uint32_t met = area != PositionTable::kFull && added && partner_ ? partner_->done_.lookup(key_.data())
-                                                                                   : PositionTable::kFull;
-        if (met != PositionTable::kFull) {
-            mark(trash_.data(), 0);
-            solved(result, id, loadField<std::uint32_t>(partner_->done_.payload(met)));
-            finish(result, otherBytes());
-            return true;
-        }
-        if (area != PositionTable::kFull && added) {
-            ++result.expanded;
-            if (!overLimits(result, otherBytes())) {
-                if (backward_) childrenBackwards(id, result);
-                else childrenForwards(id, result);
-            }
+        ++result.expanded;
+        if (!overLimits(result, otherBytes())) {
+            if (backward_) childrenBackwards(id, result);
+            else childrenForwards(id, result);
         }
         mark(trash_.data(), 0);
         if (result.status == SolveStatus::limitReached || stopsAfterExpansion(result)) {

@@ -16,14 +16,16 @@
 namespace search {
 
 // The fast search: greedy best-first over positions (states) that keep the player's area, not
-// its square, the one its lower bound puts nearest the goal first. In the field's words a piece
+// its square, the one its lower bound puts nearest the goal first. A position is stored once
+// per area, the player on the area's lowest square (normalised), so the table holds each
+// area once and an area is expanded once. In the field's words a piece
 // of trash is a box, a can a goal, the player the pusher, a region the player cannot reach a
 // corral; a position that can never be completed is a deadlock.
 //
 // One expansion, in step(): take the next open position (OpenPositions: by the bound, by
-// feature-space cells, or both by turns); stop when it is the goal; walk the player's area; skip
-// it when that area was expanded already; stop when the search the other way expanded the same
-// area (the halves meet); else generate its children (childrenForwards / childrenBackwards).
+// feature-space cells, or both by turns); skip it when expanded already; stop when it is the
+// goal, or when the search the other way holds the same area (the halves meet); else generate
+// its children (childrenForwards / childrenBackwards), each walked to name its area.
 //
 // Forwards (from the start, pushes): pushes that leave a freeze deadlock are cut (DeadlockCheck),
 // so are a corral's other pushes where one corral must be opened first (CorralPruning, after
@@ -42,23 +44,28 @@ public:
     bool begin(SolveResult& result);
     // Up to `expansions` expansions; true once `result` is final (solved, unsolvable or a limit).
     bool step(SolveResult& result, std::uint64_t expansions);
-    // The search the other way: an area that both have expanded joins their halves into a solution.
+    // The search the other way: an area that both hold joins their halves into a solution.
+    // Null: none, or no longer.
     void meet(const GreedySearch* partner) { partner_ = partner; }
+    // Lets the search hold more: what a partner that stopped held is free now.
+    void widen(std::uint64_t bytes, std::uint64_t positions);
     // Before begin: an order of the open positions other than this direction's own.
     void order(SearchOrder order) { open_.order(std::move(order)); }
 
 private:
-    // Payload: parent id (kRoot for a start), pushes made, bound in pushes; with the cells'
-    // order, the weight of the way there.
+    // Payload: parent id (kRoot for a start), pushes made with the expanded mark in its top
+    // bit, bound in pushes; with the cells' order, the weight of the way there.
     static constexpr std::size_t kPayload = 12, kWeighedPayload = 16, kWeightAt = 12;
-    static constexpr std::uint32_t kRoot = 0xFFFFFFFF;
+    static constexpr std::uint32_t kRoot = 0xFFFFFFFF, kExpanded = 0x80000000;
     static std::uint32_t parentOf(const unsigned char* n) { return loadField<std::uint32_t>(n); }
-    static std::uint32_t pushesOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 4); }
+    static std::uint32_t pushesOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 4) & ~kExpanded; }
     static std::uint32_t boundOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 8); }
+    // Marks the position expanded; false when it was already.
+    bool expand(std::uint32_t id);
 
-    std::uint64_t otherBytes() const {
-        return done_.bytes() + (pulls_ ? pulls_->bytes() : 0) + open_.bytes();
-    }
+    std::uint64_t otherBytes() const { return (pulls_ ? pulls_->bytes() : 0) + open_.bytes(); }
+    // The key of `trash` (ascending) with the player somewhere in the area of `player`, into key_.
+    void encodeArea(const std::uint16_t* trash, int player);
     bool addStart(const std::uint16_t* trash, int player, std::uint32_t bound, SolveResult& result);
     // The goal of this direction: every piece on a goal forwards, the start backwards.
     bool atGoal(const std::uint16_t* trash) const;
@@ -79,7 +86,7 @@ private:
     bool backward_;
     const GreedySearch* partner_ = nullptr;
     CorralPruning corral_;  // forwards only
-    PositionTable done_;    // by area: the id of the position expanded there
+    PlayerWalk childWalk_;  // the areas of children, while walk_ holds the parent's
     PackingOrder packing_;  // forwards only
     OpenPositions open_;
     std::optional<PullBound> pulls_;  // backwards only

@@ -56,6 +56,7 @@ public:
     std::uint64_t hash(const std::uint64_t* key) const;
     // No more than `most` keys are kept: a new one past them is refused as past the budget.
     void limitCount(std::uint64_t most) { maxCount_ = most; }
+    void limitBytes(std::uint64_t most) { maxBytes_ = most; }
     // The id of a key already held, kFull when it is not.
     std::uint32_t lookup(const std::uint64_t* key) const;
     // Asks for the slot of a key about to be looked up, so several lookups wait for memory at once.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -230,11 +231,12 @@ SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
             limits.progress(summedProgress(last, p.seconds));
         };
     }
-    search::GreedySearch forward(puzzle, halves[0], false), backward(puzzle, halves[1], true);
-    search::GreedySearch* searches[2] = {&forward, &backward};
+    std::optional<search::GreedySearch> searches[2];
+    searches[0].emplace(puzzle, halves[0], false);
+    searches[1].emplace(puzzle, halves[1], true);
     SolveResult results[2];
-    bool running[2] = {forward.begin(results[0]), backward.begin(results[1])};
-    if (running[1]) forward.meet(&backward), backward.meet(&forward);
+    bool running[2] = {searches[0]->begin(results[0]), searches[1]->begin(results[1])};
+    if (running[1]) searches[0]->meet(&*searches[1]), searches[1]->meet(&*searches[0]);
     auto combined = [&](int final) {
         SolveResult r = results[final];
         addCounts(r, results[1 - final]);
@@ -246,6 +248,16 @@ SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
             if (results[k].status != SolveStatus::limitReached && !searches[k]->step(results[k], kSlice)) continue;
             running[k] = false;
             if (results[k].status != SolveStatus::limitReached) return combined(k);
+            // A half out of memory or positions gives its memory to the other, which goes on
+            // alone: the halves no longer meet. The positions it kept still count against the
+            // caller's limit, so only those it did not use pass on.
+            const bool full = results[k].limit == SolveLimit::memory || results[k].limit == SolveLimit::nodes;
+            if (full && running[1 - k]) {
+                searches[1 - k]->meet(nullptr);
+                searches[k].reset();
+                searches[1 - k]->widen(halves[k].maxMemoryBytes,
+                                       halves[k].maxNodes - std::min(halves[k].maxNodes, results[k].stored));
+            }
         }
         if (!running[0] && !running[1]) return combined(0);
     }
