@@ -6,7 +6,7 @@ namespace search {
 
 GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward, ForwardOrder order)
     : SearchBase(p, limits, !backward && order != ForwardOrder::bound ? kWeighedPayload : kPayload),
-      backward_(backward), corral_(p, distances_), childWalk_(p),
+      backward_(backward), corral_(p, distances_), corralDead_(p, distances_), childWalk_(p),
       packing_(backward ? PackingOrder() : PackingOrder(p)), open_(table_, kWeightAt, p, packing_, order, backward) {
     // Backwards, pieces back on their start squares break the bound's plateaus well; forwards
     // cans filled did not: it lost rooms the plain order solves at once.
@@ -76,7 +76,7 @@ bool GreedySearch::begin(SolveResult& result) {
     if (distances_.canCount() != static_cast<int>(pieces_) || pieces_ == 0 ||
         p_.wall[static_cast<std::size_t>(p_.player)])
         return false;
-    pulls_.emplace(p_, walk_);
+    pulls_.emplace(p_, walk_, limits_.maxMemoryBytes / 16);
     for (std::size_t k = 0; k < pieces_; ++k) trash_[k] = static_cast<std::uint16_t>(distances_.canSquare(static_cast<int>(k)));
     std::sort(trash_.begin(), trash_.end());
     const std::uint32_t startBound = boundOfMatching(pulls_->keep(trash_.data()));
@@ -154,6 +154,8 @@ std::uint32_t GreedySearch::findChild(SolveResult& result, bool& added) {
 void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
     candidatePushes();
     if (!corral_.narrow(trash_.data(), pieces_, occupied_, walk_)) return;
+    if (corralDead_.known(trash_.data(), pieces_, occupied_, walk_.lowest())) return;
+    if (corral_.narrowed() && corralDead_.dead(trash_.data(), corral_, walk_.lowest())) return;
     keepParentBound();
     open_.expanding(trash_.data(), pieces_);
     bool added = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solver/Corral.h"
+#include "solver/CorralDeadlock.h"
 #include "solver/OpenPositions.h"
 #include "solver/PackingOrder.h"
 #include "solver/PullBound.h"
@@ -29,7 +30,7 @@ namespace search {
 //
 // Forwards (from the start, pushes): pushes that leave a freeze deadlock are cut (DeadlockCheck),
 // so are a corral's other pushes where one corral must be opened first (CorralPruning, after
-// the PI-corral rule); a push into a room of goals that must be filled in one order goes on to
+// the PI-corral rule), and a corral that cannot be opened is learnt dead (CorralDeadlock); a push into a room of goals that must be filled in one order goes on to
 // its goal there push by push (PackingOrder, a goal-room macro). Backwards (from the solved
 // position, pulls) towards the start: rooms of goals that must be filled in one order are
 // emptied in any order that works, which a forward search finds only by trying; its bound is
@@ -47,6 +48,9 @@ public:
     // The search the other way: an area that both hold joins their halves into a solution.
     // Null: none, or no longer.
     void meet(const GreedySearch* partner) { partner_ = partner; }
+    // Its figures (positions kept, memory held) into `result` as they stand, for a search
+    // ended by its partner's solution.
+    void tally(SolveResult& result) { finish(result, otherBytes()); }
     // Lets the search hold more: what a partner that stopped held is free now.
     void widen(std::uint64_t bytes, std::uint64_t positions);
     // Before begin: an order of the open positions other than this direction's own.
@@ -63,7 +67,7 @@ private:
     // Marks the position expanded; false when it was already.
     bool expand(std::uint32_t id);
 
-    std::uint64_t otherBytes() const { return (pulls_ ? pulls_->bytes() : 0) + open_.bytes(); }
+    std::uint64_t otherBytes() const { return (pulls_ ? pulls_->bytes() : 0) + open_.bytes() + corralDead_.bytes(); }
     // The key of `trash` (ascending) with the player somewhere in the area of `player`, into key_.
     void encodeArea(const std::uint16_t* trash, int player);
     bool addStart(const std::uint16_t* trash, int player, std::uint32_t bound, SolveResult& result);
@@ -86,6 +90,7 @@ private:
     bool backward_;
     const GreedySearch* partner_ = nullptr;
     CorralPruning corral_;  // forwards only
+    CorralDeadlock corralDead_;  // forwards only
     PlayerWalk childWalk_;  // the areas of children, while walk_ holds the parent's
     PackingOrder packing_;  // forwards only
     OpenPositions open_;

@@ -6,8 +6,8 @@
 
 namespace search {
 
-PullBound::PullBound(const Puzzle& p, PlayerWalk& walk)
-    : pieces_(p.trash.size()), start_(p.trash.begin(), p.trash.end()), solved_(pieces_) {
+PullBound::PullBound(const Puzzle& p, PlayerWalk& walk, std::uint64_t mostBytes)
+    : pieces_(p.trash.size()), start_(p.trash.begin(), p.trash.end()), solved_(pieces_, mostBytes) {
     std::sort(start_.begin(), start_.end());
     // Forward pull distances from every start square: the queue walks pulls backwards.
     const std::size_t size = static_cast<std::size_t>(p.size());

@@ -17,7 +17,8 @@ namespace search {
 // player shut out of it are at least two pulls away (one piece out and back).
 class PullBound {
 public:
-    PullBound(const Puzzle& p, PlayerWalk& walk);
+    // The matchings kept take at most `mostBytes`.
+    PullBound(const Puzzle& p, PlayerWalk& walk, std::uint64_t mostBytes);
 
     // The start's pieces, ascending.
     const std::vector<std::uint16_t>& start() const { return start_; }

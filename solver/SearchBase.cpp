@@ -141,6 +141,9 @@ void SearchBase::pushed(const Push& push) {
 bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
     const std::uint64_t bytes = table_.bytes() + solvedCache_.bytes() + extraBytes;
     peak_ = std::max(peak_, bytes);
+    // The table grows between these looks: it keeps to what the rest leaves of the limit.
+    const std::uint64_t rest = solvedCache_.bytes() + extraBytes;
+    table_.limitBytes(limits_.maxMemoryBytes > rest ? limits_.maxMemoryBytes - rest : 0);
     if (limits_.positionsKept) limits_.positionsKept->store(table_.count(), std::memory_order_relaxed);
     SolveLimit hit = SolveLimit::none;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();

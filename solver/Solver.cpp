@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
 #include <optional>
 #include <vector>
@@ -202,16 +205,38 @@ SolveResult OptimalSearch::run() {
 
 }  // namespace
 
+namespace {
+
+// The tables of a search that ended are freed; a process that searched once and waits long
+// (the game) gives that memory back to the system instead of holding it idle.
+void giveBackFreed() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+SolveResult solvePair(const Puzzle& puzzle, const SolveLimits& limits);
+
+}  // namespace
+
 SolveResult solve(const Puzzle& puzzle, SolveLimits limits) {
-    OptimalSearch search(puzzle, limits);
-    return search.run();
+    SolveResult result = OptimalSearch(puzzle, limits).run();
+    giveBackFreed();
+    return result;
 }
 
 // Forwards and backwards by turns, each with half the positions and memory, until either ends:
 // a solution from either, or either's proof that there is none. One that stops at its limit
 // leaves the rest of the time to the other.
 SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
-    if (limits.threads > 1) return solvePortfolio(puzzle, limits);
+    SolveResult result = limits.threads > 1 ? solvePortfolio(puzzle, limits) : solvePair(puzzle, limits);
+    giveBackFreed();
+    return result;
+}
+
+namespace {
+
+SolveResult solvePair(const Puzzle& puzzle, const SolveLimits& limits) {
     constexpr std::uint64_t kSlice = 256;  // expansions per turn
     SolveLimits half = limits;
     half.maxMemoryBytes = limits.maxMemoryBytes / 2;
@@ -235,11 +260,15 @@ SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
     searches[0].emplace(puzzle, halves[0], false);
     searches[1].emplace(puzzle, halves[1], true);
     SolveResult results[2];
+    std::uint64_t heldTogether = 0;
     bool running[2] = {searches[0]->begin(results[0]), searches[1]->begin(results[1])};
     if (running[1]) searches[0]->meet(&*searches[1]), searches[1]->meet(&*searches[0]);
     auto combined = [&](int final) {
+        if (searches[1 - final]) searches[1 - final]->tally(results[1 - final]);
         SolveResult r = results[final];
         addCounts(r, results[1 - final]);
+        // After a half gave its memory away, the two never held their peaks at once.
+        if (heldTogether) r.peakBytes = std::max(heldTogether, std::max(results[0].peakBytes, results[1].peakBytes));
         return r;
     };
     for (;;) {
@@ -253,6 +282,9 @@ SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
             // caller's limit, so only those it did not use pass on.
             const bool full = results[k].limit == SolveLimit::memory || results[k].limit == SolveLimit::nodes;
             if (full && running[1 - k]) {
+                SolveResult now = results[1 - k];
+                searches[1 - k]->tally(now);
+                heldTogether = results[k].peakBytes + now.peakBytes;
                 searches[1 - k]->meet(nullptr);
                 searches[k].reset();
                 searches[1 - k]->widen(halves[k].maxMemoryBytes,
@@ -262,3 +294,5 @@ SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
         if (!running[0] && !running[1]) return combined(0);
     }
 }
+
+}  // namespace
