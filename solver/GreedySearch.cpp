@@ -209,15 +209,10 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
         for (int dir = 0; dir < 4; ++dir) {
             const int d = directionOffset(p_, dir);
             const int to = from + d, back = from + 2 * d;
-            const auto ti = static_cast<std::size_t>(to), bi = static_cast<std::size_t>(back);
-            if (!walk_.reached(to) || p_.wall[bi] || occupied_[bi] || pulls_->dead(to) || distances_.dead(to)) continue;
-            // A position a forward push could never complete lies on no solution, however reached.
-            occupied_[static_cast<std::size_t>(from)] = 0;
-            occupied_[ti] = 1;
-            const bool dead = deadlock_.deadlocked(occupied_, to);
-            occupied_[ti] = 0;
-            occupied_[static_cast<std::size_t>(from)] = 1;
-            if (dead) continue;
+            const auto bi = static_cast<std::size_t>(back);
+            // No freeze test here: every pull can be undone by a push, so a position reached by
+            // pulls from the solved one is never dead forwards.
+            if (!walk_.reached(to) || p_.wall[bi] || occupied_[bi] || pulls_->dead(to)) continue;
             const Push pull{static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(dir)};
             pushed(pull);
             encodeArea(next_.data(), back);

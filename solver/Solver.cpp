@@ -1,5 +1,6 @@
 #include "solver/Solver.h"
 
+#include "solver/CoreBudget.h"
 #include "solver/CostChain.h"
 #include "solver/GreedySearch.h"
 #include "solver/SideDistances.h"
@@ -229,7 +230,12 @@ SolveResult solve(const Puzzle& puzzle, SolveLimits limits) {
 // a solution from either, or either's proof that there is none. One that stops at its limit
 // leaves the rest of the time to the other.
 SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
-    SolveResult result = limits.threads > 1 ? solvePortfolio(puzzle, limits) : solvePair(puzzle, limits);
+    SolveResult result;
+    {
+        const CoreBudget::Lease cores = CoreBudget::process().lease(limits.threads);
+        limits.threads = cores.granted();
+        result = limits.threads > 1 ? solvePortfolio(puzzle, limits) : solvePair(puzzle, limits);
+    }
     giveBackFreed();
     return result;
 }
