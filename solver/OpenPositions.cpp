@@ -1,6 +1,18 @@
 #include "solver/OpenPositions.h"
 
+#include <algorithm>
+
 namespace search {
+
+namespace {
+
+// What the allocator takes for a bucket of `ids`: a header, rounded to 16 bytes, 32 at least.
+std::uint64_t chunk(std::size_t ids) {
+    if (ids == 0) return 0;
+    return std::max<std::uint64_t>(32, (ids * sizeof(std::uint32_t) + 8 + 15) / 16 * 16);
+}
+
+}  // namespace
 
 OpenPositions::OpenPositions(PositionTable& table, std::size_t weightAt, const Puzzle& p,
                              const PackingOrder& packing, ForwardOrder order, bool backward)
@@ -18,7 +30,7 @@ void OpenPositions::add(std::uint32_t id, std::uint32_t bound, std::uint32_t pus
         // Counted as the bucket grows, exactly what it gives back when it empties.
         const std::size_t before = bucket.capacity();
         bucket.push_back(id);
-        bucketBytes_ += (bucket.capacity() - before) * sizeof(std::uint32_t);
+        bucketBytes_ += chunk(bucket.capacity()) - chunk(before);
     }
     if (!cycling_) return;
     if (cell == kNoCell) cell = features_.cellOf(trash, pieces);
@@ -38,7 +50,7 @@ std::uint32_t OpenPositions::take() {
     const std::uint32_t id = bucket->second.back();
     bucket->second.pop_back();
     if (bucket->second.empty()) {
-        bucketBytes_ -= bucket->second.capacity() * sizeof(std::uint32_t);
+        bucketBytes_ -= chunk(bucket->second.capacity());
         buckets_.erase(bucket);
     }
     cellKnown_ = false;
