@@ -31,6 +31,7 @@ public:
 
     std::uint64_t bytes() const { return bytes_; }
     std::size_t learnt() const { return sets_.size(); }
+    bool any() const { return !sets_.empty(); }
     std::size_t tried() const { return tried_.size(); }
 
     // Positions of the corral's search, at most.

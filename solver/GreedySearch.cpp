@@ -21,6 +21,14 @@ void GreedySearch::encodeArea(const std::uint16_t* trash, int player) {
     codec_.encode(trash, childWalk_.lowest(), key_.data());
 }
 
+bool GreedySearch::meets(std::uint32_t child) {
+    if (!partner_) return false;
+    const std::uint32_t met = partner_->table_.lookup(key_.data());
+    if (met == PositionTable::kFull) return false;
+    met_ = {child, met};
+    return true;
+}
+
 bool GreedySearch::expand(std::uint32_t id) {
     unsigned char* n = table_.payload(id) + 4;
     const std::uint32_t pushes = loadField<std::uint32_t>(n);
@@ -173,6 +181,7 @@ void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
         const bool measured = open_.weighed() && bound != kHopeless;
         store(child, id, pushesOf(table_.payload(id)) + 1, bound, next_.data(),
               measured ? open_.childCell(next_.data(), pieces_, from, to) : OpenPositions::kNoCell);
+        if (meets(child)) return;
         if (packing_.inRoom(to) && !packing_.inRoom(from)) entered_.push_back({child, to});
     }
     for (const auto& [child, piece] : entered_) {
@@ -196,6 +205,7 @@ void GreedySearch::packRoom(std::uint32_t entered, int piece, SolveResult& resul
         const std::uint32_t child = findChild(result, added);
         if (child == PositionTable::kFull) return;
         if (added) store(child, parent, pushesOf(table_.payload(parent)) + 1, bound(at.data()), at.data());
+        if (added && meets(child)) return;
         parent = child;
     }
 }
@@ -224,6 +234,7 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
             // Every piece home: the goal only with the player in the start's area.
             const std::uint32_t b = m == 0 && !pulls_->inStartArea(back) ? 2 : boundOfMatching(m);
             store(child, id, pushesOf(table_.payload(id)) + 1, b, next_.data());
+            if (meets(child)) return;
         }
     }
 }
@@ -257,6 +268,11 @@ bool GreedySearch::step(SolveResult& result, std::uint64_t expansions) {
             else childrenForwards(id, result);
         }
         mark(trash_.data(), 0);
+        if (met_.ours != PositionTable::kFull) {
+            solved(result, met_.ours, met_.theirs);
+            finish(result, otherBytes());
+            return true;
+        }
         if (result.status == SolveStatus::limitReached || stopsAfterExpansion(result)) {
             finish(result, otherBytes());
             return true;

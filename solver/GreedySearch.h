@@ -26,7 +26,8 @@ namespace search {
 // One expansion, in step(): take the next open position (OpenPositions: by the bound, by
 // feature-space cells, or both by turns); skip it when expanded already; stop when it is the
 // goal, or when the search the other way holds the same area (the halves meet); else generate
-// its children (childrenForwards / childrenBackwards), each walked to name its area.
+// its children (childrenForwards / childrenBackwards), each walked to name its area and looked
+// up in the other search's table, so the halves meet as soon as their frontiers touch.
 //
 // Forwards (from the start, pushes): pushes that leave a freeze deadlock are cut (DeadlockCheck),
 // so are a corral's other pushes where one corral must be opened first (CorralPruning, after
@@ -64,6 +65,9 @@ private:
     static std::uint32_t parentOf(const unsigned char* n) { return loadField<std::uint32_t>(n); }
     static std::uint32_t pushesOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 4) & ~kExpanded; }
     static std::uint32_t boundOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 8); }
+    // Whether the child just stored in key_ is held by the search the other way: then met_
+    // names both and the children stop.
+    bool meets(std::uint32_t child);
     // Marks the position expanded; false when it was already.
     bool expand(std::uint32_t id);
 
@@ -101,6 +105,10 @@ private:
     };
     std::vector<Entered> entered_;  // children with a piece just pushed into a room
     std::vector<std::uint16_t> macroTrash_;
+    struct Met {
+        std::uint32_t ours = PositionTable::kFull, theirs = PositionTable::kFull;
+    };
+    Met met_;
 };
 
 }  // namespace search
