@@ -68,9 +68,11 @@ bool GreedySearch::addStart(const std::uint16_t* trash, int player, std::uint32_
     return true;
 }
 
-static std::uint32_t boundOfMatching(int m) {
-    return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
-}
+namespace {
+
+std::uint32_t boundOfMatching(int m) { return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m); }
+
+}  // namespace
 
 bool GreedySearch::begin(SolveResult& result) {
     result.optimal = false;

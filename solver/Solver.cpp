@@ -216,11 +216,22 @@ void giveBackFreed() {
 #endif
 }
 
+// Tables grow by blocks of megabytes: a fixed threshold keeps them in blocks of their own, which
+// go back to the system as they are freed, where the allocator's sliding one would keep them in
+// its heaps once the first was freed.
+void mapLargeBlocks() {
+#ifdef __GLIBC__
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+    (void)once;
+#endif
+}
+
 SolveResult solvePair(const Puzzle& puzzle, const SolveLimits& limits);
 
 }  // namespace
 
 SolveResult solve(const Puzzle& puzzle, SolveLimits limits) {
+    mapLargeBlocks();
     SolveResult result = OptimalSearch(puzzle, limits).run();
     giveBackFreed();
     return result;
@@ -230,6 +241,7 @@ SolveResult solve(const Puzzle& puzzle, SolveLimits limits) {
 // a solution from either, or either's proof that there is none. One that stops at its limit
 // leaves the rest of the time to the other.
 SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
+    mapLargeBlocks();
     SolveResult result;
     {
         const CoreBudget::Lease cores = CoreBudget::process().lease(limits.threads);
