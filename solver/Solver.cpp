@@ -237,9 +237,7 @@ SolveResult solve(const Puzzle& puzzle, SolveLimits limits) {
     return result;
 }
 
-// Forwards and backwards by turns, each with half the positions and memory, until either ends:
-// a solution from either, or either's proof that there is none. One that stops at its limit
-// leaves the rest of the time to the other.
+// On the cores the process's budget leaves free: several, the portfolio; one, the pair by turns.
 SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
     mapLargeBlocks();
     SolveResult result;
@@ -254,6 +252,9 @@ SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
 
 namespace {
 
+// Forwards and backwards by turns, each with half the positions and memory, until either ends:
+// a solution from either, or either's proof that there is none. One that stops at its limit
+// leaves the rest of the time to the other, and out of memory its memory too.
 SolveResult solvePair(const Puzzle& puzzle, const SolveLimits& limits) {
     constexpr std::uint64_t kSlice = 256;  // expansions per turn
     SolveLimits half = limits;
