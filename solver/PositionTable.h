@@ -3,6 +3,7 @@
 #include "solver/Puzzle.h"
 #include "solver/RankedCodec.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -48,6 +49,8 @@ public:
     std::size_t count() const { return count_; }
     std::size_t recordBytes() const { return recordBytes_; }
     std::uint64_t bytes() const;
+    // The most held at once, counting the old and new slots while they grow.
+    std::uint64_t peakBytes() const { return std::max(peak_, bytes()); }
 
     // The id of the key, adding it when new (`added` tells which); kFull when a new key would
     // take the table past its memory budget. `hash` is hash(key).
@@ -80,6 +83,7 @@ private:
     std::uint64_t maxBytes_;
     std::uint64_t maxCount_ = kFull - 1;
     std::size_t count_ = 0;
+    std::uint64_t peak_ = 0;
     std::vector<std::unique_ptr<unsigned char[]>> blocks_;
     std::vector<std::uint64_t> slots_;  // the key's hash above, id + 1 below; 0 free
 };
