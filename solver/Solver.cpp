@@ -209,19 +209,22 @@ SolveResult OptimalSearch::run() {
 namespace {
 
 // The tables of a search that ended are freed; a process that searched once and waits long
-// (the game) gives that memory back to the system instead of holding it idle.
-void giveBackFreed() {
+// (the game) gives that memory back to the system instead of holding it idle. Small searches,
+// many in a row, are spared the trimming.
+void giveBackFreed(const SolveResult& r) {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    if (r.peakBytes >= (std::uint64_t{32} << 20)) malloc_trim(0);
+#else
+    (void)r;
 #endif
 }
 
-// Tables grow by blocks of megabytes: a fixed threshold keeps them in blocks of their own, which
-// go back to the system as they are freed, where the allocator's sliding one would keep them in
-// its heaps once the first was freed.
+// Slot arrays and open lists grow past megabytes: a fixed threshold keeps those in blocks of
+// their own, which go back to the system as they are freed, where the allocator's sliding one
+// would keep them in its heaps once the first was freed.
 void mapLargeBlocks() {
 #ifdef __GLIBC__
-    static const bool once = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 4 << 20) != 0;
     (void)once;
 #endif
 }
@@ -233,7 +236,7 @@ SolveResult solvePair(const Puzzle& puzzle, const SolveLimits& limits);
 SolveResult solve(const Puzzle& puzzle, SolveLimits limits) {
     mapLargeBlocks();
     SolveResult result = OptimalSearch(puzzle, limits).run();
-    giveBackFreed();
+    giveBackFreed(result);
     return result;
 }
 
@@ -246,7 +249,7 @@ SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
         limits.threads = cores.granted();
         result = limits.threads > 1 ? solvePortfolio(puzzle, limits) : solvePair(puzzle, limits);
     }
-    giveBackFreed();
+    giveBackFreed(result);
     return result;
 }
 
