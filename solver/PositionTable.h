@@ -3,10 +3,10 @@
 #include "solver/Puzzle.h"
 #include "solver/RankedCodec.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A position as bits: every piece (ascending) and the player as the index of its square among the
@@ -49,8 +49,9 @@ public:
     std::size_t count() const { return count_; }
     std::size_t recordBytes() const { return recordBytes_; }
     std::uint64_t bytes() const;
-    // The most held at once, counting the old and new slots while they grow.
-    std::uint64_t peakBytes() const { return std::max(peak_, bytes()); }
+    // The most held at once while the slots last grew (old and new together), then 0 until
+    // they grow again: the caller adds what it held beside the table at the time.
+    std::uint64_t takeGrowthPeak() { return std::exchange(growthPeak_, 0); }
 
     // The id of the key, adding it when new (`added` tells which); kFull when a new key would
     // take the table past its memory budget. `hash` is hash(key).
@@ -83,7 +84,7 @@ private:
     std::uint64_t maxBytes_;
     std::uint64_t maxCount_ = kFull - 1;
     std::size_t count_ = 0;
-    std::uint64_t peak_ = 0;
+    std::uint64_t growthPeak_ = 0;
     std::vector<std::unique_ptr<unsigned char[]>> blocks_;
     std::vector<std::uint64_t> slots_;  // the key's hash above, id + 1 below; 0 free
 };
