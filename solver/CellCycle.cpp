@@ -10,6 +10,13 @@ bool lighterLast(const CellCycle::Entry& a, const CellCycle::Entry& b) {
     return a.id < b.id;
 }
 
+// What the allocator takes for `entries` entries: a header, rounded to 16 bytes, 32 at least.
+// Most cells hold a few, where that is several times the entries themselves.
+std::uint64_t chunk(std::size_t entries) {
+    if (entries == 0) return 0;
+    return std::max<std::uint64_t>(32, (entries * sizeof(CellCycle::Entry) + 8 + 15) / 16 * 16);
+}
+
 constexpr std::uint32_t clamped(std::uint32_t value, int bits) {
     return std::min(value, (std::uint32_t{1} << bits) - 1);
 }
@@ -26,7 +33,7 @@ void CellCycle::add(std::uint32_t cell, const Entry& entry) {
     auto& heap = cells_[at->second].heap;
     const std::size_t held = heap.capacity();
     heap.push_back(entry);
-    heapBytes_ += (heap.capacity() - held) * sizeof(Entry);
+    heapBytes_ += chunk(heap.capacity()) - chunk(held);
     std::push_heap(heap.begin(), heap.end(), lighterLast);
     ++size_;
 }
@@ -38,8 +45,10 @@ CellCycle::Entry CellCycle::take(std::uint32_t& cell) {
     const Entry e = heap.back();
     heap.pop_back();
     if (heap.empty()) {
-        heapBytes_ -= heap.capacity() * sizeof(Entry);
-        heap = {};
+        // The capacity goes with the count: a cleared vector would keep it, and the next time
+        // the cell fills and empties it would be taken off a second time.
+        heapBytes_ -= chunk(heap.capacity());
+        std::vector<Entry>().swap(heap);
     }
     cell = cells_[next_].key;
     next_ = (next_ + 1) % cells_.size();

@@ -142,6 +142,8 @@ bool CorralPruning::narrow(const std::uint16_t* trash, std::size_t pieces, const
         best = v.pushes;
         nextStamp(chosenStamp_, chosen_);
         for (int piece : fence_) chosen_[static_cast<std::size_t>(piece)] = chosenStamp_;
+        chosenFence_ = fence_;
+        chosenInside_ = inside_;
         narrowed_ = true;
         if (best == 0) return false;
     }

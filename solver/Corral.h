@@ -23,6 +23,14 @@ public:
                 const PlayerWalk& walk);
     // Whether the pushes of piece `index` of the last `trash` are searched.
     bool keeps(std::size_t index) const { return !narrowed_ || chosen_[index] == chosenStamp_; }
+    // The region chosen by the last narrow that returned true, if any: its fence (indices into
+    // that `trash`) and its squares.
+    bool narrowed() const { return narrowed_; }
+    const std::vector<int>& chosenFence() const { return chosenFence_; }
+    bool insideChosen(int sq) const {
+        const auto i = static_cast<std::size_t>(sq);
+        return labelled_[i] == stamp_ && chosenInside_[static_cast<std::size_t>(region_[i])];
+    }
 
 private:
     enum class Side : std::uint8_t { wall, fence, piece, reached, inside, other };
@@ -58,4 +66,6 @@ private:
     std::vector<int> fence_;
     std::vector<std::uint32_t> chosen_;
     std::uint32_t chosenStamp_ = 0;
+    std::vector<int> chosenFence_;
+    std::vector<std::uint8_t> chosenInside_;
 };

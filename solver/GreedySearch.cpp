@@ -6,28 +6,42 @@ namespace search {
 
 GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward, ForwardOrder order)
     : SearchBase(p, limits, !backward && order != ForwardOrder::bound ? kWeighedPayload : kPayload),
-      backward_(backward), corral_(p, distances_),
-      done_(codec_.words(), 4, limits.maxMemoryBytes), start_(p.trash.begin(), p.trash.end()),
-      packing_(backward ? PackingOrder() : PackingOrder(p)) {
-    if (!backward) {
-        greedy_ = order != ForwardOrder::cells;
-        cycling_ = order != ForwardOrder::bound;
-        if (cycling_) features_ = FeatureSpace(p, packing_);
-    }
+      backward_(backward), corral_(p, distances_), corralDead_(p, distances_), childWalk_(p),
+      packing_(backward ? PackingOrder() : PackingOrder(p)), open_(table_, kWeightAt, p, packing_, order, backward) {
     // Backwards, pieces back on their start squares break the bound's plateaus well; forwards
     // cans filled did not: it lost rooms the plain order solves at once.
     if (!backward) return;
     std::vector<std::uint8_t> home(p.wall.size(), 0);
     for (const int sq : p.trash) home[static_cast<std::size_t>(sq)] = 1;
-    order_ = SearchOrder(std::move(home));
+    open_.order(SearchOrder(std::move(home)));
 }
 
-void GreedySearch::add(std::uint64_t priority, std::uint32_t id) {
-    auto& bucket = open_[priority];
-    // Counted as the bucket grows, exactly what it gives back when it empties.
-    const std::size_t before = bucket.capacity();
-    bucket.push_back(id);
-    openBytes_ += (bucket.capacity() - before) * sizeof(std::uint32_t);
+void GreedySearch::encodeArea(const std::uint16_t* trash, int player) {
+    childWalk_.walk(player, trash, pieces_, {});
+    codec_.encode(trash, childWalk_.lowest(), key_.data());
+}
+
+bool GreedySearch::meets(std::uint32_t child) {
+    if (!partner_) return false;
+    const std::uint32_t met = partner_->table_.lookup(key_.data());
+    if (met == PositionTable::kFull) return false;
+    met_ = {child, met};
+    return true;
+}
+
+bool GreedySearch::expand(std::uint32_t id) {
+    unsigned char* n = table_.payload(id) + 4;
+    const std::uint32_t pushes = loadField<std::uint32_t>(n);
+    if (pushes & kExpanded) return false;
+    storeField<std::uint32_t>(n, pushes | kExpanded);
+    return true;
+}
+
+void GreedySearch::widen(std::uint64_t bytes, std::uint64_t positions) {
+    limits_.maxMemoryBytes += bytes;
+    limits_.maxNodes += positions;
+    table_.limitBytes(limits_.maxMemoryBytes);
+    table_.limitCount(limits_.maxNodes);
 }
 
 void GreedySearch::store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound,
@@ -36,36 +50,11 @@ void GreedySearch::store(std::uint32_t child, std::uint32_t parent, std::uint32_
     storeField<std::uint32_t>(n, parent);
     storeField<std::uint32_t>(n + 4, pushes);
     storeField<std::uint32_t>(n + 8, bound);
-    if (bound == kHopeless) return;
-    if (greedy_) add(order_.priority(bound, pushes, trash, pieces_), child);
-    if (!cycling_) return;
-    if (cell == kNoCell) cell = features_.cellOf(trash, pieces_);
-    const std::uint32_t weight = weight_ + (cellKnown_ && FeatureSpace::advised(cell_, cell) ? 0 : 1);
-    storeField<std::uint32_t>(n + 12, weight);
-    cycle_.add(cell, {.order = CellCycle::orderOf(weight, bound, pushes), .id = child});
-}
-
-std::uint32_t GreedySearch::takeOpen() {
-    if (cycling_ && !cycle_.empty() && (!greedy_ || open_.empty() || (turn_++ & 1))) {
-        const CellCycle::Entry e = cycle_.take(cell_);
-        weight_ = loadField<std::uint32_t>(table_.payload(e.id) + 12);
-        cellKnown_ = true;
-        return e.id;
-    }
-    auto bucket = open_.begin();
-    const std::uint32_t id = bucket->second.back();
-    bucket->second.pop_back();
-    if (bucket->second.empty()) {
-        openBytes_ -= bucket->second.capacity() * sizeof(std::uint32_t);
-        open_.erase(bucket);
-    }
-    cellKnown_ = false;
-    if (cycling_) weight_ = loadField<std::uint32_t>(table_.payload(id) + 12);
-    return id;
+    if (bound != kHopeless) open_.add(child, bound, pushes, trash, pieces_, cell);
 }
 
 bool GreedySearch::addStart(const std::uint16_t* trash, int player, std::uint32_t bound, SolveResult& result) {
-    codec_.encode(trash, player, key_.data());
+    encodeArea(trash, player);
     bool added = false;
     const std::uint32_t id = table_.find(key_.data(), added);
     if (id == PositionTable::kFull) {
@@ -79,46 +68,11 @@ bool GreedySearch::addStart(const std::uint16_t* trash, int player, std::uint32_
     return true;
 }
 
-// Forward pull distances from every start square: pulls bring a piece from x to a start square
-// exactly as pushes bring it from there to x.
-void GreedySearch::measurePulls() {
-    const std::size_t size = static_cast<std::size_t>(p_.size());
-    pull_.assign(size * pieces_, PushDistances::kUnreachable);
-    pullDead_.assign(size, 1);
-    std::vector<int> queue;
-    for (std::size_t k = 0; k < pieces_; ++k) {
-        queue.assign(1, start_[k]);
-        pull_[start_[k] * pieces_ + k] = 0;
-        for (std::size_t head = 0; head < queue.size(); ++head) {
-            const int at = queue[head];
-            for (int dir = 0; dir < 4; ++dir) {
-                const int d = directionOffset(p_, dir);
-                const auto stand = static_cast<std::size_t>(at - d), to = static_cast<std::size_t>(at + d);
-                if (p_.wall[stand] || p_.wall[to] || pull_[to * pieces_ + k] != PushDistances::kUnreachable) continue;
-                pull_[to * pieces_ + k] = static_cast<std::uint16_t>(pull_[static_cast<std::size_t>(at) * pieces_ + k] + 1);
-                queue.push_back(static_cast<int>(to));
-            }
-        }
-        for (std::size_t sq = 0; sq < size; ++sq) {
-            if (pull_[sq * pieces_ + k] != PushDistances::kUnreachable) pullDead_[sq] = 0;
-        }
-    }
-}
+namespace {
 
-void GreedySearch::pullRow(int square, int* row) const {
-    const std::uint16_t* dist = pull_.data() + static_cast<std::size_t>(square) * pieces_;
-    for (std::size_t k = 0; k < pieces_; ++k) row[k] = dist[k] == PushDistances::kUnreachable ? Matching::kForbidden : dist[k];
-}
+std::uint32_t boundOfMatching(int m) { return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m); }
 
-// Keeps the matching of the pieces in trash_ for their children's bounds, and returns it.
-std::uint32_t GreedySearch::keepPullBound() {
-    pullCost_.resize(pieces_ * pieces_);
-    for (std::size_t i = 0; i < pieces_; ++i) pullRow(trash_[i], pullCost_.data() + i * pieces_);
-    const int n = static_cast<int>(pieces_);
-    if (!pullSolved_.restore(trash_.data(), pullCost_, pullMatching_)) pullMatching_.keep(pullCost_, n, n);
-    const int m = pullMatching_.kept();
-    return m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m);
-}
+}  // namespace
 
 bool GreedySearch::begin(SolveResult& result) {
     result.optimal = false;
@@ -132,10 +86,10 @@ bool GreedySearch::begin(SolveResult& result) {
     if (distances_.canCount() != static_cast<int>(pieces_) || pieces_ == 0 ||
         p_.wall[static_cast<std::size_t>(p_.player)])
         return false;
-    measurePulls();
+    pulls_.emplace(p_, walk_, limits_.maxMemoryBytes / 16);
     for (std::size_t k = 0; k < pieces_; ++k) trash_[k] = static_cast<std::uint16_t>(distances_.canSquare(static_cast<int>(k)));
     std::sort(trash_.begin(), trash_.end());
-    const std::uint32_t startBound = keepPullBound();
+    const std::uint32_t startBound = boundOfMatching(pulls_->keep(trash_.data()));
     if (startBound == kHopeless) return true;
     // One start for each area the player may finish in, the areas flooded once each.
     std::vector<std::uint8_t> seen(static_cast<std::size_t>(p_.size()), 0);
@@ -160,8 +114,10 @@ bool GreedySearch::begin(SolveResult& result) {
     return true;
 }
 
-bool GreedySearch::backAtStart() const {
-    return std::equal(start_.begin(), start_.end(), trash_.begin()) && walk_.reached(p_.player);
+bool GreedySearch::atGoal(const std::uint16_t* trash) const {
+    if (!backward_) return complete(trash);
+    const std::vector<std::uint16_t>& start = pulls_->start();
+    return std::equal(start.begin(), start.end(), trash) && walk_.reached(p_.player);
 }
 
 std::vector<std::vector<std::uint16_t>> GreedySearch::played(std::uint32_t id) const {
@@ -208,8 +164,10 @@ std::uint32_t GreedySearch::findChild(SolveResult& result, bool& added) {
 void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
     candidatePushes();
     if (!corral_.narrow(trash_.data(), pieces_, occupied_, walk_)) return;
+    if (corralDead_.known(trash_.data(), pieces_, occupied_, walk_.lowest())) return;
+    if (corral_.narrowed() && corralDead_.dead(trash_.data(), corral_, walk_.lowest())) return;
     keepParentBound();
-    if (cycling_) features_.expanding(trash_.data(), pieces_);
+    open_.expanding(trash_.data(), pieces_);
     bool added = false;
     entered_.clear();
     for (std::size_t c = 0; c < pushes_.size(); ++c) {
@@ -217,14 +175,15 @@ void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
         if (!walk_.reached(stands_[c]) || !corral_.keeps(push.piece) || deadAfter(push)) continue;
         pushed(push);
         const int from = trash_[push.piece], to = from + directionOffset(p_, push.dir);
-        codec_.encode(next_.data(), trash_[push.piece], key_.data());
+        encodeArea(next_.data(), from);
         const std::uint32_t child = findChild(result, added);
         if (child == PositionTable::kFull) return;
         if (!added) continue;
         const std::uint32_t bound = childBound(push);
-        const bool measured = cycling_ && bound != kHopeless;
+        const bool measured = open_.weighed() && bound != kHopeless;
         store(child, id, pushesOf(table_.payload(id)) + 1, bound, next_.data(),
-              measured ? features_.childCell(next_.data(), pieces_, from, to) : kNoCell);
+              measured ? open_.childCell(next_.data(), pieces_, from, to) : OpenPositions::kNoCell);
+        if (meets(child)) return;
         if (packing_.inRoom(to) && !packing_.inRoom(from)) entered_.push_back({child, to});
     }
     for (const auto& [child, piece] : entered_) {
@@ -244,96 +203,78 @@ void GreedySearch::packRoom(std::uint32_t entered, int piece, SolveResult& resul
     for (std::size_t k = 1; k < way.size(); ++k) {
         *std::find(at.begin(), at.end(), way[k - 1]) = static_cast<std::uint16_t>(way[k]);
         std::sort(at.begin(), at.end());
-        codec_.encode(at.data(), way[k - 1], key_.data());
+        encodeArea(at.data(), way[k - 1]);
         const std::uint32_t child = findChild(result, added);
         if (child == PositionTable::kFull) return;
         if (added) store(child, parent, pushesOf(table_.payload(parent)) + 1, bound(at.data()), at.data());
+        if (added && meets(child)) return;
         parent = child;
     }
 }
 
+// Pulls: the player stands where the piece goes and steps back one further.
 void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
-    bool kept = false;  // solved at the first new child
-    std::vector<int>& row = cost_;
-    row.resize(pieces_);
+    bool kept = false;  // the parent's matching, solved at the first new child
     bool added = false;
     for (std::size_t i = 0; i < pieces_; ++i) {
         const int from = trash_[i];
         for (int dir = 0; dir < 4; ++dir) {
             const int d = directionOffset(p_, dir);
             const int to = from + d, back = from + 2 * d;
-            const auto ti = static_cast<std::size_t>(to), bi = static_cast<std::size_t>(back);
-            // The player stands where the piece goes and steps back one further.
-            if (!walk_.reached(to) || p_.wall[bi] || occupied_[bi] || pullDead_[ti] || distances_.dead(to)) continue;
-            // A position a forward push could never complete lies on no solution, however reached.
-            occupied_[static_cast<std::size_t>(from)] = 0;
-            occupied_[ti] = 1;
-            const bool dead = deadlock_.deadlocked(occupied_, to);
-            occupied_[ti] = 0;
-            occupied_[static_cast<std::size_t>(from)] = 1;
-            if (dead) continue;
+            const auto bi = static_cast<std::size_t>(back);
+            // No freeze test here: every pull can be undone by a push, so a position reached by
+            // pulls from the solved one is never dead forwards.
+            if (!walk_.reached(to) || p_.wall[bi] || occupied_[bi] || pulls_->dead(to)) continue;
             const Push pull{static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(dir)};
             pushed(pull);
-            codec_.encode(next_.data(), back, key_.data());
+            encodeArea(next_.data(), back);
             const std::uint32_t child = findChild(result, added);
             if (child == PositionTable::kFull) return;
             if (!added) continue;
-            if (!kept) keepPullBound(), kept = true;
-            pullRow(to, row.data());
-            const int m = pullMatching_.withRow(static_cast<int>(i), row.data());
-            if (m != Matching::kNoMatching) pullSolved_.putLast(next_.data(), i, to, pullMatching_);
-            store(child, id, pushesOf(table_.payload(id)) + 1, m == Matching::kNoMatching ? kHopeless : static_cast<std::uint32_t>(m),
-                  next_.data());
+            if (!kept) pulls_->keep(trash_.data()), kept = true;
+            const int m = pulls_->child(next_.data(), i, to);
+            // Every piece home: the goal only with the player in the start's area.
+            const std::uint32_t b = m == 0 && !pulls_->inStartArea(back) ? 2 : boundOfMatching(m);
+            store(child, id, pushesOf(table_.payload(id)) + 1, b, next_.data());
+            if (meets(child)) return;
         }
     }
 }
 
 bool GreedySearch::step(SolveResult& result, std::uint64_t expansions) {
-    // The walk to the stands must see the whole area to name it, so nothing is wanted.
+    // The walk to the stands must see the whole area, so nothing is wanted.
     const std::vector<std::uint16_t> everything;
-    bool added = false;
     for (std::uint64_t taken = 0; taken < expansions; ++taken) {
-        if (openEmpty()) {
+        if (open_.empty()) {
             finish(result, otherBytes());
             return true;
         }
-        const std::uint32_t id = takeOpen();
-        progressBound_ = std::min<std::uint64_t>(progressBound_, loadField<std::uint32_t>(table_.payload(id) + 8));
+        const std::uint32_t id = open_.take();
+        // Taken by both orders, a position comes twice.
+        if (!expand(id)) continue;
+        progressBound_ = std::min<std::uint64_t>(progressBound_, boundOf(table_.payload(id)));
         const int player = codec_.decode(table_.key(id), trash_.data());
-        if (cycling_ && !cellKnown_) cell_ = features_.cellOf(trash_.data(), pieces_), cellKnown_ = true;
-        if (!backward_ && complete(trash_.data())) {
-            solved(result, id, kRoot);
-            finish(result, otherBytes());
-            return true;
-        }
         mark(trash_.data(), 1);
         walk_.walk(player, trash_.data(), pieces_, everything);
-        if (backward_ && backAtStart()) {
+        // Both halves hold positions by area under the same key.
+        const std::uint32_t met = partner_ ? partner_->table_.lookup(table_.key(id)) : PositionTable::kFull;
+        if (atGoal(trash_.data()) || met != PositionTable::kFull) {
             mark(trash_.data(), 0);
-            solved(result, id, kRoot);
+            solved(result, id, atGoal(trash_.data()) ? kRoot : met);
             finish(result, otherBytes());
             return true;
         }
-        codec_.encode(trash_.data(), walk_.lowest(), key_.data());
-        const std::uint32_t area = done_.find(key_.data(), added);
-        if (area == PositionTable::kFull) stopAt(result, SolveLimit::memory);
-        if (area != PositionTable::kFull && added) storeField<std::uint32_t>(done_.payload(area), id);
-        const std::uint32_t met = area != PositionTable::kFull && added && partner_ ? partner_->done_.lookup(key_.data())
-                                                                                   : PositionTable::kFull;
-        if (met != PositionTable::kFull) {
-            mark(trash_.data(), 0);
-            solved(result, id, loadField<std::uint32_t>(partner_->done_.payload(met)));
-            finish(result, otherBytes());
-            return true;
-        }
-        if (area != PositionTable::kFull && added) {
-            ++result.expanded;
-            if (!overLimits(result, otherBytes())) {
-                if (backward_) childrenBackwards(id, result);
-                else childrenForwards(id, result);
-            }
+        ++result.expanded;
+        if (!overLimits(result, otherBytes())) {
+            if (backward_) childrenBackwards(id, result);
+            else childrenForwards(id, result);
         }
         mark(trash_.data(), 0);
+        if (met_.ours != PositionTable::kFull) {
+            solved(result, met_.ours, met_.theirs);
+            finish(result, otherBytes());
+            return true;
+        }
         if (result.status == SolveStatus::limitReached || stopsAfterExpansion(result)) {
             finish(result, otherBytes());
             return true;

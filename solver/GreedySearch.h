@@ -1,34 +1,42 @@
 #pragma once
 
-#include "solver/CellCycle.h"
 #include "solver/Corral.h"
-#include "solver/FeatureSpace.h"
+#include "solver/CorralDeadlock.h"
+#include "solver/OpenPositions.h"
 #include "solver/PackingOrder.h"
+#include "solver/PullBound.h"
 #include "solver/SearchBase.h"
 #include "solver/SearchOrder.h"
 
 #include <cstdint>
-#include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace search {
 
-// Greedy best-first over positions that keep the player's area, not its square: the position
-// that seems nearest its goal goes first. Positions are stored with the player's exact square
-// (for the replay) and marked done by area, so an area is expanded once.
-// Meeting the search the other way in an area ends both.
+// The fast search: greedy best-first over positions (states) that keep the player's area, not
+// its square, the one its lower bound puts nearest the goal first. A position is stored once
+// per area, the player on the area's lowest square (normalised), so the table holds each
+// area once and an area is expanded once. In the field's words a piece
+// of trash is a box, a can a goal, the player the pusher, a region the player cannot reach a
+// corral; a position that can never be completed is a deadlock.
 //
-// Forwards it pushes from the start towards the cans. Backwards it pulls from the solved
-// position (every can filled, the player in any of its areas) towards the start: rooms of cans
-// that must be filled in one order are emptied in any order that works, which a forward search
-// finds only by trying. Either search run to the end without a solution proves there is none.
-// Both run in slices, so one caller can take turns between them.
+// One expansion, in step(): take the next open position (OpenPositions: by the bound, by
+// feature-space cells, or both by turns); skip it when expanded already; stop when it is the
+// goal, or when the search the other way holds the same area (the halves meet); else generate
+// its children (childrenForwards / childrenBackwards), each walked to name its area and looked
+// up in the other search's table, so the halves meet as soon as their frontiers touch.
 //
-// Forwards the open positions may also be taken by cells of alike positions in turns (see
-// FeatureSpace), each cell's lightest first, or by turns between that and the bound's order.
-enum class ForwardOrder : std::uint8_t { bound, cells, both };
-
+// Forwards (from the start, pushes): pushes that leave a freeze deadlock are cut (DeadlockCheck),
+// so are a corral's other pushes where one corral must be opened first (CorralPruning, after
+// the PI-corral rule), and a corral that cannot be opened is learnt dead (CorralDeadlock); a push into a room of goals that must be filled in one order goes on to
+// its goal there push by push (PackingOrder, a goal-room macro). Backwards (from the solved
+// position, pulls) towards the start: rooms of goals that must be filled in one order are
+// emptied in any order that works, which a forward search finds only by trying; its bound is
+// PullBound. Either direction run to the end without a solution proves there is none. Both
+// run in slices, so one caller can take turns between them (bidirectional search).
 class GreedySearch : SearchBase {
 public:
     GreedySearch(const Puzzle& p, SolveLimits limits, bool backward, ForwardOrder order = ForwardOrder::cells);
@@ -38,72 +46,69 @@ public:
     bool begin(SolveResult& result);
     // Up to `expansions` expansions; true once `result` is final (solved, unsolvable or a limit).
     bool step(SolveResult& result, std::uint64_t expansions);
-    // The search the other way: an area that both have expanded joins their halves into a solution.
+    // The search the other way: an area that both hold joins their halves into a solution.
+    // Null: none, or no longer.
     void meet(const GreedySearch* partner) { partner_ = partner; }
+    // Its figures (positions kept, memory held) into `result` as they stand, for a search
+    // ended by its partner's solution.
+    void tally(SolveResult& result) { finish(result, otherBytes()); }
+    // Lets the search hold more: what a partner that stopped held is free now.
+    void widen(std::uint64_t bytes, std::uint64_t positions);
     // Before begin: an order of the open positions other than this direction's own.
-    void order(SearchOrder order) { order_ = std::move(order); }
+    void order(SearchOrder order) { open_.order(std::move(order)); }
 
 private:
-    // Payload: parent id (kRoot for a start), pushes made, bound in pushes; with the cells'
-    // order, the weight of the way there.
-    static constexpr std::size_t kPayload = 12, kWeighedPayload = 16;
-    static constexpr std::uint32_t kRoot = 0xFFFFFFFF;
+    // Payload: parent id (kRoot for a start), pushes made with the expanded mark in its top
+    // bit, bound in pushes; with the cells' order, the weight of the way there.
+    static constexpr std::size_t kPayload = 12, kWeighedPayload = 16, kWeightAt = 12;
+    static constexpr std::uint32_t kRoot = 0xFFFFFFFF, kExpanded = 0x80000000;
     static std::uint32_t parentOf(const unsigned char* n) { return loadField<std::uint32_t>(n); }
-    static std::uint32_t pushesOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 4); }
+    static std::uint32_t pushesOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 4) & ~kExpanded; }
+    static std::uint32_t boundOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 8); }
+    // Whether the child just stored in key_ is held by the search the other way: then met_
+    // names both and the children stop.
+    bool meets(std::uint32_t child);
+    // Marks the position expanded; false when it was already.
+    bool expand(std::uint32_t id);
 
-    std::uint64_t otherBytes() const {
-        return done_.bytes() + pullSolved_.bytes() + openBytes_ + open_.size() * 64 + cycle_.bytes();
-    }
-    void add(std::uint64_t priority, std::uint32_t id);
-    bool openEmpty() const { return open_.empty() && cycle_.empty(); }
-    // The next open position, by the bound's order or from the cells' turn.
-    std::uint32_t takeOpen();
+    std::uint64_t otherBytes() const { return (pulls_ ? pulls_->bytes() : 0) + open_.bytes() + corralDead_.bytes(); }
+    // The key of `trash` (ascending) with the player somewhere in the area of `player`, into key_.
+    void encodeArea(const std::uint16_t* trash, int player);
     bool addStart(const std::uint16_t* trash, int player, std::uint32_t bound, SolveResult& result);
-    bool backAtStart() const;
+    // The goal of this direction: every piece on a goal forwards, the start backwards.
+    bool atGoal(const std::uint16_t* trash) const;
     void solved(SolveResult& result, std::uint32_t id, std::uint32_t partnerId);
     // Positions along the chain to `id`, in the order they are played.
     std::vector<std::vector<std::uint16_t>> played(std::uint32_t id) const;
-    // Backwards: pull distances to the start squares, the bound over them, the pulls open.
-    void measurePulls();
-    void pullRow(int square, int* row) const;
-    std::uint32_t keepPullBound();
-    void childrenBackwards(std::uint32_t id, SolveResult& result);
+    // The children of the position in trash_, whose area walk_ holds.
     void childrenForwards(std::uint32_t id, SolveResult& result);
+    void childrenBackwards(std::uint32_t id, SolveResult& result);
     // The id of the position in key_, counted as generated; kFull, with the search stopped at
     // its limit, when the table takes no more.
     std::uint32_t findChild(SolveResult& result, bool& added);
-    static constexpr std::uint32_t kNoCell = 0xFFFFFFFF;  // not measured yet
     void store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound,
-               const std::uint16_t* trash, std::uint32_t cell = kNoCell);
+               const std::uint16_t* trash, std::uint32_t cell = OpenPositions::kNoCell);
     // A piece just pushed into a room of cans goes on to its can there, push by push.
     void packRoom(std::uint32_t entered, int piece, SolveResult& result);
 
     bool backward_;
     const GreedySearch* partner_ = nullptr;
     CorralPruning corral_;  // forwards only
-    PositionTable done_;  // by area: the id of the position expanded there
-    std::map<std::uint64_t, std::vector<std::uint32_t>> open_;
-    std::uint64_t openBytes_ = 0;
-    std::vector<std::uint16_t> start_;      // the start's pieces, ascending
-    std::vector<std::uint16_t> pull_;       // square × pieces: pulls from a square to each start square
-    std::vector<std::uint8_t> pullDead_;    // no start square can be reached from here by pulls
-    Matching pullMatching_;
-    MatchingCache pullSolved_{pieces_};
-    std::vector<int> pullCost_;
+    CorralDeadlock corralDead_;  // forwards only
+    PlayerWalk childWalk_;  // the areas of children, while walk_ holds the parent's
     PackingOrder packing_;  // forwards only
-    SearchOrder order_;
+    OpenPositions open_;
+    std::optional<PullBound> pulls_;  // backwards only
     struct Entered {
         std::uint32_t id;
         int piece;
     };
     std::vector<Entered> entered_;  // children with a piece just pushed into a room
     std::vector<std::uint16_t> macroTrash_;
-    bool greedy_ = true, cycling_ = false;  // which orders take part
-    FeatureSpace features_;
-    CellCycle cycle_;
-    std::uint32_t cell_ = 0, weight_ = 0;  // of the position being expanded
-    bool cellKnown_ = false;
-    std::uint64_t turn_ = 0;
+    struct Met {
+        std::uint32_t ours = PositionTable::kFull, theirs = PositionTable::kFull;
+    };
+    Met met_;
 };
 
 }  // namespace search

@@ -18,7 +18,7 @@ void MatchingCache::put(const std::uint16_t* trash, const std::uint16_t* sortedR
     if (slots_.empty()) {
         slotInts_ = 2 + 4 * n;
         std::size_t slots = kMostSlots;
-        while (slots > 1 && slots * slotInts_ * sizeof(int) > kMostBytes) slots /= 2;
+        while (slots > 1 && slots * slotInts_ * sizeof(int) > mostBytes_) slots /= 2;
         mask_ = slots - 1;
         slots_.assign(slots * slotInts_, 0);
     }

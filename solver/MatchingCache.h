@@ -2,6 +2,7 @@
 
 #include "solver/Matching.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -11,7 +12,9 @@
 // instead of solving again.
 class MatchingCache {
 public:
-    explicit MatchingCache(std::size_t rows) : rows_(rows) {}
+    // At most `mostBytes` held, and never more than the cache is worth.
+    explicit MatchingCache(std::size_t rows, std::uint64_t mostBytes = kMostBytes)
+        : rows_(rows), mostBytes_(std::min<std::uint64_t>(mostBytes, kMostBytes)) {}
 
     // Held once the first solution is put.
     std::uint64_t bytes() const;
@@ -35,6 +38,7 @@ private:
     std::uint64_t hash(const std::uint16_t* trash) const;
 
     std::size_t rows_;
+    std::uint64_t mostBytes_;
     std::size_t mask_ = 0, slotInts_ = 0;
     // Per slot, together so that one look costs few cache lines: the hash (0: empty), the
     // squares, u by row, v and match by column.

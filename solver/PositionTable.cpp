@@ -106,7 +106,9 @@ std::uint64_t PositionTable::hash(const std::uint64_t* key) const {
 
 bool PositionTable::grow() {
     // Old and new slots are held at once while the keys move over.
-    if (bytes() + slots_.size() * 2 * sizeof(std::uint64_t) > maxBytes_) return false;
+    const std::uint64_t both = bytes() + slots_.size() * 2 * sizeof(std::uint64_t);
+    if (both > maxBytes_) return false;
+    growthPeak_ = std::max(growthPeak_, both);
     std::vector<std::uint64_t> bigger(slots_.size() * 2, 0);
     const std::size_t mask = bigger.size() - 1;
     for (std::uint64_t slot : slots_) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A position as bits: every piece (ascending) and the player as the index of its square among the
@@ -48,6 +49,9 @@ public:
     std::size_t count() const { return count_; }
     std::size_t recordBytes() const { return recordBytes_; }
     std::uint64_t bytes() const;
+    // The most held at once while the slots last grew (old and new together), then 0 until
+    // they grow again: the caller adds what it held beside the table at the time.
+    std::uint64_t takeGrowthPeak() { return std::exchange(growthPeak_, 0); }
 
     // The id of the key, adding it when new (`added` tells which); kFull when a new key would
     // take the table past its memory budget. `hash` is hash(key).
@@ -56,6 +60,7 @@ public:
     std::uint64_t hash(const std::uint64_t* key) const;
     // No more than `most` keys are kept: a new one past them is refused as past the budget.
     void limitCount(std::uint64_t most) { maxCount_ = most; }
+    void limitBytes(std::uint64_t most) { maxBytes_ = most; }
     // The id of a key already held, kFull when it is not.
     std::uint32_t lookup(const std::uint64_t* key) const;
     // Asks for the slot of a key about to be looked up, so several lookups wait for memory at once.
@@ -79,6 +84,7 @@ private:
     std::uint64_t maxBytes_;
     std::uint64_t maxCount_ = kFull - 1;
     std::size_t count_ = 0;
+    std::uint64_t growthPeak_ = 0;
     std::vector<std::unique_ptr<unsigned char[]>> blocks_;
     std::vector<std::uint64_t> slots_;  // the key's hash above, id + 1 below; 0 free
 };

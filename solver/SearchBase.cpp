@@ -140,7 +140,10 @@ void SearchBase::pushed(const Push& push) {
 
 bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
     const std::uint64_t bytes = table_.bytes() + solvedCache_.bytes() + extraBytes;
-    peak_ = std::max(peak_, bytes);
+    peak_ = std::max({peak_, bytes, table_.takeGrowthPeak() + solvedCache_.bytes() + extraBytes});
+    // The table grows between these looks: it keeps to what the rest leaves of the limit.
+    const std::uint64_t rest = solvedCache_.bytes() + extraBytes;
+    table_.limitBytes(limits_.maxMemoryBytes > rest ? limits_.maxMemoryBytes - rest : 0);
     if (limits_.positionsKept) limits_.positionsKept->store(table_.count(), std::memory_order_relaxed);
     SolveLimit hit = SolveLimit::none;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
@@ -159,7 +162,8 @@ bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
 }
 
 void SearchBase::finish(SolveResult& result, std::uint64_t extraBytes) {
-    peak_ = std::max(peak_, table_.bytes() + solvedCache_.bytes() + extraBytes);
+    peak_ = std::max({peak_, table_.bytes() + solvedCache_.bytes() + extraBytes,
+                      table_.takeGrowthPeak() + solvedCache_.bytes() + extraBytes});
     result.stored = table_.count();
     if (limits_.positionsKept) limits_.positionsKept->store(result.stored, std::memory_order_relaxed);
     result.bytesPerPosition = table_.recordBytes();

@@ -101,7 +101,9 @@ protected:
     Matching matching_;
     enum class ParentState : std::uint8_t { unknown, kept, notKept };
     ParentState parentState_ = ParentState::unknown;
-    MatchingCache solvedCache_{distances_.canCount() == static_cast<int>(pieces_) ? pieces_ : 0};
+    // A small share of the memory: under a tight limit the positions matter more.
+    MatchingCache solvedCache_{distances_.canCount() == static_cast<int>(pieces_) ? pieces_ : 0,
+                               limits_.maxMemoryBytes / 16};
     std::vector<int> rowCost_;
     std::vector<const std::uint16_t*> rows_;
     // The bound depends on the pieces alone, and the same pieces come back with the player

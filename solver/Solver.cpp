@@ -1,5 +1,6 @@
 #include "solver/Solver.h"
 
+#include "solver/CoreBudget.h"
 #include "solver/CostChain.h"
 #include "solver/GreedySearch.h"
 #include "solver/SideDistances.h"
@@ -10,7 +11,11 @@
 
 #include <algorithm>
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -201,16 +206,59 @@ SolveResult OptimalSearch::run() {
 
 }  // namespace
 
-SolveResult solve(const Puzzle& puzzle, SolveLimits limits) {
-    OptimalSearch search(puzzle, limits);
-    return search.run();
+namespace {
+
+// The tables of a search that ended are freed; a process that searched once and waits long
+// (the game) gives that memory back to the system instead of holding it idle. Small searches,
+// many in a row, are spared the trimming.
+void giveBackFreed(const SolveResult& r) {
+#ifdef __GLIBC__
+    if (r.peakBytes >= (std::uint64_t{32} << 20)) malloc_trim(0);
+#else
+    (void)r;
+#endif
 }
+
+// Slot arrays and open lists grow past megabytes: a fixed threshold keeps those in blocks of
+// their own, which go back to the system as they are freed, where the allocator's sliding one
+// would keep them in its heaps once the first was freed.
+void mapLargeBlocks() {
+#ifdef __GLIBC__
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 4 << 20) != 0;
+    (void)once;
+#endif
+}
+
+SolveResult solvePair(const Puzzle& puzzle, const SolveLimits& limits);
+
+}  // namespace
+
+SolveResult solve(const Puzzle& puzzle, SolveLimits limits) {
+    mapLargeBlocks();
+    SolveResult result = OptimalSearch(puzzle, limits).run();
+    giveBackFreed(result);
+    return result;
+}
+
+// On the cores the process's budget leaves free: several, the portfolio; one, the pair by turns.
+SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
+    mapLargeBlocks();
+    SolveResult result;
+    {
+        const CoreBudget::Lease cores = CoreBudget::process().lease(limits.threads);
+        limits.threads = cores.granted();
+        result = limits.threads > 1 ? solvePortfolio(puzzle, limits) : solvePair(puzzle, limits);
+    }
+    giveBackFreed(result);
+    return result;
+}
+
+namespace {
 
 // Forwards and backwards by turns, each with half the positions and memory, until either ends:
 // a solution from either, or either's proof that there is none. One that stops at its limit
-// leaves the rest of the time to the other.
-SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
-    if (limits.threads > 1) return solvePortfolio(puzzle, limits);
+// leaves the rest of the time to the other, and out of memory its memory too.
+SolveResult solvePair(const Puzzle& puzzle, const SolveLimits& limits) {
     constexpr std::uint64_t kSlice = 256;  // expansions per turn
     SolveLimits half = limits;
     half.maxMemoryBytes = limits.maxMemoryBytes / 2;
@@ -230,14 +278,19 @@ SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
             limits.progress(summedProgress(last, p.seconds));
         };
     }
-    search::GreedySearch forward(puzzle, halves[0], false), backward(puzzle, halves[1], true);
-    search::GreedySearch* searches[2] = {&forward, &backward};
+    std::optional<search::GreedySearch> searches[2];
+    searches[0].emplace(puzzle, halves[0], false);
+    searches[1].emplace(puzzle, halves[1], true);
     SolveResult results[2];
-    bool running[2] = {forward.begin(results[0]), backward.begin(results[1])};
-    if (running[1]) forward.meet(&backward), backward.meet(&forward);
+    std::uint64_t heldTogether = 0;
+    bool running[2] = {searches[0]->begin(results[0]), searches[1]->begin(results[1])};
+    if (running[1]) searches[0]->meet(&*searches[1]), searches[1]->meet(&*searches[0]);
     auto combined = [&](int final) {
+        if (searches[1 - final]) searches[1 - final]->tally(results[1 - final]);
         SolveResult r = results[final];
         addCounts(r, results[1 - final]);
+        // After a half gave its memory away, the two never held their peaks at once.
+        if (heldTogether) r.peakBytes = std::max(heldTogether, std::max(results[0].peakBytes, results[1].peakBytes));
         return r;
     };
     for (;;) {
@@ -246,7 +299,22 @@ SolveResult solveAny(const Puzzle& puzzle, SolveLimits limits) {
             if (results[k].status != SolveStatus::limitReached && !searches[k]->step(results[k], kSlice)) continue;
             running[k] = false;
             if (results[k].status != SolveStatus::limitReached) return combined(k);
+            // A half out of memory or positions gives its memory to the other, which goes on
+            // alone: the halves no longer meet. The positions it kept still count against the
+            // caller's limit, so only those it did not use pass on.
+            const bool full = results[k].limit == SolveLimit::memory || results[k].limit == SolveLimit::nodes;
+            if (full && running[1 - k]) {
+                SolveResult now = results[1 - k];
+                searches[1 - k]->tally(now);
+                heldTogether = results[k].peakBytes + now.peakBytes;
+                searches[1 - k]->meet(nullptr);
+                searches[k].reset();
+                searches[1 - k]->widen(halves[k].maxMemoryBytes,
+                                       halves[k].maxNodes - std::min(halves[k].maxNodes, results[k].stored));
+            }
         }
         if (!running[0] && !running[1]) return combined(0);
     }
 }
+
+}  // namespace

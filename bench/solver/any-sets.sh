@@ -10,8 +10,12 @@
 # without that option runs without it, so old and new can share the flags.
 # SEARCH=shortest runs the shortest search instead of --any: "solved" then means proven shortest.
 # KEEP=PREFIX keeps a line per level in PREFIX[.LABEL].SET:
-#   file:level rc seconds moves limit positions megabytes
-# where limit names what ended an undecided search (time, memory, position) or is "none".
+#   file:level rc seconds moves limit positions megabytes resident
+# where limit names what ended an undecided search (time, memory, position) or is "none",
+# megabytes what the search counted as held and resident the process's peak resident size (MB).
+# Runs that grew past 100 MB resident are compared with what they held: the summary names the
+# worst gap, which stays within a few per cent while the count is exact. The resident size is
+# taken less the program's own, that of a run on a one-push level.
 set -eu
 solver=$1 seconds=$2 jobs=$3
 shift 3
@@ -38,22 +42,30 @@ run() {
     RUN_FLAGS="$RUN_FLAGS --threads 1"
   fi
   export RUN_FLAGS
+  one=$(mktemp --suffix=.sok)
+  printf '#####\n#@$.#\n#####\n' > "$one"
+  /usr/bin/time -f %M -o "$one.rss" "$1" --any "$one" > /dev/null 2>&1 || true
+  own=$(( $(tail -n 1 "$one.rss" | tr -cd 0-9) / 1024 ))
+  rm -f "$one" "$one.rss"
   levels "$3" | xargs -r -P "$jobs" -L 1 sh -c '
       start=$(date +%s.%N)
-      err=$(mktemp)
-      out=$(timeout $(( '"$seconds"' + 30 )) "$0" $RUN_FLAGS --max-seconds '"$seconds"' --max-memory 2048 --level "$2" "$1" 2>"$err") && rc=0 || rc=$?
+      err=$(mktemp) rss=$(mktemp)
+      out=$(timeout $(( '"$seconds"' + 30 )) /usr/bin/time -f %M -o "$rss" "$0" $RUN_FLAGS --max-seconds '"$seconds"' --max-memory 2048 --level "$2" "$1" 2>"$err") && rc=0 || rc=$?
       end=$(date +%s.%N)
       moves=$(echo "$out" | sed -n "s/^moves \([0-9]*\).*/\1/p")
       limit=$(sed -n "s/.*gave up at the \([a-z]*\) limit.*/\1/p" "$err")
       held=$(sed -n "s/.*kept \([0-9]*\) of .*held \([0-9.]*\) MB.*/\1 \2/p" "$err")
-      rm -f "$err"
-      echo "$1:$2 $rc $(echo "$end - $start" | bc) ${moves:-0} ${limit:-none} ${held:-0 0}"' "$1" > /tmp/any-sets.$$
-  awk -v set="$(basename "$3")" -v label="$2" '
+      resident=$(( $(tail -n 1 "$rss" | tr -cd 0-9) / 1024 ))
+      rm -f "$err" "$rss"
+      echo "$1:$2 $rc $(echo "$end - $start" | bc) ${moves:-0} ${limit:-none} ${held:-0 0} $resident"' "$1" > /tmp/any-sets.$$
+  awk -v set="$(basename "$3")" -v label="$2" -v own="$own" '
     { n++; if ($2 == 0) { s1 += ($3 <= 1); s10 += ($3 <= 10); s60 += ($3 <= 60); t[++k] = $3 } }
     $2 == 3 { ended[$5]++ }
+    $8 >= 100 { big++; gap = ($8 - own - $7) / ($8 - own); if (gap < 0) gap = -gap; if (gap > worst) { worst = gap; worstAt = $1 } }
     END { if (n == 0) { printf "%-24s %-4s no levels\n", set, label; exit }
           printf "%-24s %-4s %4d levels  solved within 1 s %5.1f%%  10 s %5.1f%%  60 s %5.1f%%\n", set, label, n, 100*s1/n, 100*s10/n, 100*s60/n
-          for (limit in ended) printf "%-24s %-4s %4d undecided at the %s limit\n", "", label, ended[limit], limit }' /tmp/any-sets.$$
+          for (limit in ended) printf "%-24s %-4s %4d undecided at the %s limit\n", "", label, ended[limit], limit
+          if (big) printf "%-24s %-4s %4d runs past 100 MB resident: held within %.1f%% of it less the program%s own %d MB (worst %s)\n", "", label, big, 100*worst, "\047s", own, worstAt }' /tmp/any-sets.$$
   if [ -n "${KEEP:-}" ]; then
     suffix=$(basename "$3")
     [ -z "$2" ] || suffix="$2.$suffix"

@@ -106,4 +106,18 @@ TEST(CellCycle, TakesTheLightestOfEachCellInTurn) {
     EXPECT_EQ(cycle.bytes(), cycle.cells() * 64);
 }
 
+// A cell that fills and empties again and again holds what its entries take each time, and
+// nothing once empty: the count never takes off more than it added.
+TEST(CellCycle, ACellEmptiedTwiceKeepsTheCountExact) {
+    CellCycle cycle;
+    std::uint32_t cell = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (std::uint32_t id = 0; id < 5; ++id) cycle.add(7, {.order = id, .id = id});
+        cycle.add(2, {.order = 0, .id = 9});
+        EXPECT_GE(cycle.bytes(), cycle.cells() * 64 + 6 * sizeof(CellCycle::Entry)) << "round " << round;
+        while (!cycle.empty()) cycle.take(cell);
+        EXPECT_EQ(cycle.bytes(), cycle.cells() * 64) << "round " << round;
+    }
+}
+
 }  // namespace

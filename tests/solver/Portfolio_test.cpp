@@ -1,3 +1,4 @@
+#include "solver/CoreBudget.h"
 #include "solver/GreedySearch.h"
 #include "solver/Portfolio.h"
 #include "solver/SearchOrder.h"
@@ -186,3 +187,19 @@ TEST(Portfolio, TheGamesRequestsReachTheMembers) {
 }
 
 }  // namespace
+
+// Searches at once share the cores: each takes what is free, never less than one thread, and
+// what one gives back the next may take.
+TEST(CoreBudget, SharesTheCoresOutAmongSearchesAtOnce) {
+    CoreBudget budget(4);
+    {
+        const CoreBudget::Lease hint = budget.lease(3);
+        EXPECT_EQ(hint.granted(), 3);
+        const CoreBudget::Lease watch = budget.lease(3);
+        EXPECT_EQ(watch.granted(), 1);
+        const CoreBudget::Lease third = budget.lease(3);
+        EXPECT_EQ(third.granted(), 1);
+    }
+    const CoreBudget::Lease again = budget.lease(8);
+    EXPECT_EQ(again.granted(), 4);
+}

@@ -150,6 +150,9 @@ const char* const kBoards[] = {
     "XXXXXXX\nXC   CX\nX     X\nXXXTXXX\nX  T  X\nX   M X\nXXXXXXX",
     // Unsolvable: the same pair seen from above, where neither piece can ever be moved.
     "XXXXXXX\nXC   CX\nXM    X\nXXXTXXX\nX  T  X\nX     X\nXXXXXXX",
+    // The player starts shut in by a piece: pulled back home with the player outside, the
+    // pieces are not at the start yet.
+    "XXXXXXX\nXMT  CX\nXX X  X\nX     X\nX T C X\nXXXXXXX",
 };
 
 TEST(Solver, AgreesWithBreadthFirstSearchOnTheOptimum) {
