@@ -95,9 +95,15 @@ TEST(RecordFile, TwoProcessesStoringAtOnceLoseNoRecord) {
     ASSERT_GE(child, 0);
     const std::uint64_t offset = child == 0 ? 1 : 0;
     // A fresh object for each store, as if each came from a run of its own that ends right after:
-    // a record lost here is not written again from memory later.
+    // a record lost here is not written again from memory later. The other process takes the lock
+    // again at once after each of its stores, so on a slow machine a store may wait out many of
+    // them: it waits as long as that takes (how long a store waits at most is tested apart).
     bool stored = true;
-    for (std::uint64_t i = 0; i < kEach; ++i) stored = r.open().store(2 * i + offset + 1, 5, "racing") && stored;
+    for (std::uint64_t i = 0; i < kEach; ++i) {
+        RecordFile file = r.open();
+        file.lockWait = std::chrono::minutes(2);
+        stored = file.store(2 * i + offset + 1, 5, "racing") && stored;
+    }
     if (child == 0) _exit(stored ? 0 : 1);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -164,8 +164,13 @@ TEST(ScoreFile, TwoGamesStoringTheSameLevelsKeepTheBetterBest) {
     const std::int32_t mine = child == 0 ? 10 : 20;
     ScoreFile own;  // a game of its own: its own open file
     bool stored = openScoreFile(own, s.path.c_str());
+    // The other game takes the lock again at once after each of its stores, so on a slow machine a
+    // store may wait out many of them: it waits as long as that takes (how long a store waits at
+    // most is tested apart).
+    constexpr std::chrono::milliseconds kOutwait = std::chrono::minutes(2);
     for (int round = 0; round < 5; ++round) {
-        for (std::uint16_t level = 0; level < 50; ++level) stored = storeBestScore(own, level, mine) == 0 && stored;
+        for (std::uint16_t level = 0; level < 50; ++level)
+            stored = storeBestScore(own, level, mine, kOutwait) == 0 && stored;
     }
     if (child == 0) _exit(closeScoreFile(own) == 0 && stored ? 0 : 1);
     int status = 0;

@@ -139,10 +139,15 @@ TEST(SolutionFile, TwoProcessesKeepingAtOnceLoseNoSolution) {
     ASSERT_GE(child, 0);
     const std::uint64_t offset = child == 0 ? 1 : 0;
     // A fresh object for each keep, as if from a run of its own: a solution lost here is not
-    // written again from memory later.
+    // written again from memory later. The other process takes the lock again at once after each
+    // of its keeps, so on a slow machine a keep may wait out many of them: it waits as long as
+    // that takes (how long a keep waits at most is tested apart).
     bool kept = true;
-    for (std::uint64_t i = 0; i < kEach; ++i)
-        kept = s.open().keep({.builtInLevel = 0, .content = 2 * i + offset + 1}, "lL") && kept;
+    for (std::uint64_t i = 0; i < kEach; ++i) {
+        SolutionFile file = s.open();
+        file.lockWait = std::chrono::minutes(2);
+        kept = file.keep({.builtInLevel = 0, .content = 2 * i + offset + 1}, "lL") && kept;
+    }
     if (child == 0) _exit(kept ? 0 : 1);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
