@@ -7,6 +7,7 @@
 #include "game/EditorGrid.h"
 #include "tests/support/EditorRooms.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -184,26 +185,6 @@ TEST(LevelSaving, ATextLevelFileReadsBackAsTheSameBoard) {
     EXPECT_FALSE(refused.saved);
     EXPECT_NE(refused.message.find("no figure on a can"), std::string::npos);
 }
-
-// Files written while this lives may not grow at all, as on a full disk.
-class FileSizeLimit {
-public:
-    FileSizeLimit() {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved_;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST(LevelSaving, AFullDiskOrAReadOnlyFileLeavesTheOldFileWholeAndSaysWhy) {
     TempDir dir;

@@ -6,6 +6,7 @@
 #include "shell/view/BoardView.h"
 #include "tests/shell/dialogs/ModalDriver.h"
 #include "tests/support/WalledRoom.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -94,26 +95,6 @@ TEST(StartUp, EachTuneSectionPlaysForItsOwnEvent) {
     });
     EXPECT_EQ(heard, (Texts{"first completion beep 262 500", "restart beep 330 500", "tie beep 392 500"}));
 }
-
-// A file may not grow past RLIMIT_FSIZE: the kernel's own "File too large", as a full disk would be.
-class FileSizeLimit {
-public:
-    FileSizeLimit() {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved_;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST(Completion, ARecordTheDiskRefusesIsToldAfterTheDialogAndStoredAtTheEnd) {
     GameRunFixture f;
