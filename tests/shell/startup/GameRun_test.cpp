@@ -148,6 +148,46 @@ TEST(StartUp, ALevelFileNamedOnTheCommandLineOpensOnceTheWindowIsUp) {
     }), 0);
 }
 
+// A one-level collection named on the command line: a move counts in the title and the bar, and
+// F2 counts from 0 again in both, with the bar shown or hidden and with sound on or off.
+TEST(StartUp, RestartInAOneLevelCollectionCountsAgainFromZero) {
+    struct Case {
+        const char* name;
+        int statusBar, sound;
+    };
+    const Case cases[] = {
+        {"bar and sound", 1, 1}, {"bar, no sound", 1, 0}, {"no bar, sound", 0, 1}, {"neither", 0, 0}};
+    for (const Case& c : cases) {
+        GameRunFixture f;
+        writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+        const std::string level = f.dir.write("One.sok", "; Only\n#######\n#     #\n# @$ .#\n#     #\n#######\n");
+        f.startFile = level;
+        f.profile.set("Status Bar", c.statusBar);
+        f.profile.set("Sound", c.sound);
+        f.run([&](MainWindow& w) {
+            settle(w);
+            const std::string name = "Scrubbix - One.sok, Level 1: Only";
+            EXPECT_EQ(w.windowTitle().toStdString(), name) << c.name;
+            QTest::keyClick(&w, Qt::Key_Down);
+            settle(w);
+            EXPECT_EQ(w.windowTitle().toStdString(), name + ", Moves=1") << c.name;
+            if (c.statusBar) {
+                EXPECT_TRUE(w.statusBarText().contains("Moves: 1")) << c.name;
+            }
+            QTest::keyClick(&w, Qt::Key_F2);
+            settle(w);
+            EXPECT_EQ(w.windowTitle().toStdString(), name) << c.name << ": the restart counts from 0";
+            if (c.statusBar) {
+                EXPECT_TRUE(w.statusBarText().contains("Moves: 0")) << c.name;
+            }
+            QTest::keyClick(&w, Qt::Key_Up);
+            settle(w);
+            EXPECT_EQ(w.windowTitle().toStdString(), name + ", Moves=1") << c.name;
+            w.close();
+        });
+    }
+}
+
 TEST(StartUp, NormalRunWithoutTunesOrHelpLoadsTheStoredLevelAndShutsDownInOrder) {
     GameRunFixture f;
     writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne, kLevelTwo});
