@@ -8,6 +8,7 @@
 #include "tests/support/WalledRoom.h"
 
 #include <QLabel>
+#include <QStatusBar>
 #include <QMenu>
 #include <QBackingStore>
 #include <QMenuBar>
@@ -186,6 +187,37 @@ TEST(StartUp, RestartInAOneLevelCollectionCountsAgainFromZero) {
             w.close();
         });
     }
+}
+
+// The status bar's counts change with every move, but its height does not: a move lays out
+// neither the window nor the bar, which would cost more than the move and its squares together.
+TEST(StartUp, AMoveLaysOutNeitherTheWindowNorTheStatusBar) {
+    struct LayoutSpy : QObject {
+        QObject* window = nullptr;
+        QObject* bar = nullptr;
+        int layouts = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::LayoutRequest && (watched == window || watched == bar)) ++layouts;
+            return false;
+        }
+    };
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {"XXXXXXX\nX.....X\nX.M...X\nX...TCX\nXXXXXXX\n"});
+    f.run([&](MainWindow& w) {
+        settle(w);
+        LayoutSpy spy;
+        spy.window = &w;
+        spy.bar = w.statusBar();
+        qApp->installEventFilter(&spy);
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(&w, i % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+            QCoreApplication::processEvents();
+        }
+        qApp->removeEventFilter(&spy);
+        EXPECT_TRUE(w.statusBarText().contains("Moves: 12")) << w.statusBarText().toStdString();
+        EXPECT_EQ(spy.layouts, 0);
+        w.close();
+    });
 }
 
 TEST(StartUp, NormalRunWithoutTunesOrHelpLoadsTheStoredLevelAndShutsDownInOrder) {
