@@ -75,7 +75,12 @@ void QtProfileStore::writeProfileData(std::string_view app, std::string_view key
         memory_.insert(itemName(app, key), std::move(item));
         return;
     }
-    settings_->setValue(itemName(app, key), item);
+    const QString name = itemName(app, key);
+    // The settings are written at every quit: an item the file still holds as it is costs no write.
+    if (settings_->status() == QSettings::NoError && settings_->contains(name) &&
+        settings_->value(name).toByteArray() == item && QFileInfo::exists(path_))
+        return;
+    settings_->setValue(name, item);
     settings_->sync();
     if (settings_->status() != QSettings::NoError) problem_ = ProfileProblem::notWritten;
 }

@@ -24,7 +24,8 @@ public:
 
     bool queryProfileData(std::string_view app, std::string_view key, std::uint8_t* buffer,
                           std::uint32_t& length) override;
-    // Written through to the file at once, so an item outlives a process ended from outside.
+    // Written through to the file at once, so an item outlives a process ended from outside; an
+    // item the file already holds unchanged is not written again.
     void writeProfileData(std::string_view app, std::string_view key, const std::uint8_t* data,
                           std::uint32_t length) override;
     ProfileProblem problem() const override { return problem_; }

@@ -4,6 +4,7 @@
 #include "shell/window/CommandIds.h"
 #include "shell/window/MenuTable.h"
 #include "shell/window/ProgramIcon.h"
+#include "shell/window/StatusLine.h"
 #include "shell/dialogs/MnemonicText.h"
 #include "shell/lang/QtTextTranslator.h"
 #include "game/StatusBar.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -74,13 +74,9 @@ MainWindow::MainWindow(GameSession& session, QWidget* parent)
     scroller_->viewport()->installEventFilter(this);
     // One label: the counts line, and the note under it, both wrapped to the window's width, so a
     // small level's narrow window cuts nothing and is never widened by the bar.
-    statusLabel_ = new QLabel;
-    statusLabel_->setObjectName("statusText");
-    statusLabel_->setWordWrap(true);
-    statusLabel_->setTextFormat(Qt::PlainText);
-    statusLabel_->setFocusPolicy(Qt::NoFocus);
+    statusLine_ = new StatusLine;
     statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(statusLabel_, 1);
+    statusBar()->addWidget(statusLine_, 1);
     setFocusProxy(view_);
     buildMenuBar();
     enableAltMenuNavigation(menuBar());
@@ -300,12 +296,13 @@ int MainWindow::statusHeight(int width) const {
     if (!statusShown_) return 0;
     // Measured on the widest counts of the same digits' room, so the bar keeps its height from
     // move to move and the board never shifts under the player.
-    const QString shown = statusLabel_->text();
-    statusLabel_->setText(statusTemplate_);
+    const QString shown = statusLine_->text();
+    statusLine_->setText(statusTemplate_);
+    statusLine_->remeasure();
     QStatusBar* bar = const_cast<MainWindow*>(this)->statusBar();
     const int forWidth = bar->heightForWidth(width);
     const int height = forWidth > 0 ? forWidth : bar->sizeHint().height();
-    statusLabel_->setText(shown);
+    statusLine_->setText(shown);
     return height;
 }
 
@@ -368,11 +365,12 @@ void MainWindow::setStatusBarShown(bool shown) {
 
 namespace {
 
-// A count's text with its number as wide as five digits could make it.
+// A count's text with its number as wide as five digits, or as many as it has, could make it: the
+// measure changes only when the count gains a digit past five.
 std::string roomyCount(const std::string& text) {
     std::size_t digits = text.size();
     while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9') --digits;
-    return text.size() - digits >= 5 ? text : text.substr(0, digits) + "88888";
+    return text.substr(0, digits) + std::string(std::max<std::size_t>(text.size() - digits, 5), '8');
 }
 
 QString barText(const StatusBarTexts& texts, const std::string& moves, const std::string& pushes) {
@@ -389,8 +387,8 @@ QString barText(const StatusBarTexts& texts, const std::string& moves, const std
 
 void MainWindow::setStatusTexts(const StatusBarTexts& texts) {
     const QString text = barText(texts, texts.moves, texts.pushes);
-    if (text == statusLabel_->text()) return;
-    statusLabel_->setText(text);
+    if (text == statusLine_->text()) return;
+    statusLine_->setText(text);
     const QString roomy = barText(texts, roomyCount(texts.moves), roomyCount(texts.pushes));
     if (roomy == statusTemplate_) return;
     statusTemplate_ = roomy;
@@ -408,7 +406,7 @@ void MainWindow::setStatusTexts(const StatusBarTexts& texts) {
     }
 }
 
-QString MainWindow::statusBarText() const { return statusShown_ ? statusLabel_->text() : QString(); }
+QString MainWindow::statusBarText() const { return statusShown_ ? statusLine_->text() : QString(); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == scroller_->viewport() && event->type() == QEvent::Resize && fitting()) {

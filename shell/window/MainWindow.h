@@ -7,7 +7,7 @@
 #include <map>
 
 class BoardView;
-class QLabel;
+class StatusLine;
 class QMenu;
 class QScrollArea;
 struct GameSession;
@@ -101,7 +101,7 @@ private:
     std::function<bool(std::uint16_t)> available_;
     std::map<std::uint16_t, QAction*> menuActions_;
     std::map<int, QAction*> accelerators_;
-    QLabel* statusLabel_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
     QString statusTemplate_;  // the bar's text with room for larger counts: what its height is measured on
     bool statusShown_ = true;
     int statusHeightUsed_ = 0;  // what the last fit gave the bar

@@ -107,6 +107,40 @@ TEST_F(UserProfileTest, TheSettingsOutliveARun) {
     EXPECT_EQ(query(next, "Scrubbix", "Bitmap Size"), (Bytes{26, 0, 0, 0}));
 }
 
+// The quit writes every setting: those the file holds as they are leave it untouched, a changed
+// one is written, and a file removed during the run is written again whole.
+TEST_F(UserProfileTest, OnlyWhatTheFileDoesNotHoldIsWritten) {
+    const QString path = dir.filePath("Scrubbix/Scrubbix.ini");
+    const Settings kept{.tileSize = 26, .backgroundColor = 3, .soundOn = 0};
+    {
+        QtProfileStore store;
+        writeSettings(store, 6, kept);
+    }
+    QtProfileStore store;
+    // A mark no write of the store would keep: the file is written anew at every write.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("; untouched\n");
+    }
+    auto marked = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("; untouched");
+    };
+    writeSettings(store, 6, kept);
+    EXPECT_TRUE(marked()) << "nothing changed, nothing written";
+    writeSettings(store, 7, kept);
+    EXPECT_FALSE(marked()) << "the new level is written";
+    ASSERT_TRUE(QFile::remove(path));
+    writeSettings(store, 7, kept);
+    QtProfileStore next;
+    std::uint16_t level = 0;
+    Settings settings;
+    readSettings(next, level, settings);
+    EXPECT_EQ(level, 7) << "a removed file is written again";
+    EXPECT_EQ(settings.tileSize, 26);
+}
+
 TEST_F(UserProfileTest, AFileOfItsOwnIsUsedWithoutAProblem) {
     QtProfileStore store;
     const std::uint8_t one[4] = {1, 0, 0, 0};

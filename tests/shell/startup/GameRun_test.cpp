@@ -8,6 +8,7 @@
 #include "tests/support/WalledRoom.h"
 
 #include <QLabel>
+#include <QStatusBar>
 #include <QMenu>
 #include <QBackingStore>
 #include <QMenuBar>
@@ -146,6 +147,77 @@ TEST(StartUp, ALevelFileNamedOnTheCommandLineOpensOnceTheWindowIsUp) {
         EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 1");
         w.close();
     }), 0);
+}
+
+// A one-level collection named on the command line: a move counts in the title and the bar, and
+// F2 counts from 0 again in both, with the bar shown or hidden and with sound on or off.
+TEST(StartUp, RestartInAOneLevelCollectionCountsAgainFromZero) {
+    struct Case {
+        const char* name;
+        int statusBar, sound;
+    };
+    const Case cases[] = {
+        {"bar and sound", 1, 1}, {"bar, no sound", 1, 0}, {"no bar, sound", 0, 1}, {"neither", 0, 0}};
+    for (const Case& c : cases) {
+        GameRunFixture f;
+        writeLevels(f.dir.file("scrubbix.dat"), {kLevelOne});
+        const std::string level = f.dir.write("One.sok", "; Only\n#######\n#     #\n# @$ .#\n#     #\n#######\n");
+        f.startFile = level;
+        f.profile.set("Status Bar", c.statusBar);
+        f.profile.set("Sound", c.sound);
+        f.run([&](MainWindow& w) {
+            settle(w);
+            const std::string name = "Scrubbix - One.sok, Level 1: Only";
+            EXPECT_EQ(w.windowTitle().toStdString(), name) << c.name;
+            QTest::keyClick(&w, Qt::Key_Down);
+            settle(w);
+            EXPECT_EQ(w.windowTitle().toStdString(), name + ", Moves=1") << c.name;
+            if (c.statusBar) {
+                EXPECT_TRUE(w.statusBarText().contains("Moves: 1")) << c.name;
+            }
+            QTest::keyClick(&w, Qt::Key_F2);
+            settle(w);
+            EXPECT_EQ(w.windowTitle().toStdString(), name) << c.name << ": the restart counts from 0";
+            if (c.statusBar) {
+                EXPECT_TRUE(w.statusBarText().contains("Moves: 0")) << c.name;
+            }
+            QTest::keyClick(&w, Qt::Key_Up);
+            settle(w);
+            EXPECT_EQ(w.windowTitle().toStdString(), name + ", Moves=1") << c.name;
+            w.close();
+        });
+    }
+}
+
+// The status bar's counts change with every move, but its height does not: a move lays out
+// neither the window nor the bar, which would cost more than the move and its squares together.
+TEST(StartUp, AMoveLaysOutNeitherTheWindowNorTheStatusBar) {
+    struct LayoutSpy : QObject {
+        QObject* window = nullptr;
+        QObject* bar = nullptr;
+        int layouts = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::LayoutRequest && (watched == window || watched == bar)) ++layouts;
+            return false;
+        }
+    };
+    GameRunFixture f;
+    writeLevels(f.dir.file("scrubbix.dat"), {"XXXXXXX\nX.....X\nX.M...X\nX...TCX\nXXXXXXX\n"});
+    f.run([&](MainWindow& w) {
+        settle(w);
+        LayoutSpy spy;
+        spy.window = &w;
+        spy.bar = w.statusBar();
+        qApp->installEventFilter(&spy);
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(&w, i % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+            QCoreApplication::processEvents();
+        }
+        qApp->removeEventFilter(&spy);
+        EXPECT_TRUE(w.statusBarText().contains("Moves: 12")) << w.statusBarText().toStdString();
+        EXPECT_EQ(spy.layouts, 0);
+        w.close();
+    });
 }
 
 TEST(StartUp, NormalRunWithoutTunesOrHelpLoadsTheStoredLevelAndShutsDownInOrder) {
