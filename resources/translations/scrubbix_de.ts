@@ -901,6 +901,22 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
         <source>~New Level...	Ctrl+N</source>
         <translation>Neues Le~vel...	Strg+N</translation>
     </message>
+    <message>
+        <source>Board ~Colours</source>
+        <translation>S~pielfeldfarben</translation>
+    </message>
+    <message>
+        <source>~Standard</source>
+        <translation>~Standard</translation>
+    </message>
+    <message>
+        <source>~Dark</source>
+        <translation>~Dunkel</translation>
+    </message>
+    <message>
+        <source>~High Contrast</source>
+        <translation>~Hoher Kontrast</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
