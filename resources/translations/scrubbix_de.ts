@@ -607,6 +607,10 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
 <context>
     <name>HelpWindow</name>
     <message>
+        <source>Link: %1</source>
+        <translation>Verweis: %1</translation>
+    </message>
+    <message>
         <source>&amp;Index</source>
         <translation>&amp;Index</translation>
     </message>
