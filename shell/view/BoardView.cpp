@@ -82,7 +82,9 @@ void BoardView::followColours() {
 
 bool BoardView::event(QEvent* event) {
     // A desktop turned dark or light while the game runs: the board follows where so chosen.
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ThemeChange) followColours();
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::ThemeChange)
+        followColours();
     // The keypad's arrows are the screen reader's own review keys while it runs; Qt would
     // otherwise take them for the arrow accelerators.
     if (event->type() == QEvent::ShortcutOverride) {

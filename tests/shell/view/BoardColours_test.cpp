@@ -2,6 +2,7 @@
 #include "shell/view/ContrastRatio.h"
 #include "tests/shell/view/ViewFixture.h"
 
+#include <QApplication>
 #include <QPalette>
 
 #include <gtest/gtest.h>
@@ -127,6 +128,29 @@ TEST(BoardColours, EachColoursTellsTheTilesApart) {
             EXPECT_NE(recoloured(tilePicture(a), a, colours), recoloured(tilePicture(b), b, colours));
         }
     }
+}
+
+// A desktop that turns dark while the game runs takes a board that follows it along.
+TEST(BoardColours, AViewAsTheDesktopFollowsTheDesktopsChange) {
+    qunsetenv("GTK_THEME");
+    const QPalette before = QApplication::palette();
+    ViewFixture f;
+    f.show("XMTCX\n", 18);
+    f.session.settings.boardColours = static_cast<std::uint8_t>(ColoursChoice::desktop);
+    f.view.followColours();
+    ASSERT_EQ(f.view.colours(), BoardColours::standard);
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    // Qt tells the widgets once its event loop runs; the test tells the view itself.
+    QEvent changed(QEvent::ApplicationPaletteChange);
+    QApplication::setPalette(dark);
+    QApplication::sendEvent(&f.view, &changed);
+    EXPECT_EQ(f.view.colours(), BoardColours::dark);
+    EXPECT_EQ(f.render().pixel(f.view.squareRect(0, 0).bottomLeft()), floorColour(BoardColours::dark).rgb()) << "the grid";
+    QApplication::setPalette(before);
+    QApplication::sendEvent(&f.view, &changed);
+    EXPECT_EQ(f.view.colours(), BoardColours::standard);
 }
 
 TEST(BoardColours, TheDesktopDecidesWhereItIsFollowed) {
