@@ -133,6 +133,11 @@ def played(folder):
         bar = find(app, pyatspi.ROLE_MENU_BAR)
         menus = [bar.getChildAtIndex(i).name for i in range(bar.childCount)] if bar else []
         check(menus[:3] == TEXTS['menus'], f'menus {menus}')
+        items = [n for n in nodes(bar) if n.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+                                                           pyatspi.ROLE_RADIO_MENU_ITEM)] if bar else []
+        check(len(items) > 40, f'{len(items)} menu items')
+        named = [i.name for i in items]
+        check(all(n and '\t' not in n for n in named), f'menu items named without their keys: {named}')
 
         key('^Scrubbix - ', 'Right')
         check(wait_for(lambda: board.description == TEXTS['moved']), f'after a move: {board.description!r}')

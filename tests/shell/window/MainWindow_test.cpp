@@ -198,7 +198,9 @@ void walk(QMenu* menu, const std::string& prefix, std::vector<ItemRow>& out) {
             out.push_back({prefix + "/" + a->text().toStdString(), a->data().toInt()});
             walk(a->menu(), prefix + "/" + a->text().toStdString(), out);
         } else {
-            out.push_back({prefix + "/" + a->text().toStdString(), a->data().toInt()});
+            // The key is the item's shortcut, shown after a tab as the menu draws it.
+            const QString key = a->shortcut().toString(QKeySequence::PortableText);
+            out.push_back({prefix + "/" + (key.isEmpty() ? a->text() : a->text() + '\t' + key).toStdString(), a->data().toInt()});
         }
     }
 }
