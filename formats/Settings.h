@@ -14,4 +14,5 @@ struct Settings {
     bool statusBar = true;     // the bar under the board; off gives the window of the board alone
     bool fitToWindow = false;  // tiles fill a window the player sizes, instead of `tileSize`
     std::uint8_t playbackSpeed = 1;  // 0 slow, 1 normal, 2 fast, 3 instant: Show Solution, Replay My Best
+    std::uint8_t boardColours = 0;   // 0 as the desktop, 1 standard, 2 dark, 3 high contrast
 };

@@ -15,6 +15,8 @@ constexpr std::string_view kStatusBarKey = "Status Bar";
 constexpr std::string_view kFitKey = "Fit To Window";
 constexpr std::string_view kSpeedKey = "Playback Speed";
 constexpr std::uint8_t kLastSpeed = 3;
+constexpr std::string_view kColoursKey = "Board Colours";
+constexpr std::uint8_t kLastColours = 3;
 
 constexpr std::uint16_t kLastLevel = 49;
 constexpr std::int16_t kMinTileSize = 18;
@@ -99,6 +101,8 @@ void readAddedSettings(ProfileStore& store, Settings& settings) {
     settings.fitToWindow = readFlag(store, kFitKey, kDefaults.fitToWindow);
     const auto speed = query(store, kSpeedKey);
     settings.playbackSpeed = speed && *speed <= kLastSpeed ? static_cast<std::uint8_t>(*speed) : kDefaults.playbackSpeed;
+    const auto colours = query(store, kColoursKey);
+    settings.boardColours = colours && *colours <= kLastColours ? static_cast<std::uint8_t>(*colours) : kDefaults.boardColours;
 }
 
 void writeAddedSettings(ProfileStore& store, const Settings& settings) {
@@ -107,4 +111,5 @@ void writeAddedSettings(ProfileStore& store, const Settings& settings) {
     writeAdded(store, kStatusBarKey, settings.statusBar ? 1 : 0, kDefaults.statusBar ? 1 : 0);
     writeAdded(store, kFitKey, settings.fitToWindow ? 1 : 0, kDefaults.fitToWindow ? 1 : 0);
     writeAdded(store, kSpeedKey, settings.playbackSpeed, kDefaults.playbackSpeed);
+    writeAdded(store, kColoursKey, settings.boardColours, kDefaults.boardColours);
 }

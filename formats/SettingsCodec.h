@@ -16,7 +16,8 @@ void writeSettings(ProfileStore& store, std::uint16_t level, const Settings& set
 
 // The options the game added later, each under its own item, so the four above stay as they were:
 // "Solvability Watch" and "Resume Position" (each 0 or 1, default 0), "Status Bar" (0 or 1,
-// default 1), "Fit To Window" (0 or 1, default 0) and "Playback Speed" (0..3, default 1), each
+// default 1), "Fit To Window" (0 or 1, default 0), "Playback Speed" (0..3, default 1) and
+// "Board Colours" (0 as the desktop, 1 standard, 2 dark, 3 high contrast; default 0), each
 // written once it was ever changed.
 void readAddedSettings(ProfileStore& store, Settings& settings);
 void writeAddedSettings(ProfileStore& store, const Settings& settings);

@@ -607,6 +607,10 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
 <context>
     <name>HelpWindow</name>
     <message>
+        <source>Link: %1</source>
+        <translation>Verweis: %1</translation>
+    </message>
+    <message>
         <source>&amp;Index</source>
         <translation>&amp;Index</translation>
     </message>
@@ -900,6 +904,22 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>~New Level...	Ctrl+N</source>
         <translation>Neues Le~vel...	Strg+N</translation>
+    </message>
+    <message>
+        <source>Board ~Colours</source>
+        <translation>S~pielfeldfarben</translation>
+    </message>
+    <message>
+        <source>~Standard</source>
+        <translation>~Standard</translation>
+    </message>
+    <message>
+        <source>~Dark</source>
+        <translation>~Dunkel</translation>
+    </message>
+    <message>
+        <source>~High Contrast</source>
+        <translation>~Hoher Kontrast</translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1811,73 @@ Ein Minus heißt, dass mehr Geld aus den Entwicklungsländern hinaus- als in sie
     <message>
         <source>Closes this window</source>
         <translation>Schließt dieses Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>Colours</name>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Dark grey</source>
+        <translation>Dunkelgrau</translation>
+    </message>
+    <message>
+        <source>Dark blue</source>
+        <translation>Dunkelblau</translation>
+    </message>
+    <message>
+        <source>Dark red</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>Dark pink</source>
+        <translation>Dunkelrosa</translation>
+    </message>
+    <message>
+        <source>Dark green</source>
+        <translation>Dunkelgrün</translation>
+    </message>
+    <message>
+        <source>Dark cyan</source>
+        <translation>Dunkelcyan</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Pale grey</source>
+        <translation>Hellgrau</translation>
     </message>
 </context>
 </TS>

@@ -57,6 +57,12 @@ void setPlaybackSpeed(CommandContext& c, std::uint8_t speed) {
     c.playback.setIntervalMs(MovePlayback::intervalForSpeed(speed));
 }
 
+// 0 as the desktop, 1 standard, 2 dark, 3 high contrast.
+void setBoardColours(CommandContext& c, std::uint8_t choice) {
+    c.session.settings.boardColours = choice;
+    c.window.client()->followColours();
+}
+
 struct Choice {
     std::uint16_t id;
     bool (*inForce)(const CommandContext&);
@@ -81,6 +87,10 @@ constexpr Choice kChoices[] = {
     {.id = CMD_SPEED_FAST, .inForce = [](const CommandContext& c) { return c.session.settings.playbackSpeed == 2; }},
     {.id = CMD_SPEED_INSTANT, .inForce = [](const CommandContext& c) { return c.session.settings.playbackSpeed == 3; }},
     {.id = CMD_STATUS_BAR, .inForce = [](const CommandContext& c) { return c.session.settings.statusBar; }},
+    {.id = CMD_PALETTE_DESKTOP, .inForce = [](const CommandContext& c) { return c.session.settings.boardColours == 0; }},
+    {.id = CMD_PALETTE_STANDARD, .inForce = [](const CommandContext& c) { return c.session.settings.boardColours == 1; }},
+    {.id = CMD_PALETTE_DARK, .inForce = [](const CommandContext& c) { return c.session.settings.boardColours == 2; }},
+    {.id = CMD_PALETTE_HIGH_CONTRAST, .inForce = [](const CommandContext& c) { return c.session.settings.boardColours == 3; }},
     {.id = CMD_FULL_SCREEN, .inForce = [](const CommandContext& c) { return c.window.fullScreen(); }},
 };
 
@@ -143,6 +153,10 @@ constexpr CommandRow kCommands[] = {
     {.id = CMD_SPEED_INSTANT, .run = [](CommandContext& c) { setPlaybackSpeed(c, 3); }},
     {.id = CMD_EDIT_LEVEL, .run = [](CommandContext& c) { if (c.editor) c.editor->editLevel(); }},
     {.id = CMD_NEW_LEVEL, .run = [](CommandContext& c) { if (c.editor) c.editor->newLevel(); }},
+    {.id = CMD_PALETTE_DESKTOP, .run = [](CommandContext& c) { setBoardColours(c, 0); }},
+    {.id = CMD_PALETTE_STANDARD, .run = [](CommandContext& c) { setBoardColours(c, 1); }},
+    {.id = CMD_PALETTE_DARK, .run = [](CommandContext& c) { setBoardColours(c, 2); }},
+    {.id = CMD_PALETTE_HIGH_CONTRAST, .run = [](CommandContext& c) { setBoardColours(c, 3); }},
 };
 
 bool marksChoice(std::uint16_t id) {
@@ -181,6 +195,7 @@ void applyWindowSettings(CommandContext& context) {
     context.window.setStatusBarShown(settings.statusBar);
     context.window.setFitToWindow(settings.fitToWindow);
     context.playback.setIntervalMs(MovePlayback::intervalForSpeed(settings.playbackSpeed));
+    context.window.client()->followColours();
     markChoices(context);
 }
 

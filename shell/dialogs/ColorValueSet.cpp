@@ -1,5 +1,6 @@
 #include "shell/dialogs/ColorValueSet.h"
 
+#include "shell/dialogs/ColorValueSetAccessible.h"
 #include "shell/view/ColorTable.h"
 
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ ColorValueSet::ColorValueSet(int rows, int columns, QWidget* parent)
     : QWidget(parent), rows_(std::max(rows, 1)), columns_(std::max(columns, 1)),
       colorIndices_(static_cast<std::size_t>(rows_ * columns_), 0) {
     setFocusPolicy(Qt::StrongFocus);
+    installColorValueSetAccessible();
 }
 
 bool ColorValueSet::contains(Item item) const {
@@ -46,6 +48,7 @@ void ColorValueSet::selectItem(Item item) {
     if (!contains(item) || item == selected_) return;
     selected_ = item;
     update();
+    announceColorSelection(this);
     emit selectionChanged();
 }
 
@@ -88,6 +91,12 @@ void ColorValueSet::paintEvent(QPaintEvent*) {
         option.backgroundColor = colorFromIndex(itemColorIndex(selected_));
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
+}
+
+void ColorValueSet::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // The reader hears the selected colour, not only the list.
+    announceColorSelection(this);
 }
 
 void ColorValueSet::mousePressEvent(QMouseEvent* event) {

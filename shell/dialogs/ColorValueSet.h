@@ -25,6 +25,8 @@ public:
     void selectItem(Item item);
     // Where the cell is drawn, in the widget's coordinates.
     QRect itemRect(Item item) const;
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
 
 signals:
     void selectionChanged();
@@ -32,6 +34,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -66,6 +66,11 @@ inline constexpr HelpSubtableEntry kMainWindowSubtable[] = {
     {.itemId = 7400, .panel = 2277},
     {.itemId = 4930, .panel = 2296},  // Edit Level
     {.itemId = 4940, .panel = 2296},  // New Level...
+    {.itemId = 8000, .panel = 2440},  // Board Colours, and its four items
+    {.itemId = 8100, .panel = 2440},
+    {.itemId = 8200, .panel = 2440},
+    {.itemId = 8300, .panel = 2440},
+    {.itemId = 8400, .panel = 2440},
 };
 
 // Help subtable 3000, the product-information dialog.

@@ -29,13 +29,24 @@ HelpWindow::HelpWindow(const HelpLibrary& library, const QString& title)
     back_ = tools->addAction(tr("&Back"), this, &HelpWindow::back);
     forward_ = tools->addAction(tr("&Forward"), this, &HelpWindow::forward);
     index_->setObjectName("indexAction");
-    back_->setShortcut(QKeySequence::Back);
-    forward_->setShortcut(QKeySequence::Forward);
+    // Alt with the underlined letter, as in the game's dialogs, beside the desktop's own keys.
+    index_->setShortcut(QKeySequence::mnemonic(index_->text()));
+    back_->setShortcuts(QKeySequence::keyBindings(QKeySequence::Back) << QKeySequence::mnemonic(back_->text()));
+    forward_->setShortcuts(QKeySequence::keyBindings(QKeySequence::Forward) << QKeySequence::mnemonic(forward_->text()));
     index_->setEnabled(library_.indexPanel.has_value());
+    // Tab reaches the buttons too, not only the text and its links.
+    for (QAction* action : {index_, back_, forward_}) {
+        if (QWidget* button = tools->widgetForAction(action)) button->setFocusPolicy(Qt::TabFocus);
+    }
+    setAccessibleName(title);
+    browser_->setAccessibleName(title);
 
     // Links are ours to follow, so that back and forward know every panel that was shown.
     browser_->setOpenLinks(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    // The link Tab reached, for a screen reader: the text's description names it.
+    // Tab moves the text's cursor onto a link without a signal of its own: its key tells.
+    browser_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -117,6 +128,12 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
         !placedByPlayer_) {
         place();
     }
+    if (watched == browser_ && event->type() == QEvent::KeyRelease) {
+        const QTextCursor cursor = browser_->textCursor();
+        const bool onLink = cursor.hasSelection() && !cursor.charFormat().anchorHref().isEmpty();
+        const QString said = onLink ? tr("Link: %1").arg(cursor.selectedText()) : QString();
+        if (said != browser_->accessibleDescription()) browser_->setAccessibleDescription(said);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -148,6 +165,9 @@ void HelpWindow::showIndex() {
 
 void HelpWindow::display(int number) {
     browser_->setHtml(QString::fromStdString(renderHelpPanel(library_, number).value_or(std::string{})));
+    // The text is named after its panel, so that a new panel is told as it opens.
+    if (const HelpPanel* panel = library_.find(number)) browser_->setAccessibleName(QString::fromStdString(panel->title));
+    browser_->setAccessibleDescription(QString());
     if (library_.indexPanel == number) appendIndex();
     updateActions();
 }

@@ -2,6 +2,7 @@
 #include "shell/startup/CommandLine.h"
 #include "shell/startup/DisplayCheck.h"
 #include "shell/startup/GameRun.h"
+#include "shell/dialogs/FocusFrameStyle.h"
 #include "shell/window/MessageBoxes.h"
 #include "shell/lang/LanguageChoice.h"
 #include "shell/lang/LanguagePreference.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     display.release();  // Qt holds its own connection now
     QApplication::setQuitOnLastWindowClosed(false);
+    frameTheFocus();
     takeStartFile(options, argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "scrubbix: %s\n%s", options.error.c_str(), kUsage);

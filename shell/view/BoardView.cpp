@@ -2,10 +2,12 @@
 
 #include "game/GameSession.h"
 #include "shell/view/BoardAccessible.h"
+#include "shell/view/BoardColours.h"
 #include "shell/view/ColorTable.h"
 #include "shell/lang/QtTextTranslator.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -71,7 +73,18 @@ void BoardView::focusInEvent(QFocusEvent* event) {
     scheduleSpeech();
 }
 
+void BoardView::followColours() {
+    const BoardColours colours = chosenColours(session_.settings.boardColours, QGuiApplication::palette());
+    if (colours == colours_) return;
+    colours_ = colours;
+    update();
+}
+
 bool BoardView::event(QEvent* event) {
+    // A desktop turned dark or light while the game runs: the board follows where so chosen.
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::ThemeChange)
+        followColours();
     // The keypad's arrows are the screen reader's own review keys while it runs; Qt would
     // otherwise take them for the arrow accelerators.
     if (event->type() == QEvent::ShortcutOverride) {
@@ -144,7 +157,7 @@ void BoardView::paintBoard(const QRect& update) {
     if (!session_.board.present() && loadLevel_) loadLevel_();
 
     QPainter painter(this);
-    painter.fillRect(update, colorFromIndex(0));
+    painter.fillRect(update, floorColour(colours_));
     const Board& board = session_.board;
     if (!board.present() || cellWidth_ <= 0 || cellHeight_ <= 0) return;
 
@@ -190,13 +203,14 @@ void BoardView::paintMarks(QPainter& painter) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const int tile = std::max(tileSize_, 4);
+    const QColor hint = hintColour(colours_);
     // The walk in dots, the piece to push framed with an arrow the way it goes.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 160, 255));
+    painter.setBrush(hint);
     for (const MarkedSquare& s : marks.walk) painter.drawEllipse(QRectF(squareRect(s.row, s.col)).center(), tile / 6.0, tile / 6.0);
     if (marks.hintShown()) {
         const QRectF r = QRectF(squareRect(marks.piece.row, marks.piece.col)).adjusted(1.5, 1.5, -1.5, -1.5);
-        painter.setPen(QPen(QColor(0, 160, 255), std::max(2.0, tile / 9.0)));
+        painter.setPen(QPen(hint, std::max(2.0, tile / 9.0)));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(r);
         constexpr double kDx[4] = {0, 0, 1, -1}, kDy[4] = {-1, 1, 0, 0};
@@ -204,10 +218,10 @@ void BoardView::paintMarks(QPainter& painter) {
         const QPointF side(-d.y(), d.x());
         const double len = r.width() * 0.45;
         const QPointF tip = c + d * len, back = c - d * (len * 0.2);
-        painter.setBrush(QColor(0, 160, 255));
+        painter.setBrush(hint);
         painter.drawPolygon(QPolygonF({tip, back + side * (len * 0.5), back - side * (len * 0.5)}));
     }
-    painter.setPen(QPen(QColor(255, 0, 0), std::max(2.0, tile / 8.0)));
+    painter.setPen(QPen(lostColour(colours_), std::max(2.0, tile / 8.0)));
     painter.setBrush(Qt::NoBrush);
     for (const MarkedSquare& s : marks.deadPieces) {
         const QRectF r = QRectF(squareRect(s.row, s.col)).adjusted(3, 3, -3, -3);
@@ -223,14 +237,14 @@ void BoardView::paintMarks(QPainter& painter) {
 }
 
 void BoardView::drawTile(QPainter& painter, Tile tile, QPoint topLeft) {
-    if (const QPixmap* pixmap = tiles_.tile(tile, tileSize_, devicePixelRatioF()))
+    if (const QPixmap* pixmap = tiles_.tile(tile, tileSize_, devicePixelRatioF(), colours_))
         painter.drawPixmap(topLeft, *pixmap);
 }
 
 void BoardView::drawPlayer(QPainter& painter, QPoint topLeft) {
     // All four pictures are made ready first, right, left, up, down; one missing hides the figure.
     for (Tile t : {Tile::playerRight, Tile::playerLeft, Tile::playerUp, Tile::playerDown}) {
-        if (!tiles_.tile(t, tileSize_, devicePixelRatioF())) return;
+        if (!tiles_.tile(t, tileSize_, devicePixelRatioF(), colours_)) return;
     }
     switch (session_.facing) {
         case FACING_LEFT: drawTile(painter, Tile::playerLeft, topLeft); break;

@@ -22,6 +22,11 @@ public:
     // what the first picture does not need.
     void afterNextPaint(std::function<void()> work) { afterPaint_ = std::move(work); }
 
+    // The colours of the board from the setting's choice, and from the desktop's palette where
+    // it follows the desktop; repaints when they change.
+    void followColours();
+    BoardColours colours() const { return colours_; }
+
     // Sets the tile size drawn and both pitches to `tileSize` + 1 (the setting's size, or the size
     // fitted to the window). The prepared tiles stay while the size does.
     void setTileGeometry(std::int16_t tileSize);
@@ -88,6 +93,7 @@ private:
     int cellWidth_ = 0;   // pixels; 0 before the first fit
     int cellHeight_ = 0;  // pixels; 0 before the first fit
     TileCache tiles_;
+    BoardColours colours_{};
     std::uint64_t squaresDrawn_ = 0;
     std::uint64_t paints_ = 0;
     int announcedRows_ = -1;

@@ -1,5 +1,7 @@
 #include "shell/view/Tiles.h"
 
+#include "shell/view/BoardColours.h"
+
 // The pictures are XPM text, kept editable in resources/tiles/.
 #include "resources/tiles/empty_can.xpm"
 #include "resources/tiles/full_can.xpm"
@@ -97,16 +99,17 @@ QImage scaledPicture(const QImage& source, int size) {
     return out;
 }
 
-const QPixmap* TileCache::tile(Tile which, int size, qreal ratio) {
+const QPixmap* TileCache::tile(Tile which, int size, qreal ratio, BoardColours colours) {
     if (size <= 0) return nullptr;
-    if (size != size_ || ratio != ratio_) {
+    if (size != size_ || ratio != ratio_ || colours != colours_) {
         clear();
         size_ = size;
         ratio_ = ratio;
+        colours_ = colours;
     }
     QPixmap& slot = pixmaps_[static_cast<std::size_t>(which)];
     if (slot.isNull()) {
-        const QImage picture = tilePicture(which);
+        const QImage picture = recoloured(tilePicture(which), which, colours);
         if (picture.isNull()) return nullptr;
         const int deviceSize = static_cast<int>(std::lround(size * ratio));
         slot = QPixmap::fromImage(scaledPicture(picture, deviceSize));

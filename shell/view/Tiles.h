@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 // The eight tile pictures, 18 x 18 pixels in the 16-colour palette, built into the program.
 enum class Tile : std::size_t {
@@ -18,6 +19,8 @@ enum class Tile : std::size_t {
     emptyCan,
 };
 constexpr std::size_t kTileCount = 8;
+
+enum class BoardColours : std::uint8_t;  // shell/view/BoardColours.h
 constexpr int kTilePictureSize = 18;
 
 // The picture of `tile` at its own size, decoded once per run; a null image if the built-in
@@ -36,9 +39,10 @@ QImage scaledPicture(const QImage& picture, int size);
 class TileCache {
 public:
     // The tile at `size` x `size` logical pixels for a device of pixel ratio `ratio`, drawn at
-    // device resolution; null when the picture cannot be read, in which case the next call tries
-    // again. A new size or ratio drops every prepared tile first.
-    const QPixmap* tile(Tile tile, int size, qreal ratio = 1.0);
+    // device resolution in `colours` (the standard ones by default); null when the picture
+    // cannot be read, in which case the next call tries again. A new size, ratio or colours
+    // drops every prepared tile first.
+    const QPixmap* tile(Tile tile, int size, qreal ratio = 1.0, BoardColours colours = {});
     // Drops every prepared tile.
     void clear();
     bool holds(Tile tile) const { return !pixmaps_[static_cast<std::size_t>(tile)].isNull(); }
@@ -49,5 +53,6 @@ private:
     std::array<QPixmap, kTileCount> pixmaps_;
     int size_ = 0;
     qreal ratio_ = 0;
+    BoardColours colours_{};
     std::size_t preparations_ = 0;
 };

@@ -69,3 +69,9 @@ constexpr std::uint16_t CMD_SPEED_INSTANT = 7400;
 // The level editor: the level in play opened for editing, or an empty room.
 constexpr std::uint16_t CMD_EDIT_LEVEL = 4930;
 constexpr std::uint16_t CMD_NEW_LEVEL = 4940;
+// The board's colours: as the desktop, the pictures' own, or for dark and high-contrast desktops.
+constexpr std::uint16_t CMD_PALETTE_MENU = 8000;
+constexpr std::uint16_t CMD_PALETTE_DESKTOP = 8100;
+constexpr std::uint16_t CMD_PALETTE_STANDARD = 8200;
+constexpr std::uint16_t CMD_PALETTE_DARK = 8300;
+constexpr std::uint16_t CMD_PALETTE_HIGH_CONTRAST = 8400;

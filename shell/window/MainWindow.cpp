@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QKeySequence>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QIcon>
@@ -27,6 +28,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -112,7 +114,17 @@ void MainWindow::buildMenuBar() {
             case MenuKind::command:
             case MenuKind::checkCommand:
             case MenuKind::choice: {
-                QAction* action = static_cast<QMenu*>(parent)->addAction(mnemonicText(shownText("MenuEntry", e.text)));
+                const QString shown = mnemonicText(shownText("MenuEntry", e.text));
+                const qsizetype tab = shown.indexOf(u'\t');
+                QAction* action = static_cast<QMenu*>(parent)->addAction(tab < 0 ? shown : shown.left(tab));
+                if (const char* key = std::strchr(e.text, '\t')) {
+                    // The key as the item's shortcut, not in its text: the menu shows it beside
+                    // the item in the game's language, and a screen reader reads it as the
+                    // item's key, not as part of its name. The accelerator table carries the key
+                    // out; the item's own is live only where the open menu has the focus.
+                    action->setShortcut(QKeySequence::fromString(QString::fromLatin1(key + 1), QKeySequence::PortableText));
+                    action->setShortcutContext(Qt::WidgetShortcut);
+                }
                 action->setData(e.id);
                 action->setCheckable(e.kind != MenuKind::command);
                 if (e.kind == MenuKind::choice) {

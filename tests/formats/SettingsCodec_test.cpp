@@ -230,4 +230,31 @@ TEST(SettingsCodec, TheWindowsOptionsKeepTheirDefaultsUntilChanged) {
     EXPECT_EQ(back.playbackSpeed, 2);
 }
 
+// The board's colours: 0..3, as the desktop by default; the item appears once a choice is made and
+// stays when the choice goes back to the desktop.
+TEST(SettingsCodec, BoardColoursKeepTheirDefaultUntilChanged) {
+    const struct {
+        Bytes stored;
+        std::uint8_t colours;
+    } cases[] = {{{2, 0, 0, 0}, 2}, {{3, 0, 0, 0}, 3}, {{0, 0, 0, 0}, 0}, {{4, 0, 0, 0}, 0}, {{2, 0, 0, 1}, 0}, {{2}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored[0]) + " of " + std::to_string(c.stored.size()));
+        MemoryProfile profile;
+        profile.set("Board Colours", c.stored);
+        Settings settings;
+        readAddedSettings(profile, settings);
+        EXPECT_EQ(settings.boardColours, c.colours);
+    }
+    MemoryProfile fresh;
+    Settings settings;
+    writeAddedSettings(fresh, settings);
+    EXPECT_FALSE(fresh.items.contains({"Scrubbix", "Board Colours"}));
+    settings.boardColours = 3;
+    writeAddedSettings(fresh, settings);
+    EXPECT_EQ(fresh.items.at({"Scrubbix", "Board Colours"}), (Bytes{3, 0, 0, 0}));
+    settings.boardColours = 0;
+    writeAddedSettings(fresh, settings);
+    EXPECT_EQ(fresh.items.at({"Scrubbix", "Board Colours"}), (Bytes{0, 0, 0, 0}));
+}
+
 }  // namespace

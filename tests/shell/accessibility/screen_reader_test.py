@@ -20,12 +20,16 @@ TEXTS = {
     'en': {'board': 'Board', 'menus': ['Game', 'Options', 'Help'], 'dialog': 'You Did It!',
            'buttons': ['Next Level', 'Restart Level'], 'box': 'Data file SCRUBBIX.DAT not found!',
            'start': 'Level 1: figure at row 2, column 3; 0 of 1 pieces on cans; moves 0',
-           'moved': 'Level 1: figure at row 2, column 4; 0 of 1 pieces on cans; moves 1'},
+           'moved': 'Level 1: figure at row 2, column 4; 0 of 1 pieces on cans; moves 1',
+           'colours': 'Select Background Color', 'colours keys': ['alt+o', 'b'],
+           'black': 'Black', 'dark grey': 'Dark grey'},
     'de': {'board': 'Spielfeld', 'menus': ['Spiel', 'Optionen', 'Hilfe'], 'dialog': 'Geschafft!',
            'buttons': ['Nächstes Level', 'Level neu starten'],
            'box': 'Die Datendatei SCRUBBIX.DAT wurde nicht gefunden!',
            'start': 'Level 1: Figur in Zeile 2, Spalte 3; Müllstücke auf Tonnen: 0 von 1; Züge: 0',
-           'moved': 'Level 1: Figur in Zeile 2, Spalte 4; Müllstücke auf Tonnen: 0 von 1; Züge: 1'},
+           'moved': 'Level 1: Figur in Zeile 2, Spalte 4; Müllstücke auf Tonnen: 0 von 1; Züge: 1',
+           'colours': 'Hintergrundfarbe wählen', 'colours keys': ['alt+o', 'h'],
+           'black': 'Schwarz', 'dark grey': 'Dunkelgrau'},
 }[LANGUAGE]
 LEVELS = '; Two Steps\nXXXXXXX\nX M TCX\nXXXXXXX\n\n; Second\nXXXXXX\nXM TCX\nXXXXXX\n'
 failures = []
@@ -89,7 +93,8 @@ def key(window_name, keys):
     if not check(ids, f'a window named {window_name}'):
         return
     subprocess.run(['xdotool', 'windowfocus', '--sync', ids[0]], env=env, check=False)
-    subprocess.run(['xdotool', 'key', '--clearmodifiers', keys], env=env, check=False)
+    subprocess.run(['xdotool', 'key', '--clearmodifiers', *([keys] if isinstance(keys, str) else keys)], env=env,
+                   check=False)
 
 
 def start(folder, arguments=()):
@@ -128,6 +133,11 @@ def played(folder):
         bar = find(app, pyatspi.ROLE_MENU_BAR)
         menus = [bar.getChildAtIndex(i).name for i in range(bar.childCount)] if bar else []
         check(menus[:3] == TEXTS['menus'], f'menus {menus}')
+        items = [n for n in nodes(bar) if n.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+                                                           pyatspi.ROLE_RADIO_MENU_ITEM)] if bar else []
+        check(len(items) > 40, f'{len(items)} menu items')
+        named = [i.name for i in items]
+        check(all(n and '\t' not in n for n in named), f'menu items named without their keys: {named}')
 
         key('^Scrubbix - ', 'Right')
         check(wait_for(lambda: board.description == TEXTS['moved']), f'after a move: {board.description!r}')
@@ -152,6 +162,34 @@ def played(folder):
             reached.update(now or [])
         check(reached == set(TEXTS['buttons']), f'Tab reaches {sorted(reached)}')
         key(f'^{TEXTS["dialog"]}$', 'Escape')
+        colours(app)
+
+
+def colours(app):
+    """The background colours: a list of sixteen named colours, the selected one marked, the
+    selection following the arrow keys."""
+    key('^Scrubbix - ', TEXTS['colours keys'])
+    dialog = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, TEXTS['colours']))
+    if not check(dialog, f'the dialog {TEXTS["colours"]}'):
+        return
+    cells = wait_for(lambda: find(dialog, pyatspi.ROLE_LIST))
+    if not check(cells, 'a list of colours'):
+        return
+    items = [cells.getChildAtIndex(i) for i in range(cells.childCount)]
+    names = [i.name for i in items]
+    check(len(set(names)) == 16 and TEXTS['black'] in names and TEXTS['dark grey'] in names, f'colours {names}')
+    check(all(i.getRole() == pyatspi.ROLE_LIST_ITEM for i in items), 'each colour a list item')
+    selected = lambda: [i.name for i in items if i.getState().contains(pyatspi.STATE_SELECTED)]
+    first = selected()
+    check(len(first) == 1, f'selected {first}')
+    cells.queryComponent().grabFocus()
+    wait_for(lambda: cells.getState().contains(pyatspi.STATE_FOCUSED), 5)
+    key(f'^{TEXTS["colours"]}$', 'Right')
+    following = names[names.index(first[0]) + 1] if len(first) == 1 and first[0] != names[-1] else None
+    check(wait_for(lambda: selected() == [following], 5), f'after Right: selected {selected()}, not {following}')
+    focused = [i.name for i in items if i.getState().contains(pyatspi.STATE_FOCUSED)]
+    check(focused == [following], f'the focus on {focused}')
+    key(f'^{TEXTS["colours"]}$', 'Escape')
 
 
 def box(folder):

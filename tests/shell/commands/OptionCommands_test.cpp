@@ -159,7 +159,7 @@ TEST(OptionCommands, LanguageItemsKeepTheChoiceForTheNextStart) {
                 }
             });
             w.menuAction(c.command)->trigger();
-            EXPECT_EQ(w.menuAction(CMD_RESTART)->text(), "&Restart\tF2");
+            EXPECT_EQ(w.menuAction(CMD_RESTART)->text(), "&Restart");
             w.close();
         });
         EXPECT_EQ(storedLanguage(), c.stored) << c.command;

@@ -30,6 +30,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -472,6 +473,41 @@ TEST_F(Help, TabReachesALinkAndEnterFollowsIt) {
     EXPECT_EQ(browser->textCursor().charFormat().anchorHref(), "panel:2230");
     QTest::keyClick(browser, Qt::Key_Return);
     EXPECT_EQ(shown(), 2230);
+}
+
+// A screen reader hears the window's and the panel's names and the link Tab reached; Alt with the
+// underlined letters and Tab reach Index, Back and Forward.
+TEST_F(Help, TheHelpWindowIsNamedAndItsButtonsAreReachedByKeys) {
+    setUp();
+    help.showGeneralHelp();
+    HelpWindow* w = help.window();
+    QTextBrowser* browser = w->browser();
+    EXPECT_FALSE(w->accessibleName().isEmpty());
+    EXPECT_EQ(browser->accessibleName(), "Panel 2100");
+    browser->setFocus();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    EXPECT_EQ(browser->accessibleDescription(), "Link: " + browser->textCursor().selectedText());
+    EXPECT_FALSE(browser->textCursor().selectedText().isEmpty());
+    QTest::keyClick(browser, Qt::Key_Return);
+    EXPECT_EQ(browser->accessibleName(), "Panel 2230") << "the new panel is named";
+    EXPECT_TRUE(browser->accessibleDescription().isEmpty()) << "no link is marked on the new panel";
+
+    const struct {
+        QKeySequence keys;
+        int panel;
+    } steps[] = {{QKeySequence(Qt::ALT | Qt::Key_B), 2100}, {QKeySequence(Qt::ALT | Qt::Key_F), 2230},
+                 {QKeySequence(Qt::ALT | Qt::Key_I), kIndex}, {QKeySequence(Qt::ALT | Qt::Key_Left), 2230}};
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (const auto& s : steps) {
+        QTest::keySequence(w, s.keys);
+        EXPECT_EQ(w->currentPanel(), s.panel) << s.keys.toString().toStdString();
+    }
+    for (QToolButton* button : w->findChildren<QToolButton*>()) {
+        if (button->defaultAction()) {
+            EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << button->text().toStdString();
+        }
+    }
 }
 
 TEST_F(Help, DestroyingHelpClosesTheWindowAndFreesF1) {

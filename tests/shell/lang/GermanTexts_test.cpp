@@ -122,10 +122,17 @@ TEST_F(GermanTexts, MenusStatusAndMessagesAreGerman) {
     QStringList bar;
     for (const QAction* menu : window.menuBar()->actions()) bar << menu->text();
     EXPECT_EQ(bar, QStringList({"&Spiel", "&Optionen", "&Hilfe"}));
-    EXPECT_EQ(window.menuAction(CMD_RESTART)->text(), "&Neu starten\tF2");
+    // The keys are the items' shortcuts, which the menu shows in the game's language.
+    auto shown = [&window](std::uint16_t id) {
+        const QAction* a = window.menuAction(id);
+        const QString key = a->shortcut().toString(QKeySequence::NativeText);
+        return key.isEmpty() ? a->text() : a->text() + '\t' + key;
+    };
+    EXPECT_EQ(shown(CMD_RESTART), "&Neu starten\tF2");
     EXPECT_EQ(window.menuAction(CMD_LANGUAGE_GERMAN)->text(), "&Deutsch");
-    EXPECT_EQ(window.menuAction(CMD_HINT)->text(), "&Tipp\tStrg+H");
-    EXPECT_EQ(window.menuAction(CMD_COPY_LEVEL)->text(), "&Level in dieser Stellung kopieren\tStrg+C");
+    EXPECT_EQ(shown(CMD_HINT), "&Tipp\tStrg+H");
+    EXPECT_EQ(shown(CMD_COPY_LEVEL), "&Level in dieser Stellung kopieren\tStrg+C");
+    EXPECT_EQ(shown(CMD_SNAPSHOTS), "Schna&ppschüsse...\tStrg+Umschalt+S");
     EXPECT_EQ(window.menuAction(CMD_SOLVABILITY_WATCH)->text(), "&Lösbarkeit überwachen");
     for (QAction* top : window.menuBar()->actions()) expectDistinctAccessKeys(top->menu(), top->data().toInt() == CMD_GAME_MENU);
     session.level = 2;

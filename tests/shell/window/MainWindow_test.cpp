@@ -198,7 +198,9 @@ void walk(QMenu* menu, const std::string& prefix, std::vector<ItemRow>& out) {
             out.push_back({prefix + "/" + a->text().toStdString(), a->data().toInt()});
             walk(a->menu(), prefix + "/" + a->text().toStdString(), out);
         } else {
-            out.push_back({prefix + "/" + a->text().toStdString(), a->data().toInt()});
+            // The key is the item's shortcut, shown after a tab as the menu draws it.
+            const QString key = a->shortcut().toString(QKeySequence::PortableText);
+            out.push_back({prefix + "/" + (key.isEmpty() ? a->text() : a->text() + '\t' + key).toStdString(), a->data().toInt()});
         }
     }
 }
@@ -257,6 +259,11 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         {"&Options/&Playback Speed/&Fast", 7300},
         {"&Options/&Playback Speed/&Instant", 7400},
         {"&Options/&Resume Position", 5320},
+        {"&Options/Board &Colours", 8000},
+        {"&Options/Board &Colours/&As the Desktop", 8100},
+        {"&Options/Board &Colours/&Standard", 8200},
+        {"&Options/Board &Colours/&Dark", 8300},
+        {"&Options/Board &Colours/&High Contrast", 8400},
         {"&Help", 9000},
         {"&Help/Help &index", 9400},
         {"&Help/&General help", 9200},
