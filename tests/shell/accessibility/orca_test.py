@@ -3,7 +3,8 @@
 services' accessibility bus with its debug log, which holds every line it would speak (no sound
 is needed), and each check waits for the line a key should bring: a step, a push, a push onto a
 can and a bump into a wall on level 1, a keypad key (the reader's own), a hint, the Select Level
-dialog, the level-complete dialog and the watch's verdict.
+dialog, the level-complete dialog and the watch's verdict; then, each in a run of the game of its
+own, the other dialogs and the help window as they open.
 
     orca_test.py GAME LEVELBUILD
 
@@ -169,6 +170,53 @@ def play(reader, env):
     reader.expect('This position can no longer be won.', "the watch's verdict")
 
 
+# Each further dialog in a short run of its own, opened by the command line (through the menus
+# each needs Alt, see above): its id, its window's title, what the reader says on opening it, and
+# keys in it with what the reader says to each. High scores are the built-in levels' only.
+DIALOGS = [
+    (4500, 'Scrubbix High Scores', ['Scrubbix High Scores dialog', 'List with 50 items'],
+     [('Down', 'Level  2 - Not completed'), ('Up', 'Level  1 - Not completed')]),
+    (3400, 'Custom Bitmap Size', ['Custom Bitmap Size dialog', 'New Bitmap Size: slider 30.'], []),
+    (5100, 'Select Background Color', ['Select Background Color dialog', 'List with 16 items'], [('Right', 'Red')]),
+    (9500, 'Scrubbix Product Information', ['Scrubbix Product Information dialog', 'Version 1.2 push button.',
+                                            'Closes this window.'], []),
+    # General help: the overview's panel, its heading first.
+    (9200, 'Scrubbix Help', ['Scrubbix Help', 'Scrubbix label'], []),
+    (4910, 'Snapshots', ['Snapshots dialog No snapshots of this level yet.'], []),
+    (4920, 'Levels', ['Levels dialog', 'List with 50 items'], []),
+]
+
+
+def gone(env, window_name, seconds=30):
+    """Waits until no visible window is named by the pattern; whether none is."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', window_name], env=env,
+                              capture_output=True, text=True).stdout.split():
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def dialogs(reader, env, folder):
+    for command, title, opening, keys in DIALOGS:
+        game = subprocess.Popen([GAME, '--command', str(command)], cwd=folder, env=dict(env, QT_QPA_PLATFORM='xcb'))
+        window = f'^{re.escape(title)}$'
+        try:
+            key(env, reader, window, '')
+            for wanted in opening:
+                reader.expect(wanted, f'the window {title} on opening')
+            for keys_sent, wanted in keys:
+                reader.settle()
+                key(env, reader, window, keys_sent)
+                reader.expect(wanted, f'in the window {title}, after {keys_sent}')
+            key(env, reader, window, 'Escape')
+            check(gone(env, window), f'the window {title} closed by Escape')
+        finally:
+            game.terminate()
+            game.wait(20)
+        reader.settle()  # the next run's window is not crossed by what this one's end brings
+
 
 def main():
     # Stopped by ctest's time limit, the reader and the game are still ended.
@@ -197,18 +245,20 @@ def main():
         profile = os.path.join(env['XDG_CONFIG_HOME'], 'Scrubbix')
         os.makedirs(profile)
         with open(os.path.join(profile, 'Scrubbix.ini'), 'w') as f:
-            f.write('[Scrubbix]\nSolvability%20Watch=@ByteArray(\\x1\\0\\0\\0)\n')
+            f.write('[Scrubbix]\nSolvability%20Watch=@ByteArray(\\x1\\0\\0\\0)\n'
+                    'Bitmap%20Size=@ByteArray(\\x1e\\0\\0\\0)\n')
         reader = Reader(folder, env)
-        game = None
         try:
             # The game starts once the reader is up, as on a desktop where it runs from the login.
             if check(reader.says('Screen reader on.'), 'the reader started'):
                 game = subprocess.Popen([GAME], cwd=folder, env=dict(env, QT_QPA_PLATFORM='xcb'))
-                play(reader, env)
+                try:
+                    play(reader, env)
+                finally:
+                    game.terminate()
+                    game.wait(20)
+                dialogs(reader, env, folder)
         finally:
-            if game is not None:
-                game.terminate()
-                game.wait(20)
             reader.stop()
         if os.environ.get('SCRUBBIX_READER_LOG'):  # kept for a look at all the reader said
             shutil.copy(reader.log, os.environ['SCRUBBIX_READER_LOG'])
