@@ -5,6 +5,7 @@
 #include "shell/view/FittedTileSize.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/LevelFixture.h"
+#include "tests/shell/window/WindowFixture.h"
 #include "tests/support/WalledRoom.h"
 
 #include <QApplication>
@@ -18,29 +19,6 @@
 #include <string>
 
 namespace {
-
-// A main window shown, with a board drawn in letters loaded at a tile size.
-struct WindowFixture {
-    GameSession session;
-    MainWindow window{session};
-    std::optional<LevelDataFixture> file;
-
-    WindowFixture() {
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-    void load(const std::string& drawing, std::int16_t tileSize) {
-        file.emplace(LevelDataFixture::fromDrawings({drawing}));
-        session.levelDataFile = file->file();
-        session.settings.tileSize = tileSize;
-        FakeHost host(session);
-        loadLevel(session, host);
-        ASSERT_TRUE(session.board.present());
-        window.fitWindowToBoard(tileSize, session.board.lastRow + 1, session.board.lastCol + 1);
-        QCoreApplication::processEvents();
-    }
-};
 
 // The status bar goes under the board's own allowance: the board keeps its room, and hiding the
 // bar gives back the window of the board alone.
