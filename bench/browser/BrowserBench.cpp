@@ -1,5 +1,6 @@
 // The level browser on a collection of 10,000 levels of 20 x 20 squares: its model made and the
 // progress counted; the dialog opened until its first paint; a page scrolled and painted.
+#include "bench/collections/RoomLevels.h"
 #include "game/CollectionPlay.h"
 #include "game/LevelBrowser.h"
 #include "shell/browser/LevelBrowserDialog.h"
@@ -23,21 +24,8 @@
 namespace {
 
 constexpr int kLevels = 10000;
-constexpr int kSide = 20;
 
-std::string level(int k) {
-    std::vector<std::string> rows(kSide, std::string(kSide, ' '));
-    for (int i = 0; i < kSide; ++i) rows[0][i] = rows[kSide - 1][i] = rows[i][0] = rows[i][kSide - 1] = '#';
-    for (int i = 4; i < 16; ++i) rows[6][i] = rows[13][(i + k) % 14 + 3] = '#';
-    for (int p = 0; p < 6; ++p) {
-        rows[3 + p][3 + (k + p * 3) % 14] = '$';
-        rows[15 + p % 3][2 + (k * 7 + p * 5) % 16] = '.';
-    }
-    rows[10][10] = '@';
-    std::string text = "Title: Room " + std::to_string(k + 1) + "\n";
-    for (const std::string& row : rows) text += row + "\n";
-    return text + "\n";
-}
+std::string level(int k) { return roomLevel(k); }
 
 // A session with the collection in play, its first level loaded.
 struct Session {
