@@ -93,10 +93,12 @@ void BM_BareWindowToFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWindowToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// One step: the key event through the accelerator, the move, and the paint of its squares.
+// One step: the key event through the accelerator, the move, and the paint of its squares; with
+// the status bar shown (the default, bar:1) and hidden (bar:0).
 void BM_StepKeyToRepaintedSquares(benchmark::State& state) {
     GameRunFixture f;
     writeLevels(f.dir.file("scrubbix.dat"), {largeLevel()});
+    f.profile.set("Status Bar", static_cast<int>(state.range(0)));
     f.run([&](MainWindow& w) {
         w.activateWindow();
         (void)QTest::qWaitForWindowActive(&w);
@@ -111,7 +113,7 @@ void BM_StepKeyToRepaintedSquares(benchmark::State& state) {
         w.close();
     });
 }
-BENCHMARK(BM_StepKeyToRepaintedSquares)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepKeyToRepaintedSquares)->ArgName("bar")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The reference for a step: the same squares marked and painted with the same tiles, nothing else.
 class TileWidget : public QWidget {
