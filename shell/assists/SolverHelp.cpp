@@ -94,6 +94,8 @@ void SolverHelp::showNoteOverBoard() {
 void SolverHelp::statusBarToggled() { showNoteOverBoard(); }
 
 void SolverHelp::clearNote() {
+    // Every move asks; with no note anywhere the bar is as it was, and it is not built again.
+    if (noteText_.isEmpty() && session_.statusBar.note.empty() && noteLabel_->isHidden()) return;
     noteText_.clear();
     noteLabel_->hide();
     clearStatusNote(session_);
