@@ -74,8 +74,8 @@ MainWindow::MainWindow(GameSession& session, QWidget* parent)
     // arrow keys are accelerators of the window, so the board does not claim them.
     setFocusPolicy(Qt::StrongFocus);
     scroller_->viewport()->installEventFilter(this);
-    // One label: the counts line, and the note under it, both wrapped to the window's width, so a
-    // small level's narrow window cuts nothing and is never widened by the bar.
+    // One line of its own drawing: the counts, and the note under them, both wrapped to the
+    // window's width, so a small level's narrow window cuts nothing and is never widened by the bar.
     statusLine_ = new StatusLine;
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(statusLine_, 1);
@@ -306,16 +306,12 @@ void MainWindow::fitTilesToClient() {
 
 int MainWindow::statusHeight(int width) const {
     if (!statusShown_) return 0;
-    // Measured on the widest counts of the same digits' room, so the bar keeps its height from
-    // move to move and the board never shifts under the player.
-    const QString shown = statusLine_->text();
-    statusLine_->setText(statusTemplate_);
+    // The line measures its counts as wide as five digits, so the bar keeps its height from move
+    // to move and the board never shifts under the player.
     statusLine_->remeasure();
     QStatusBar* bar = const_cast<MainWindow*>(this)->statusBar();
     const int forWidth = bar->heightForWidth(width);
-    const int height = forWidth > 0 ? forWidth : bar->sizeHint().height();
-    statusLine_->setText(shown);
-    return height;
+    return forWidth > 0 ? forWidth : bar->sizeHint().height();
 }
 
 void MainWindow::applyFrameFlags() {
@@ -375,35 +371,8 @@ void MainWindow::setStatusBarShown(bool shown) {
     if (rows_ > 0) fitWindowToBoard(settingTile_, rows_, cols_);
 }
 
-namespace {
-
-// A count's text with its number as wide as five digits, or as many as it has, could make it: the
-// measure changes only when the count gains a digit past five.
-std::string roomyCount(const std::string& text) {
-    std::size_t digits = text.size();
-    while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9') --digits;
-    return text.substr(0, digits) + std::string(std::max<std::size_t>(text.size() - digits, 5), '8');
-}
-
-QString barText(const StatusBarTexts& texts, const std::string& moves, const std::string& pushes) {
-    QStringList parts;
-    for (const std::string* part : {&texts.level, &moves, &pushes, &texts.best, &texts.progress}) {
-        if (!part->empty()) parts << QString::fromStdString(*part);
-    }
-    QString text = parts.join(QStringLiteral("   "));
-    if (!texts.note.empty()) text += QLatin1Char('\n') + QString::fromStdString(texts.note);
-    return text;
-}
-
-}  // namespace
-
 void MainWindow::setStatusTexts(const StatusBarTexts& texts) {
-    const QString text = barText(texts, texts.moves, texts.pushes);
-    if (text == statusLine_->text()) return;
-    statusLine_->setText(text);
-    const QString roomy = barText(texts, roomyCount(texts.moves), roomyCount(texts.pushes));
-    if (roomy == statusTemplate_) return;
-    statusTemplate_ = roomy;
+    if (!statusLine_->setTexts(texts)) return;
     if (!statusShown_ || rows_ <= 0) return;
     if (fitting()) {
         statusBar()->setFixedHeight(statusHeight(width()));

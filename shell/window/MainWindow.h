@@ -102,7 +102,6 @@ private:
     std::map<std::uint16_t, QAction*> menuActions_;
     std::map<int, QAction*> accelerators_;
     StatusLine* statusLine_ = nullptr;
-    QString statusTemplate_;  // the bar's text with room for larger counts: what its height is measured on
     bool statusShown_ = true;
     int statusHeightUsed_ = 0;  // what the last fit gave the bar
     bool fit_ = false;
