@@ -24,43 +24,71 @@ void readBests(GameSession& session) {
     else bar.progress.reset();
 }
 
-std::string levelText(const GameSession& session) {
+// The texts below are made at every move: into the bar's own strings, from formats looked up once
+// per language, so that a move allocates nothing for them.
+void levelText(const GameSession& session, std::string& out) {
+    static KeptText levelFormat;
+    const std::string& format = levelFormat.get([] { return localisedFormat("StatusBar", "Level %d"); });
     const PlayedLevel& played = session.played;
     if (played.inCollection()) {
-        std::string text = played.fileName + ", " +
-                           formatted(localisedFormat("StatusBar", "Level %d"), static_cast<int>(played.index + 1));
+        out.assign(played.fileName);
+        out += ", ";
+        appendFormatted(out, format, static_cast<int>(played.index + 1));
         const std::string& title = played.collection->levels[played.index].title;
-        if (!title.empty()) text += ": " + title;
-        return text;
+        if (!title.empty()) {
+            out += ": ";
+            out += title;
+        }
+        return;
     }
-    if (played.source == LevelSource::textFile) return played.fileName;
-    return formatted(localisedFormat("StatusBar", "Level %d"), session.level + 1);
+    if (played.source == LevelSource::textFile) {
+        out.assign(played.fileName);
+        return;
+    }
+    formatInto(out, format, session.level + 1);
 }
 
-std::string bestText(const StatusBarState& bar) {
+void bestText(const StatusBarState& bar, std::string& out) {
+    static KeptText both, byMoves, byPushes, none;
     const auto moves = static_cast<unsigned long>(bar.bestMoves);
     const auto pushes = static_cast<unsigned long>(bar.bestPushes);
     if (bar.bestMoves != 0 && bar.bestPushes != 0)
-        return formatted(localisedFormat("StatusBar", "Best: %lu moves, %lu pushes"), moves, pushes);
-    if (bar.bestMoves != 0) return formatted(localisedFormat("StatusBar", "Best: %lu moves"), moves);
-    if (bar.bestPushes != 0) return formatted(localisedFormat("StatusBar", "Best: %lu pushes"), pushes);
-    return localised("StatusBar", "Best: none yet");
+        formatInto(out, both.get([] { return localisedFormat("StatusBar", "Best: %lu moves, %lu pushes"); }), moves, pushes);
+    else if (bar.bestMoves != 0)
+        formatInto(out, byMoves.get([] { return localisedFormat("StatusBar", "Best: %lu moves"); }), moves);
+    else if (bar.bestPushes != 0)
+        formatInto(out, byPushes.get([] { return localisedFormat("StatusBar", "Best: %lu pushes"); }), pushes);
+    else
+        out.assign(none.get([] { return localised("StatusBar", "Best: none yet"); }));
 }
 
 }  // namespace
 
 StatusBarTexts statusBarTexts(GameSession& session) {
     StatusBarTexts texts;
-    readBests(session);
-    texts.note = session.statusBar.note;
-    texts.progress = session.statusBar.progress.value_or("");
-    if (!session.board.present()) return texts;
-    texts.level = levelText(session);
-    texts.moves = formatted(localisedFormat("StatusBar", "Moves: %ld"),
-                            static_cast<long>(session.played.movesOnLevel(session.moves)));
-    texts.pushes = formatted(localisedFormat("StatusBar", "Pushes: %ld"), static_cast<long>(session.pushes));
-    texts.best = bestText(session.statusBar);
+    statusBarTexts(session, texts);
     return texts;
+}
+
+void statusBarTexts(GameSession& session, StatusBarTexts& texts) {
+    static KeptText movesFormat, pushesFormat;
+    readBests(session);
+    texts.note.assign(session.statusBar.note);
+    if (session.statusBar.progress) texts.progress.assign(*session.statusBar.progress);
+    else texts.progress.clear();
+    if (!session.board.present()) {
+        texts.level.clear();
+        texts.moves.clear();
+        texts.pushes.clear();
+        texts.best.clear();
+        return;
+    }
+    levelText(session, texts.level);
+    formatInto(texts.moves, movesFormat.get([] { return localisedFormat("StatusBar", "Moves: %ld"); }),
+               static_cast<long>(session.played.movesOnLevel(session.moves)));
+    formatInto(texts.pushes, pushesFormat.get([] { return localisedFormat("StatusBar", "Pushes: %ld"); }),
+               static_cast<long>(session.pushes));
+    bestText(session.statusBar, texts.best);
 }
 
 void setStatusNote(GameSession& session, std::string text) { session.statusBar.note = std::move(text); }

@@ -33,6 +33,8 @@ struct StatusBarState {
 // per board put in play (a completion loads the board again, so a new best shows at once); a move
 // reads no file.
 StatusBarTexts statusBarTexts(GameSession& session);
+// The same into `texts`, whose strings are used again: a move allocates nothing for them.
+void statusBarTexts(GameSession& session, StatusBarTexts& texts);
 
 // A note in the bar until the next one or clearStatusNote(); `text` is shown as given.
 void setStatusNote(GameSession& session, std::string text);

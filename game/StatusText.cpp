@@ -2,6 +2,7 @@
 
 #include "core/text/Localised.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -30,8 +31,13 @@ void setMovesStatus(GameSession& session) {
         setCollectionStatus(session, true);
         return;
     }
-    setStatusText(session, formatted(localisedFormat("Status", "Level %d, Moves=%ld"), session.level + 1,
-                                           static_cast<long>(session.moves)));
+    // At every move: the format looked up once per language, the text made without allocating.
+    static KeptText format;
+    std::array<char, kStatusTextSize> text{};
+    const int size = std::snprintf(text.data(), text.size(),
+                                   format.get([] { return localisedFormat("Status", "Level %d, Moves=%ld"); }).c_str(),
+                                   session.level + 1, static_cast<long>(session.moves));
+    setStatusText(session, std::string_view(text.data(), size > 0 ? std::strlen(text.data()) : 0));
 }
 
 void setStatusText(GameSession& session, std::string_view text) {
@@ -41,11 +47,29 @@ void setStatusText(GameSession& session, std::string_view text) {
 }
 
 void setCollectionStatus(GameSession& session, bool withMoves) {
+    static KeptText levelFormat, movesFormat;
     const PlayedLevel& played = session.played;
-    std::string text = std::string(cut(played.fileName, kShownNameBytes)) +
-                       formatted(localisedFormat("Status", ", Level %d"), played.index + 1);
-    if (played.collection && !played.collection->levels[played.index].title.empty())
-        text += ": " + std::string(cut(played.collection->levels[played.index].title, kShownTitleBytes));
-    if (withMoves) text += formatted(localisedFormat("Status", ", Moves=%ld"), static_cast<long>(session.moves));
-    setStatusText(session, text);
+    // Made in place, as it is at every move of a collection's level.
+    std::array<char, kStatusTextSize> text{};
+    std::size_t used = 0;
+    bool full = false;  // what did not fit ends the text, as cutting it whole would
+    auto append = [&](std::string_view part) {
+        if (full) return;
+        const std::string_view kept = cut(part, text.size() - 1 - used);
+        std::memcpy(text.data() + used, kept.data(), kept.size());
+        used += kept.size();
+        full = kept.size() < part.size();
+    };
+    auto appendCount = [&](const std::string& format, auto count) {
+        std::array<char, 160> number{};
+        if (std::snprintf(number.data(), number.size(), format.c_str(), count) > 0) append(number.data());
+    };
+    append(cut(played.fileName, kShownNameBytes));
+    appendCount(levelFormat.get([] { return localisedFormat("Status", ", Level %d"); }), static_cast<int>(played.index + 1));
+    if (played.collection && !played.collection->levels[played.index].title.empty()) {
+        append(": ");
+        append(cut(played.collection->levels[played.index].title, kShownTitleBytes));
+    }
+    if (withMoves) appendCount(movesFormat.get([] { return localisedFormat("Status", ", Moves=%ld"); }), static_cast<long>(session.moves));
+    setStatusText(session, std::string_view(text.data(), used));
 }

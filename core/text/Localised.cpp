@@ -5,10 +5,16 @@
 namespace {
 
 const Translator* current = nullptr;
+std::uint32_t generation = 1;
 
 }  // namespace
 
-void setTranslator(const Translator* translator) { current = translator; }
+void setTranslator(const Translator* translator) {
+    current = translator;
+    ++generation;
+}
+
+std::uint32_t translatorGeneration() { return generation; }
 
 std::string localised(std::string_view context, std::string_view english) {
     return current ? current->translate(context, english) : std::string(english);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ public:
 
 // The translator every later text goes through; nullptr goes back to English.
 void setTranslator(const Translator* translator);
+// Changes with every setTranslator(): a text kept from before is stale.
+std::uint32_t translatorGeneration();
 
 std::string localised(std::string_view context, std::string_view english);
 
@@ -53,3 +56,40 @@ std::string formatted(const std::string& format, Args... args) {
     out.resize(static_cast<std::size_t>(size));
     return out;
 }
+
+// A format from localisedFormat() filled in at the end of `out`, whose room is used again: a short
+// text allocates nothing once `out` has held one as long.
+template <typename... Args>
+void appendFormatted(std::string& out, const std::string& format, Args... args) {
+    char buffer[160];
+    const int size = std::snprintf(buffer, sizeof buffer, format.c_str(), args...);
+    if (size <= 0) return;
+    if (static_cast<std::size_t>(size) < sizeof buffer) out.append(buffer, static_cast<std::size_t>(size));
+    else out += formatted(format, args...);
+}
+
+// The same in place of what `out` held.
+template <typename... Args>
+void formatInto(std::string& out, const std::string& format, Args... args) {
+    out.clear();
+    appendFormatted(out, format, args...);
+}
+
+// A localised text kept while the translator stays, for texts made at every move: `make` (a call
+// of localised() or localisedFormat(), where the translation tools find it) runs only after a
+// change of translator.
+class KeptText {
+public:
+    template <typename Make>
+    const std::string& get(Make make) {
+        if (generation_ != translatorGeneration()) {
+            text_ = make();
+            generation_ = translatorGeneration();
+        }
+        return text_;
+    }
+
+private:
+    std::uint32_t generation_ = 0;  // none yet: generations start at 1
+    std::string text_;
+};

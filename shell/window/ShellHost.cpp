@@ -59,7 +59,10 @@ void ShellHost::updateTitle() {
     if (positionListener_) positionListener_();
 }
 
-void ShellHost::refreshStatusBar() { window_.setStatusTexts(statusBarTexts(session_)); }
+void ShellHost::refreshStatusBar() {
+    statusBarTexts(session_, barTexts_);
+    window_.setStatusTexts(barTexts_);
+}
 
 void ShellHost::fitWindowToBoard(std::int16_t tileSize) {
     const Board& board = session_.board;

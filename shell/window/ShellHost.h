@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameHost.h"
+#include "game/StatusBar.h"
 #include "game/TextLevelHost.h"
 
 #include <QString>
@@ -49,6 +50,7 @@ private:
     HelpManager& help_;
     QString untitled_;
     QString titlePrefix_;  // the name and the separator: the run's language does not change
+    StatusBarTexts barTexts_;  // made again at every move, in the same strings
     std::function<void()> positionListener_;
 };
 
