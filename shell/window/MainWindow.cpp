@@ -3,6 +3,7 @@
 #include "shell/window/AltMenuNavigation.h"
 #include "shell/window/CommandIds.h"
 #include "shell/window/MenuTable.h"
+#include "shell/window/MoveKeys.h"
 #include "shell/window/ProgramIcon.h"
 #include "shell/window/StatusLine.h"
 #include "shell/dialogs/MnemonicText.h"
@@ -159,6 +160,8 @@ void MainWindow::installAccelerators() {
         addAction(action);
         accelerators_[a.combined()] = action;
     }
+    new MoveKeys(this, view_, {acceleratorAction(Qt::Key_Up), acceleratorAction(Qt::Key_Down),
+                               acceleratorAction(Qt::Key_Right), acceleratorAction(Qt::Key_Left)});
 }
 
 void MainWindow::send(std::uint16_t id) {

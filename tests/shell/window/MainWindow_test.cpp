@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -123,6 +124,40 @@ TEST(Accelerators, TheKeypadsArrowsAreTheScreenReadersWhileItRuns) {
         const std::vector<std::uint16_t> all{CMD_UP, CMD_DOWN, CMD_RIGHT, CMD_LEFT, CMD_LEFT};
         EXPECT_EQ(f.sent, reading ? std::vector<std::uint16_t>{CMD_LEFT} : all);
     }
+}
+
+// While the board has the focus the arrows play before Qt seeks them among the window's shortcuts:
+// no shortcut event reaches their accelerators. With the focus on another of the window's widgets
+// they play all the same, as the accelerators they are.
+TEST(Accelerators, TheArrowsPlayAheadOfTheShortcutLookupWhileTheBoardHasTheFocus) {
+    struct ShortcutSpy : QObject {
+        int shortcuts = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Shortcut) ++shortcuts;
+            return false;
+        }
+    };
+    const Qt::Key arrows[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left};
+    const std::vector<std::uint16_t> moves{CMD_UP, CMD_DOWN, CMD_RIGHT, CMD_LEFT};
+    WindowFixture f;
+    ShortcutSpy spy;
+    for (Qt::Key arrow : arrows) f.window.acceleratorAction(arrow)->installEventFilter(&spy);
+    QWindow* window = f.window.windowHandle();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), f.window.client());
+    for (Qt::Key arrow : arrows) QTest::keyClick(window, arrow);
+    EXPECT_EQ(f.sent, moves);
+    EXPECT_EQ(spy.shortcuts, 0) << "the board's arrows";
+
+    auto* other = new QWidget(f.window.statusBar());
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->show();
+    other->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), other);
+    f.sent.clear();
+    for (Qt::Key arrow : arrows) QTest::keyClick(window, arrow);
+    EXPECT_EQ(f.sent, moves);
+    EXPECT_EQ(spy.shortcuts, 4) << "another widget's arrows go the accelerators' way";
 }
 
 TEST(Accelerators, TheAddedKeysSendUndoRedoOpenQuitAndTheSolversHelp) {
