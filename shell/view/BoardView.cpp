@@ -157,6 +157,7 @@ void BoardView::paintBoard(const QRect& update) {
     if (!session_.board.present() && loadLevel_) loadLevel_();
 
     QPainter painter(this);
+    paintRatio_ = devicePixelRatioF();
     painter.fillRect(update, floorColour(colours_));
     const Board& board = session_.board;
     if (!board.present() || cellWidth_ <= 0 || cellHeight_ <= 0) return;
@@ -237,14 +238,14 @@ void BoardView::paintMarks(QPainter& painter) {
 }
 
 void BoardView::drawTile(QPainter& painter, Tile tile, QPoint topLeft) {
-    if (const QPixmap* pixmap = tiles_.tile(tile, tileSize_, devicePixelRatioF(), colours_))
+    if (const QPixmap* pixmap = tiles_.tile(tile, tileSize_, paintRatio_, colours_))
         painter.drawPixmap(topLeft, *pixmap);
 }
 
 void BoardView::drawPlayer(QPainter& painter, QPoint topLeft) {
     // All four pictures are made ready first, right, left, up, down; one missing hides the figure.
     for (Tile t : {Tile::playerRight, Tile::playerLeft, Tile::playerUp, Tile::playerDown}) {
-        if (!tiles_.tile(t, tileSize_, devicePixelRatioF(), colours_)) return;
+        if (!tiles_.tile(t, tileSize_, paintRatio_, colours_)) return;
     }
     switch (session_.facing) {
         case FACING_LEFT: drawTile(painter, Tile::playerLeft, topLeft); break;

@@ -93,6 +93,7 @@ private:
     int cellWidth_ = 0;   // pixels; 0 before the first fit
     int cellHeight_ = 0;  // pixels; 0 before the first fit
     TileCache tiles_;
+    qreal paintRatio_ = 1;  // the device's, read once per paint for all its tiles
     BoardColours colours_{};
     std::uint64_t squaresDrawn_ = 0;
     std::uint64_t paints_ = 0;
