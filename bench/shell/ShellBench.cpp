@@ -116,6 +116,8 @@ void BM_StepKeyToRepaintedSquares(benchmark::State& state) {
 BENCHMARK(BM_StepKeyToRepaintedSquares)->ArgName("bar")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The reference for a step: the same squares marked and painted with the same tiles, nothing else.
+// The figure stands in the second of the two squares, where the view draws it (it used to stand
+// above them, clipped away, so that only the floor was painted).
 class TileWidget : public QWidget {
 public:
     QPixmap floorTile, figure;
@@ -124,7 +126,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(QRect(0, 0, 57, 38), Qt::white);
-        p.drawPixmap(20, 0, figure);
+        p.drawPixmap(20, 19, figure);
     }
 };
 
