@@ -27,7 +27,7 @@ void readBests(GameSession& session) {
 // The texts below are made at every move: into the bar's own strings, from formats looked up once
 // per language, so that a move allocates nothing for them.
 void levelText(const GameSession& session, std::string& out) {
-    static KeptText levelFormat;
+    static thread_local KeptText levelFormat;
     const std::string& format = levelFormat.get([] { return localisedFormat("StatusBar", "Level %d"); });
     const PlayedLevel& played = session.played;
     if (played.inCollection()) {
@@ -49,7 +49,7 @@ void levelText(const GameSession& session, std::string& out) {
 }
 
 void bestText(const StatusBarState& bar, std::string& out) {
-    static KeptText both, byMoves, byPushes, none;
+    static thread_local KeptText both, byMoves, byPushes, none;
     const auto moves = static_cast<unsigned long>(bar.bestMoves);
     const auto pushes = static_cast<unsigned long>(bar.bestPushes);
     if (bar.bestMoves != 0 && bar.bestPushes != 0)
@@ -71,7 +71,7 @@ StatusBarTexts statusBarTexts(GameSession& session) {
 }
 
 void statusBarTexts(GameSession& session, StatusBarTexts& texts) {
-    static KeptText movesFormat, pushesFormat;
+    static thread_local KeptText movesFormat, pushesFormat;
     readBests(session);
     texts.note.assign(session.statusBar.note);
     if (session.statusBar.progress) texts.progress.assign(*session.statusBar.progress);

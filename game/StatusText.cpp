@@ -32,8 +32,9 @@ void setMovesStatus(GameSession& session) {
         return;
     }
     // At every move: the format looked up once per language, the text made without allocating.
-    static KeptText format;
-    std::array<char, kStatusTextSize> text{};
+    static thread_local KeptText format;
+    // Room to spare: the status is cut to its buffer as a whole, never in the middle of a character.
+    std::array<char, 2 * kStatusTextSize> text{};
     const int size = std::snprintf(text.data(), text.size(),
                                    format.get([] { return localisedFormat("Status", "Level %d, Moves=%ld"); }).c_str(),
                                    session.level + 1, static_cast<long>(session.moves));
@@ -47,7 +48,7 @@ void setStatusText(GameSession& session, std::string_view text) {
 }
 
 void setCollectionStatus(GameSession& session, bool withMoves) {
-    static KeptText levelFormat, movesFormat;
+    static thread_local KeptText levelFormat, movesFormat;
     const PlayedLevel& played = session.played;
     // Made in place, as it is at every move of a collection's level.
     std::array<char, kStatusTextSize> text{};

@@ -68,6 +68,21 @@ TEST(Localised, StatusVerdictsAndTablesGoThroughTheTranslator) {
     EXPECT_EQ(loadMessage(MSG_INIT_FAILED, 50), "Initialisierung fehlgeschlagen.");
 }
 
+// The status made at every move looks its format up once, and again after each new translator.
+TEST(Localised, TheMovesStatusFollowsEachNewTranslator) {
+    GameSession session;
+    session.moves = 1;
+    const TableTranslator german(std::map<std::string, std::string>{{"Status|Level %d, Moves=%ld", "Level %d, Züge=%ld"}});
+    const char* const shown[] = {"Level 1, Moves=1", "Level 1, Züge=1", "Level 1, Moves=1"};
+    for (int i = 0; i < 3; ++i) {
+        setTranslator(i == 1 ? &german : nullptr);
+        setMovesStatus(session);
+        EXPECT_STREQ(session.statusText.data(), shown[i]);
+        setMovesStatus(session);
+        EXPECT_STREQ(session.statusText.data(), shown[i]) << "the same at the next move";
+    }
+}
+
 TEST(Localised, AFormatWhoseTranslationAsksForOtherArgumentsStaysEnglish) {
     // %s would read the move count as a pointer; the English is used instead.
     const TableTranslator broken({{"Status|Level %d, Moves=%ld", "Level %s, Züge=%ld"},
