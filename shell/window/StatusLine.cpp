@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -150,6 +151,25 @@ void StatusLine::place() {
     noteLine_ = line;
     if (!note_.empty()) note_.wrapTo(width, lineHeight_);
     measuredLines_ = lines(width, true);
+}
+
+namespace {
+
+// A layout and the layouts inside it: each keeps the height it found for a width until told.
+void invalidateAll(QLayout* layout) {
+    layout->invalidate();
+    for (int i = 0; QLayoutItem* item = layout->itemAt(i); ++i) {
+        if (QLayout* inner = item->layout()) invalidateAll(inner);
+    }
+}
+
+}  // namespace
+
+void StatusLine::remeasure() {
+    updateGeometry();
+    // The bar holds the line in a layout inside its own, which the geometry's update leaves as it
+    // was until the next layout pass: a height asked for now would be the old one.
+    if (QWidget* bar = parentWidget(); bar && bar->layout()) invalidateAll(bar->layout());
 }
 
 int StatusLine::top() const { return std::max((height() - measuredLines_ * lineHeight_) / 2, 0); }

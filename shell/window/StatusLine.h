@@ -22,8 +22,8 @@ public:
     bool setTexts(const StatusBarTexts& texts);
     // All of it as one text: the parts three spaces apart, the note on the lines below.
     QString text() const;
-    // The bar's layout reads the line's size afresh.
-    void remeasure() { updateGeometry(); }
+    // The bar's layout reads the line's size afresh, at once.
+    void remeasure();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -1,5 +1,6 @@
 #include "game/GameSession.h"
 #include "game/LevelLoading.h"
+#include "game/StatusBar.h"
 #include "shell/window/MainWindow.h"
 #include "shell/view/BoardView.h"
 #include "shell/view/FittedTileSize.h"
@@ -42,6 +43,33 @@ TEST(FitWindowToBoard, TheStatusBarAddsItsHeightBelowTheBoard) {
     QCoreApplication::processEvents();
     EXPECT_EQ(f.window.frameGeometry().size(), bare);
     EXPECT_FALSE(f.window.statusBar()->isVisible());
+}
+
+// A text that needs more lines, or fewer, changes the bar's height at once, with the window's:
+// a long level name in a narrow window wraps, and every line of it shows.
+TEST(FitWindowToBoard, TheStatusBarTakesTheLinesItsTextsNeed) {
+    WindowFixture f;
+    f.window.fitWindowToBoard(18, 5, 7);
+    StatusBarTexts texts{.level = "Level 1", .moves = "Moves: 0", .pushes = "Pushes: 0", .best = "Best: none yet",
+                         .note = "", .progress = ""};
+    f.window.setStatusTexts(texts);
+    QCoreApplication::processEvents();
+    const int oneLevelLine = f.window.statusBar()->height();
+    const int window = f.window.height();
+    QWidget* line = f.window.findChild<QWidget*>("statusText");
+    ASSERT_NE(line, nullptr);
+    for (const char* level : {"Long.sok, Level 1: A rather long title for a very small room indeed", "Level 2"}) {
+        SCOPED_TRACE(level);
+        texts.level = level;
+        f.window.setStatusTexts(texts);
+        const int bar = f.window.statusBar()->height();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.window.statusBar()->height(), f.window.statusBar()->heightForWidth(f.window.width()));
+        EXPECT_EQ(f.window.statusBar()->height(), bar) << "measured at once, not after the next layout";
+        EXPECT_GE(line->height(), line->heightForWidth(line->width())) << "every line shows";
+        EXPECT_EQ(f.window.height() - window, bar - oneLevelLine) << "the board keeps its room";
+    }
+    EXPECT_EQ(f.window.statusBar()->height(), oneLevelLine);
 }
 
 // Fitted, the window is the player's to size and the tiles follow it, each time the largest even
