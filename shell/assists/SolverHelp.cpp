@@ -16,11 +16,7 @@
 
 SolverHelp::SolverHelp(GameSession& session, GameHost& host, MainWindow& window, MovePlayback& playback)
     : session_(session), window_(window), playback_(playback), hint_(session, host, runs_, *this, playback_),
-      watch_(session, host, runs_, *this), noteLabel_(new QLabel(window.client())) {
-    noteLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    noteLabel_->setStyleSheet("QLabel { background: #ffffe0; color: black; border: 1px solid #808080; padding: 2px; }");
-    noteLabel_->setWordWrap(true);
-    noteLabel_->hide();
+      watch_(session, host, runs_, *this) {
     connect(&runs_, &ThreadSolverRuns::laneChanged, this, &SolverHelp::laneChanged);
     positionCheck_.setSingleShot(true);
     positionCheck_.setInterval(0);
@@ -80,8 +76,15 @@ void SolverHelp::showNote(const char* text) {
 
 void SolverHelp::showNoteOverBoard() {
     if (window_.statusBarShown() || noteText_.isEmpty()) {
-        noteLabel_->hide();
+        if (noteLabel_) noteLabel_->hide();
         return;
+    }
+    // Made when first shown: its style sheet takes a style of its own, which start-up need not build.
+    if (!noteLabel_) {
+        noteLabel_ = new QLabel(window_.client());
+        noteLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        noteLabel_->setStyleSheet("QLabel { background: #ffffe0; color: black; border: 1px solid #808080; padding: 2px; }");
+        noteLabel_->setWordWrap(true);
     }
     noteLabel_->setText(noteText_);
     noteLabel_->setMaximumWidth(std::max(window_.client()->width() - 8, 80));
@@ -95,7 +98,7 @@ void SolverHelp::statusBarToggled() { showNoteOverBoard(); }
 
 void SolverHelp::clearNote() {
     noteText_.clear();
-    noteLabel_->hide();
+    if (noteLabel_) noteLabel_->hide();
     clearStatusNote(session_);
     window_.setStatusTexts(statusBarTexts(session_));
 }
