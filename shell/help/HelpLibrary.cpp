@@ -54,6 +54,8 @@ public:
                 if (block.kind == HelpBlock::Kind::preformatted) continue;
                 for (const auto* texts : {&block.items, &block.details}) {
                     for (const std::string& t : *texts) {
+                        // Most texts link nowhere; splitting them all would cost the start-up.
+                        if (t.find("[[") == std::string::npos) continue;
                         for (const HelpSpan& span : parseHelpSpans(t)) {
                             if (span.kind == HelpSpan::Kind::link && !library_.find(span.target)) {
                                 return {.library = std::nullopt,
