@@ -2,6 +2,7 @@
 
 #include "files/RegularFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <iterator>
@@ -243,13 +244,17 @@ std::vector<HelpSpan> parseHelpSpans(std::string_view text) {
     // Text up to the next unescaped `stop`, unescaped; npos when there is none.
     auto until = [text](std::size_t from, std::string_view stop, std::string& out) {
         out.clear();
+        const char marks[] = {'\\', stop.front(), '\0'};
         for (std::size_t i = from; i < text.size(); ++i) {
             if (text[i] == '\\' && i + 1 < text.size()) {
                 out += text[++i];
             } else if (text.substr(i, stop.size()) == stop) {
                 return i;
             } else {
-                out += text[i];
+                // What comes before the next escape or stop goes over as it is.
+                const std::size_t next = std::min(text.find_first_of(marks, i + 1), text.size());
+                out += text.substr(i, next - i);
+                i = next - 1;
             }
         }
         return std::string_view::npos;
@@ -282,7 +287,10 @@ std::vector<HelpSpan> parseHelpSpans(std::string_view text) {
             spans.push_back({.kind = HelpSpan::Kind::bold, .text = inner, .target = 0});
             i = close;
         } else {
-            plain(text.substr(i, 1));
+            // Plain up to the next character that may start markup.
+            const std::size_t next = std::min(text.find_first_of("\\[*", i + 1), text.size());
+            plain(text.substr(i, next - i));
+            i = next - 1;
         }
     }
     return spans;
