@@ -2,7 +2,6 @@
 
 #include "files/RegularFile.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <iterator>
@@ -244,7 +243,6 @@ std::vector<HelpSpan> parseHelpSpans(std::string_view text) {
     // Text up to the next unescaped `stop`, unescaped; npos when there is none.
     auto until = [text](std::size_t from, std::string_view stop, std::string& out) {
         out.clear();
-        const char marks[] = {'\\', stop.front(), '\0'};
         for (std::size_t i = from; i < text.size(); ++i) {
             if (text[i] == '\\' && i + 1 < text.size()) {
                 out += text[++i];
@@ -252,7 +250,8 @@ std::vector<HelpSpan> parseHelpSpans(std::string_view text) {
                 return i;
             } else {
                 // What comes before the next escape or stop goes over as it is.
-                const std::size_t next = std::min(text.find_first_of(marks, i + 1), text.size());
+                std::size_t next = i + 1;
+                while (next < text.size() && text[next] != '\\' && text[next] != stop.front()) ++next;
                 out += text.substr(i, next - i);
                 i = next - 1;
             }
@@ -288,7 +287,8 @@ std::vector<HelpSpan> parseHelpSpans(std::string_view text) {
             i = close;
         } else {
             // Plain up to the next character that may start markup.
-            const std::size_t next = std::min(text.find_first_of("\\[*", i + 1), text.size());
+            std::size_t next = i + 1;
+            while (next < text.size() && text[next] != '\\' && text[next] != '[' && text[next] != '*') ++next;
             plain(text.substr(i, next - i));
             i = next - 1;
         }
