@@ -1,5 +1,7 @@
 #include "shell/window/ProgramIcon.h"
 
+#include "shell/view/XpmPicture.h"
+
 #include "packaging/icons/scrubbix-16.xpm"
 #include "packaging/icons/scrubbix-32.xpm"
 
@@ -11,7 +13,7 @@ namespace {
 
 // Every pixel of the art is either opaque or clear, so both formats hold the same colours; the
 // window takes the premultiplied one as it is.
-QImage drawing(const char* const* art, QImage::Format format) { return QImage(art).convertToFormat(format); }
+QImage drawing(const char* const* art, QImage::Format format) { return xpmPicture(art).convertToFormat(format); }
 
 // Every pixel as a block of factor × factor. By hand: QImage::scaled paints the large sizes
 // with a pool of threads it starts for them, which then live as long as the program.
