@@ -16,7 +16,14 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+// Where " :: " first stands in `text`, or npos. Looked for by its colons: a search for the whole
+// mark would stop at every blank of the line.
+std::size_t definitionMark(std::string_view text) {
+    for (std::size_t at = text.find("::"); at != std::string_view::npos; at = text.find("::", at + 1)) {
+        if (at > 0 && text[at - 1] == ' ' && at + 2 < text.size() && text[at + 2] == ' ') return at - 1;
+    }
+    return std::string_view::npos;
+}
 
 std::optional<int> panelNumber(std::string_view s) {
     int value = 0;
@@ -85,8 +92,8 @@ private:
             }
             return true;
         }
-        if (startsWith(line, "%")) return true;  // comment
-        if (startsWith(line, "@")) return directive(line);
+        if (line.starts_with("%")) return true;  // comment
+        if (line.starts_with("@")) return directive(line);
         if (trim(line).empty()) {
             flush();
             return true;
@@ -100,15 +107,15 @@ private:
         if (text == "```") {
             start(HelpBlock::Kind::preformatted);
             inFence_ = true;
-        } else if (startsWith(text, "== ") && !indented) {
+        } else if (text.starts_with("== ") && !indented) {
             single(HelpBlock::Kind::subheading, trim(text.substr(3)));
-        } else if (startsWith(text, "= ") && !indented) {
+        } else if (text.starts_with("= ") && !indented) {
             single(HelpBlock::Kind::heading, trim(text.substr(2)));
-        } else if (startsWith(text, "- ") && !indented) {
+        } else if (text.starts_with("- ") && !indented) {
             item(HelpBlock::Kind::bullets, trim(text.substr(2)));
-        } else if (startsWith(text, "# ") && !indented) {
+        } else if (text.starts_with("# ") && !indented) {
             item(HelpBlock::Kind::numbered, trim(text.substr(2)));
-        } else if (const std::size_t sep = text.find(" :: "); sep != std::string_view::npos && !indented) {
+        } else if (const std::size_t sep = definitionMark(text); sep != std::string_view::npos && !indented) {
             if (!block_ || block_->kind != HelpBlock::Kind::definitions) start(HelpBlock::Kind::definitions);
             current().items.emplace_back(trim(text.substr(0, sep)));
             current().details.emplace_back(trim(text.substr(sep + 4)));
