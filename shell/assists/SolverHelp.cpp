@@ -16,7 +16,10 @@
 
 SolverHelp::SolverHelp(GameSession& session, GameHost& host, MainWindow& window, MovePlayback& playback)
     : session_(session), window_(window), playback_(playback), hint_(session, host, runs_, *this, playback_),
-      watch_(session, host, runs_, *this) {
+      watch_(session, host, runs_, *this), noteLabel_(new QLabel(window.client())) {
+    noteLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    noteLabel_->setWordWrap(true);
+    noteLabel_->hide();
     connect(&runs_, &ThreadSolverRuns::laneChanged, this, &SolverHelp::laneChanged);
     positionCheck_.setSingleShot(true);
     positionCheck_.setInterval(0);
@@ -76,16 +79,12 @@ void SolverHelp::showNote(const char* text) {
 
 void SolverHelp::showNoteOverBoard() {
     if (window_.statusBarShown() || noteText_.isEmpty()) {
-        if (noteLabel_) noteLabel_->hide();
+        noteLabel_->hide();
         return;
     }
-    // Made when first shown: its style sheet takes a style of its own, which start-up need not build.
-    if (!noteLabel_) {
-        noteLabel_ = new QLabel(window_.client());
-        noteLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Its look when first shown: a style sheet takes a style of its own, which start-up need not build.
+    if (noteLabel_->styleSheet().isEmpty())
         noteLabel_->setStyleSheet("QLabel { background: #ffffe0; color: black; border: 1px solid #808080; padding: 2px; }");
-        noteLabel_->setWordWrap(true);
-    }
     noteLabel_->setText(noteText_);
     noteLabel_->setMaximumWidth(std::max(window_.client()->width() - 8, 80));
     noteLabel_->adjustSize();
@@ -98,7 +97,7 @@ void SolverHelp::statusBarToggled() { showNoteOverBoard(); }
 
 void SolverHelp::clearNote() {
     noteText_.clear();
-    if (noteLabel_) noteLabel_->hide();
+    noteLabel_->hide();
     clearStatusNote(session_);
     window_.setStatusTexts(statusBarTexts(session_));
 }

@@ -70,7 +70,7 @@ private:
     MovePlayback& playback_;
     SolverHint hint_;
     SolvabilityWatch watch_;
-    QLabel* noteLabel_ = nullptr;  // the note over the board while the status bar is hidden; the board owns it
+    QLabel* noteLabel_;
     QString noteText_;
     QPointer<QProgressDialog> progress_;
     QTimer progressTimer_;
