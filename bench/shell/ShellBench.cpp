@@ -35,6 +35,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -252,6 +253,28 @@ void BM_ProcessMenusWindowToFirstPaint(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(runChild(state, "--child-menus", "."));
 }
 BENCHMARK(BM_ProcessMenusWindowToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The game against its yardstick, their starts taken in turn, so that a machine whose load drifts
+// weighs on both alike; the ratio is that of their medians.
+void BM_ProcessGameAgainstMenusWindow(benchmark::State& state) {
+    ProcessFolder folder;
+    if (!folder.complete) state.SkipWithError("no help library in the game folder");
+    std::vector<double> game, menus;
+    for (auto _ : state) {
+        game.push_back(runChild(state, "--child-game", folder.dir.path().string()));
+        menus.push_back(runChild(state, "--child-menus", "."));
+        state.SetIterationTime(game.back());
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double g = median(game), m = median(menus);
+    state.counters["game_ms"] = g * 1e3;
+    state.counters["menus_ms"] = m * 1e3;
+    state.counters["ratio"] = m > 0 ? g / m : 0.0;
+}
+BENCHMARK(BM_ProcessGameAgainstMenusWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void BM_ProcessBareWindowToFirstPaint(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(runChild(state, "--child-bare", "."));

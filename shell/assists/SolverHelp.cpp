@@ -18,7 +18,6 @@ SolverHelp::SolverHelp(GameSession& session, GameHost& host, MainWindow& window,
     : session_(session), window_(window), playback_(playback), hint_(session, host, runs_, *this, playback_),
       watch_(session, host, runs_, *this), noteLabel_(new QLabel(window.client())) {
     noteLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    noteLabel_->setStyleSheet("QLabel { background: #ffffe0; color: black; border: 1px solid #808080; padding: 2px; }");
     noteLabel_->setWordWrap(true);
     noteLabel_->hide();
     connect(&runs_, &ThreadSolverRuns::laneChanged, this, &SolverHelp::laneChanged);
@@ -83,6 +82,9 @@ void SolverHelp::showNoteOverBoard() {
         noteLabel_->hide();
         return;
     }
+    // Its look when first shown: a style sheet takes a style of its own, which start-up need not build.
+    if (noteLabel_->styleSheet().isEmpty())
+        noteLabel_->setStyleSheet("QLabel { background: #ffffe0; color: black; border: 1px solid #808080; padding: 2px; }");
     noteLabel_->setText(noteText_);
     noteLabel_->setMaximumWidth(std::max(window_.client()->width() - 8, 80));
     noteLabel_->adjustSize();

@@ -45,15 +45,22 @@ LevelEntry entryOf(const EditorGrid& grid, const LevelEntry& names) {
 
 EditorMode::EditorMode(GameSession& session, GameHost& host, TextLevelHost& textHost, MainWindow& window, std::string levelDataPath)
     : session_(session), host_(host), textHost_(textHost), window_(window), levelDataPath_(std::move(levelDataPath)) {
-    panel_ = new EditorPanel(session.settings);
-    panel_->hide();
-    connect(panel_, &EditorPanel::statusChanged, this, &EditorMode::updateTitle);
-    connect(panel_, &EditorPanel::testPlayAsked, this, &EditorMode::testPlay);
-    connect(panel_, &EditorPanel::saveAsked, this, &EditorMode::save);
-    connect(panel_, &EditorPanel::generateAsked, this, &EditorMode::generate);
-    connect(panel_, &EditorPanel::leaveAsked, this, [this] { leave(); });
-    connect(panel_, &EditorPanel::roomResized, this, &EditorMode::fit);
     window_.installEventFilter(this);
+}
+
+EditorPanel& EditorMode::panel() {
+    // Made when first asked for: most runs never open the editor, and start-up need not build it.
+    if (!panel_) {
+        panel_ = new EditorPanel(session_.settings);
+        panel_->hide();
+        connect(panel_, &EditorPanel::statusChanged, this, &EditorMode::updateTitle);
+        connect(panel_, &EditorPanel::testPlayAsked, this, &EditorMode::testPlay);
+        connect(panel_, &EditorPanel::saveAsked, this, &EditorMode::save);
+        connect(panel_, &EditorPanel::generateAsked, this, &EditorMode::generate);
+        connect(panel_, &EditorPanel::leaveAsked, this, [this] { leave(); });
+        connect(panel_, &EditorPanel::roomResized, this, &EditorMode::fit);
+    }
+    return *panel_;
 }
 
 EditorMode::~EditorMode() {
@@ -77,10 +84,10 @@ void EditorMode::show(QWidget* face) {
 }
 
 void EditorMode::enterEditor() {
-    if (face_ != Face::editing) show(panel_);
+    if (face_ != Face::editing) show(&panel());
     face_ = Face::editing;
     fit();
-    panel_->view()->setFocus();
+    panel().view()->setFocus();
     updateTitle();
 }
 
@@ -96,7 +103,7 @@ void EditorMode::editLevel() {
         }
     }
     if (!session_.board.present()) return;
-    panel_->open(gridOfLevelInPlay(session_), titleOfLevelInPlay(session_));
+    panel().open(gridOfLevelInPlay(session_), titleOfLevelInPlay(session_));
     enterEditor();
 }
 
@@ -104,12 +111,12 @@ void EditorMode::newLevel() {
     if (face_ == Face::editing && !mayDiscard()) return;
     const std::optional<RoomSize> size = askRoomSize(&window_);
     if (!size) return;
-    panel_->open(EditorGrid::walledRoom(size->rows, size->columns), localised("EditorMode", "New level"));
+    panel().open(EditorGrid::walledRoom(size->rows, size->columns), localised("EditorMode", "New level"));
     enterEditor();
 }
 
 bool EditorMode::mayDiscard() {
-    if (!panel_->editor().modified()) return true;
+    if (!panel_ || !panel_->editor().modified()) return true;
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
                     shownText("EditorMode", "The level has changes that are not saved. Discard them?"),
                     QMessageBox::Discard | QMessageBox::Cancel, &window_);
@@ -123,7 +130,7 @@ bool EditorMode::leave() {
     if (face_ == Face::editing && !mayDiscard()) return false;
     if (face_ == Face::editing) show(board_);
     face_ = Face::play;
-    panel_->open(EditorGrid::walledRoom(kMinGridExtent, kMinGridExtent), {});
+    panel().open(EditorGrid::walledRoom(kMinGridExtent, kMinGridExtent), {});
     host_.fitWindowToBoard(session_.settings.tileSize);
     host_.updateTitle();
     window_.setFocus();
@@ -132,8 +139,8 @@ bool EditorMode::leave() {
 
 void EditorMode::fit() {
     if (face_ != Face::editing) return;
-    panel_->refit();
-    QSize wanted = panel_->sizeHint().expandedTo(QSize(window_.menuBarWidth(), 0));
+    panel().refit();
+    QSize wanted = panel().sizeHint().expandedTo(QSize(window_.menuBarWidth(), 0));
     if (const QScreen* screen = window_.screen()) wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(16, 64));
     window_.setFixedSize(wanted.width(), wanted.height() + window_.menuBar()->sizeHint().height());
 }
@@ -143,8 +150,8 @@ void EditorMode::afterCommand() { fit(); }
 void EditorMode::updateTitle() {
     if (face_ != Face::editing) return;
     QString title = QGuiApplication::applicationDisplayName() + QStringLiteral(" - ") + shownText("EditorMode", "Level Editor");
-    if (panel_->editor().modified()) title += QLatin1Char('*');
-    const std::string verdict = panel_->verdict().text();
+    if (panel().editor().modified()) title += QLatin1Char('*');
+    const std::string verdict = panel().verdict().text();
     if (!verdict.empty()) title += QStringLiteral(" - ") + QString::fromStdString(verdict);
     window_.setTitle(title);
 }
@@ -152,12 +159,12 @@ void EditorMode::updateTitle() {
 bool EditorMode::command(std::uint16_t id) {
     if (face_ != Face::editing) return false;
     switch (id) {
-        case CMD_UP: panel_->moveCursor(-1, 0); return true;
-        case CMD_DOWN: panel_->moveCursor(1, 0); return true;
-        case CMD_LEFT: panel_->moveCursor(0, -1); return true;
-        case CMD_RIGHT: panel_->moveCursor(0, 1); return true;
-        case CMD_UNDO: panel_->undo(); updateTitle(); return true;
-        case CMD_REDO: panel_->redo(); updateTitle(); return true;
+        case CMD_UP: panel().moveCursor(-1, 0); return true;
+        case CMD_DOWN: panel().moveCursor(1, 0); return true;
+        case CMD_LEFT: panel().moveCursor(0, -1); return true;
+        case CMD_RIGHT: panel().moveCursor(0, 1); return true;
+        case CMD_UNDO: panel().undo(); updateTitle(); return true;
+        case CMD_REDO: panel().redo(); updateTitle(); return true;
         case CMD_EDIT_LEVEL: return true;
         case CMD_NEW_LEVEL: newLevel(); return true;
         case CMD_COPY_LEVEL: copyFromEditor(); return true;
@@ -179,14 +186,14 @@ bool EditorMode::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EditorMode::testPlay() {
-    const EditorChecks checks = checkRoom(panel_->editor().grid());
+    const EditorChecks checks = checkRoom(panel().editor().grid());
     if (!checks.playable()) {
-        textHost_.showText(MessageOwner::frame, panel_->checksLine().toStdString(), true);
+        textHost_.showText(MessageOwner::frame, panel().checksLine().toStdString(), true);
         return;
     }
     LevelEntry names;
-    names.title = panel_->title();
-    const std::string text = plainEntry(entryOf(panel_->editor().grid(), names));
+    names.title = panel().title();
+    const std::string text = plainEntry(entryOf(panel().editor().grid(), names));
     CollectionRead read = parseCollection(text);
     if (!read.collection) {
         textHost_.showText(MessageOwner::frame, read.reason, true);
@@ -201,12 +208,12 @@ void EditorMode::testPlay() {
 
 void EditorMode::save() {
     SaveChoice last = lastSave_;
-    const std::optional<SaveChoice> choice = askSave(&window_, session_.openFolder, panel_->title(), last);
+    const std::optional<SaveChoice> choice = askSave(&window_, session_.openFolder, panel().title(), last);
     if (!choice) return;
     lastSave_ = *choice;
     lastSave_.request.level.words = {};
-    panel_->setTitle(choice->request.level.title);
-    const EditorGrid& grid = panel_->editor().grid();
+    panel().setTitle(choice->request.level.title);
+    const EditorGrid& grid = panel().editor().grid();
     if (choice->toClipboard) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(plainEntry(entryOf(grid, choice->request.level))));
         return;
@@ -220,7 +227,7 @@ void EditorMode::save() {
         textHost_.showText(MessageOwner::frame, outcome.message, true);
         return;
     }
-    panel_->editor().markSaved();
+    panel().editor().markSaved();
     updateTitle();
 }
 
@@ -247,7 +254,7 @@ void EditorMode::generated(std::optional<EditorGrid> room) {
         textHost_.showText(MessageOwner::frame, localised("EditorMode", "No room of that shape came out; try another size or seed."), true);
         return;
     }
-    panel_->apply(panel_->editor().replaceRoom(std::move(*room)));
+    panel().apply(panel().editor().replaceRoom(std::move(*room)));
 }
 
 void EditorMode::pasteIntoEditor() {
@@ -260,11 +267,11 @@ void EditorMode::pasteIntoEditor() {
     }
     const auto& levels = read.collection->levels;
     const auto first = std::find_if(levels.begin(), levels.end(), [](const CollectionLevel& l) { return l.playable(); });
-    panel_->apply(panel_->editor().replaceRoom(gridFromLevel(*first)));
+    panel().apply(panel().editor().replaceRoom(gridFromLevel(*first)));
 }
 
 void EditorMode::copyFromEditor() {
     LevelEntry names;
-    names.title = panel_->title();
-    QGuiApplication::clipboard()->setText(QString::fromStdString(plainEntry(entryOf(panel_->editor().grid(), names))));
+    names.title = panel().title();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(plainEntry(entryOf(panel().editor().grid(), names))));
 }

@@ -32,7 +32,8 @@ public:
     void editLevel();
     void newLevel();
     Face face() const { return face_; }
-    EditorPanel* panel() const { return panel_; }
+    // The editor's face, made when first asked for.
+    EditorPanel& panel();
 
     // While editing, the window's commands come here first: true when the editor took `id`.
     // A command that changes the level in play leaves the editor first (asking), then goes on.
@@ -66,7 +67,7 @@ private:
     TextLevelHost& textHost_;
     MainWindow& window_;
     std::string levelDataPath_;
-    EditorPanel* panel_ = nullptr;  // owned by the window while shown, else by this
+    EditorPanel* panel_ = nullptr;  // owned by the window while shown, else by this; made on first use
     QWidget* board_ = nullptr;      // the board's scroller while the editor is shown
     Face face_ = Face::play;
     GenerateRequest lastGenerate_;

@@ -16,7 +16,14 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+// Where " :: " first stands in `text`, or npos. Looked for by its colons: a search for the whole
+// mark would stop at every blank of the line.
+std::size_t definitionMark(std::string_view text) {
+    for (std::size_t at = text.find("::"); at != std::string_view::npos; at = text.find("::", at + 1)) {
+        if (at > 0 && text[at - 1] == ' ' && at + 2 < text.size() && text[at + 2] == ' ') return at - 1;
+    }
+    return std::string_view::npos;
+}
 
 std::optional<int> panelNumber(std::string_view s) {
     int value = 0;
@@ -54,6 +61,8 @@ public:
                 if (block.kind == HelpBlock::Kind::preformatted) continue;
                 for (const auto* texts : {&block.items, &block.details}) {
                     for (const std::string& t : *texts) {
+                        // Most texts link nowhere; splitting them all would cost the start-up.
+                        if (t.find("[[") == std::string::npos) continue;
                         for (const HelpSpan& span : parseHelpSpans(t)) {
                             if (span.kind == HelpSpan::Kind::link && !library_.find(span.target)) {
                                 return {.library = std::nullopt,
@@ -83,8 +92,8 @@ private:
             }
             return true;
         }
-        if (startsWith(line, "%")) return true;  // comment
-        if (startsWith(line, "@")) return directive(line);
+        if (line.starts_with("%")) return true;  // comment
+        if (line.starts_with("@")) return directive(line);
         if (trim(line).empty()) {
             flush();
             return true;
@@ -98,15 +107,15 @@ private:
         if (text == "```") {
             start(HelpBlock::Kind::preformatted);
             inFence_ = true;
-        } else if (startsWith(text, "== ") && !indented) {
+        } else if (text.starts_with("== ") && !indented) {
             single(HelpBlock::Kind::subheading, trim(text.substr(3)));
-        } else if (startsWith(text, "= ") && !indented) {
+        } else if (text.starts_with("= ") && !indented) {
             single(HelpBlock::Kind::heading, trim(text.substr(2)));
-        } else if (startsWith(text, "- ") && !indented) {
+        } else if (text.starts_with("- ") && !indented) {
             item(HelpBlock::Kind::bullets, trim(text.substr(2)));
-        } else if (startsWith(text, "# ") && !indented) {
+        } else if (text.starts_with("# ") && !indented) {
             item(HelpBlock::Kind::numbered, trim(text.substr(2)));
-        } else if (const std::size_t sep = text.find(" :: "); sep != std::string_view::npos && !indented) {
+        } else if (const std::size_t sep = definitionMark(text); sep != std::string_view::npos && !indented) {
             if (!block_ || block_->kind != HelpBlock::Kind::definitions) start(HelpBlock::Kind::definitions);
             current().items.emplace_back(trim(text.substr(0, sep)));
             current().details.emplace_back(trim(text.substr(sep + 4)));
@@ -247,7 +256,11 @@ std::vector<HelpSpan> parseHelpSpans(std::string_view text) {
             } else if (text.substr(i, stop.size()) == stop) {
                 return i;
             } else {
-                out += text[i];
+                // What comes before the next escape or stop goes over as it is.
+                std::size_t next = i + 1;
+                while (next < text.size() && text[next] != '\\' && text[next] != stop.front()) ++next;
+                out += text.substr(i, next - i);
+                i = next - 1;
             }
         }
         return std::string_view::npos;
@@ -280,7 +293,11 @@ std::vector<HelpSpan> parseHelpSpans(std::string_view text) {
             spans.push_back({.kind = HelpSpan::Kind::bold, .text = inner, .target = 0});
             i = close;
         } else {
-            plain(text.substr(i, 1));
+            // Plain up to the next character that may start markup.
+            std::size_t next = i + 1;
+            while (next < text.size() && text[next] != '\\' && text[next] != '[' && text[next] != '*') ++next;
+            plain(text.substr(i, next - i));
+            i = next - 1;
         }
     }
     return spans;

@@ -1,6 +1,7 @@
 #include "shell/view/Tiles.h"
 
 #include "shell/view/BoardColours.h"
+#include "shell/view/XpmPicture.h"
 
 // The pictures are XPM text, kept editable in resources/tiles/.
 #include "resources/tiles/empty_can.xpm"
@@ -55,7 +56,7 @@ QImage tilePicture(Tile tile) {
     static std::array<QImage, kTileCount> decoded;
     QImage& picture = decoded[static_cast<std::size_t>(tile)];
     if (picture.isNull())
-        picture = QImage(kPictures[static_cast<std::size_t>(tile)]).convertToFormat(QImage::Format_RGB32);
+        picture = xpmPicture(kPictures[static_cast<std::size_t>(tile)]).convertToFormat(QImage::Format_RGB32);
     return picture;
 }
 

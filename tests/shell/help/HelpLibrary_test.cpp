@@ -98,6 +98,9 @@ TEST(HelpLibrary, InlineMarkup) {
         {"5 * 3 and a lone *", {{K::text, "5 * 3 and a lone *", 0}}},
         {"\\*not bold\\* \\[[1]]", {{K::text, "*not bold* [[1]]", 0}}},
         {"[[not a number]] [[12", {{K::text, "[[not a number]] [[12", 0}}},
+        {"*a\\*b* [one] [[5|x\\]]y]] end\\",
+         {{K::bold, "a*b", 0}, {K::text, " [one] ", 0}, {K::link, "x]]y", 5}, {K::text, " end\\", 0}}},
+        {"** [[*]] *[[5]]*", {{K::text, "** [[*]] ", 0}, {K::bold, "[[5]]", 0}}},
     };
     for (const Case& c : cases) {
         const auto spans = parseHelpSpans(c.text);
