@@ -33,12 +33,11 @@ void setMovesStatus(GameSession& session) {
     }
     // At every move: the format looked up once per language, the text made without allocating.
     static thread_local KeptText format;
-    // Room to spare: the status is cut to its buffer as a whole, never in the middle of a character.
-    std::array<char, 2 * kStatusTextSize> text{};
-    const int size = std::snprintf(text.data(), text.size(),
-                                   format.get([] { return localisedFormat("Status", "Level %d, Moves=%ld"); }).c_str(),
-                                   session.level + 1, static_cast<long>(session.moves));
-    setStatusText(session, std::string_view(text.data(), size > 0 ? std::strlen(text.data()) : 0));
+    // Whole, then cut to its buffer, never in the middle of a character; its room is used again.
+    static thread_local std::string text;
+    formatInto(text, format.get([] { return localisedFormat("Status", "Level %d, Moves=%ld"); }),
+               session.level + 1, static_cast<long>(session.moves));
+    setStatusText(session, text);
 }
 
 void setStatusText(GameSession& session, std::string_view text) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/text/SignedFormat.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // The player's language as the program sets it. The tables keep their English texts; each text
 // is looked up by the name of its table (the context) and the English itself, which is what shows
@@ -61,6 +64,10 @@ std::string formatted(const std::string& format, Args... args) {
 // text allocates nothing once `out` has held one as long.
 template <typename... Args>
 void appendFormatted(std::string& out, const std::string& format, Args... args) {
+    if constexpr (sizeof...(Args) > 0 && ((std::is_integral_v<Args> && std::is_signed_v<Args>) && ...)) {
+        const long long values[] = {static_cast<long long>(args)...};
+        if (appendSignedFormat(out, format, values, sizeof...(Args))) return;
+    }
     char buffer[160];
     const int size = std::snprintf(buffer, sizeof buffer, format.c_str(), args...);
     if (size <= 0) return;

@@ -60,7 +60,13 @@ void SolverHelp::applyWatchSetting() {
 void SolverHelp::positionMayHaveChanged() {
     // Queued: a move calls this from inside itself, before its history is written. One timer for
     // the run, so that a move allocates nothing for it.
-    if (!positionCheck_.isActive()) positionCheck_.start();
+    if (positionCheck_.isActive()) return;
+    // With no search asked, no hint or note shown and the watch off, the check only takes note of
+    // the position: that is done at once, and a move sets no timer.
+    const bool idle = !watch_.enabled() && !runs_.running(SearchLane::asked) && !session_.marks.hintShown() &&
+                      noteText_.isEmpty() && session_.statusBar.note.empty() && noteLabel_->isHidden();
+    if (idle) hint_.positionChanged();
+    else positionCheck_.start();
 }
 
 void SolverHelp::showNote(const char* text) {

@@ -52,7 +52,8 @@ MainWindow::MainWindow(GameSession& session, QWidget* parent)
     : QMainWindow(parent, kFrameFlags),
       session_(session),
       scroller_(new QScrollArea(this)),
-      view_(new BoardView(session)) {
+      view_(new BoardView(session)),
+      barTexts_(std::make_unique<StatusBarTexts>()) {
     setProperty("windowId", 1);
     // A board larger than the screen scrolls inside a window that fits; the view grows with the
     // board, but only what the window shows is ever painted or held in memory.
@@ -181,11 +182,14 @@ QAction* MainWindow::acceleratorAction(int key) const {
 void MainWindow::setTitle(const QString& title) {
     // Qt reads "[*]" in a title as the modified-marker placeholder; doubled it shows as itself, so a
     // text level file whose path holds it keeps its name in the title.
+    const QLatin1String marker("[*]");
     QString shown = title;
-    shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    if (shown.contains(marker)) shown.replace(marker, QLatin1String("[*][*]"));
     if (shown == windowTitle()) return;
     setWindowTitle(shown);
     // Qt does not tell assistive technology itself; a screen reader would read the old title.
+    // Without one listening the event would find nobody, after looking the window up.
+    if (!QAccessible::isActive()) return;
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
 }
@@ -365,7 +369,13 @@ void MainWindow::setFullScreen(bool on) {
 }
 
 void MainWindow::setStatusBarShown(bool shown) {
+    const bool shownNow = shown && !statusShown_;
     statusShown_ = shown;
+    // Hidden, the bar's texts were left as they were: made afresh before it is measured.
+    if (shownNow) {
+        statusBarTexts(session_, *barTexts_);
+        statusLine_->setTexts(*barTexts_);
+    }
     statusBar()->setVisible(shown);
     if (fitting()) {
         if (shown) statusBar()->setFixedHeight(statusHeight(width()));
@@ -388,6 +398,12 @@ void MainWindow::setStatusTexts(const StatusBarTexts& texts) {
         setFixedHeight(height() - statusHeightUsed_ + needed);
         statusHeightUsed_ = needed;
     }
+}
+
+void MainWindow::refreshStatusTexts() {
+    if (!statusShown_) return;
+    statusBarTexts(session_, *barTexts_);
+    setStatusTexts(*barTexts_);
 }
 
 QString MainWindow::statusBarText() const { return statusShown_ ? statusLine_->text() : QString(); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 
 class BoardView;
 class StatusLine;
@@ -64,6 +65,9 @@ public:
     void setStatusBarShown(bool shown);
     bool statusBarShown() const { return statusShown_; }
     void setStatusTexts(const StatusBarTexts& texts);
+    // The bar's texts made again from the session, into the same strings; nothing while hidden
+    // (showing the bar makes them).
+    void refreshStatusTexts();
     // The bar's text as shown; empty while hidden.
     QString statusBarText() const;
     // The check mark of a check item, or the mark of a choice among its siblings.
@@ -102,6 +106,7 @@ private:
     std::map<std::uint16_t, QAction*> menuActions_;
     std::map<int, QAction*> accelerators_;
     StatusLine* statusLine_ = nullptr;
+    std::unique_ptr<StatusBarTexts> barTexts_;  // made again at every move, in the same strings
     bool statusShown_ = true;
     int statusHeightUsed_ = 0;  // what the last fit gave the bar
     bool fit_ = false;

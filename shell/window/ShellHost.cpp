@@ -15,6 +15,9 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 #include <cstring>
 
@@ -32,9 +35,15 @@ QString titlePrefix() {
            QString::fromStdString(loadString(STR_TITLE_SEPARATOR, kSeparatorBufferSize).value_or(""));
 }
 
-QString joinedTitle(QString title, std::string_view status, const QString& untitled) {
-    if (status.empty()) title += untitled;
-    else title += QString::fromUtf8(status.data(), static_cast<qsizetype>(status.size()));
+// Made in one string of its final size: the title changes at every move.
+QString joinedTitle(const QString& prefix, std::string_view status, const QString& untitled) {
+    if (status.empty()) return prefix + untitled;
+    // UTF-16 never takes more code units than UTF-8 takes bytes.
+    QString title(prefix.size() + static_cast<qsizetype>(status.size()), Qt::Uninitialized);
+    std::copy(prefix.cbegin(), prefix.cend(), title.begin());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QChar* end = utf8.appendToBuffer(title.data() + prefix.size(), QByteArrayView(status.data(), static_cast<qsizetype>(status.size())));
+    title.truncate(end - title.constData());
     return title;
 }
 
@@ -59,10 +68,7 @@ void ShellHost::updateTitle() {
     if (positionListener_) positionListener_();
 }
 
-void ShellHost::refreshStatusBar() {
-    statusBarTexts(session_, barTexts_);
-    window_.setStatusTexts(barTexts_);
-}
+void ShellHost::refreshStatusBar() { window_.refreshStatusTexts(); }
 
 void ShellHost::fitWindowToBoard(std::int16_t tileSize) {
     const Board& board = session_.board;

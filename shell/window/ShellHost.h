@@ -50,7 +50,6 @@ private:
     HelpManager& help_;
     QString untitled_;
     QString titlePrefix_;  // the name and the separator: the run's language does not change
-    StatusBarTexts barTexts_;  // made again at every move, in the same strings
     std::function<void()> positionListener_;
 };
 

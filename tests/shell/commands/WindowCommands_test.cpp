@@ -93,6 +93,15 @@ TEST(WindowCommands, TheStatusBarTellsCountsAndFeedbackAndTurnsOff) {
         EXPECT_FALSE(w.statusBar()->isVisible());
         EXPECT_EQ(w.height(), withBar - bar);
         EXPECT_FALSE(w.menuAction(CMD_STATUS_BAR)->isChecked());
+
+        // Hidden, the bar is not kept up to date; shown again, it tells the position as it is.
+        QTest::keyClick(&w, Qt::Key_Right);
+        EXPECT_EQ(w.windowTitle(), "Scrubbix - Level 1, Moves=3");
+        w.menuAction(CMD_STATUS_BAR)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.statusBarText(), "Level 1   Moves: 3   Pushes: 1   Best: none yet");
+        EXPECT_EQ(w.height(), withBar);
+        w.menuAction(CMD_STATUS_BAR)->trigger();
         w.close();
     });
     EXPECT_EQ(f.profile.get("Status Bar"), 0);
