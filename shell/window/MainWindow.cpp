@@ -365,6 +365,8 @@ void MainWindow::setFullScreen(bool on) {
 }
 
 void MainWindow::setStatusBarShown(bool shown) {
+    // The bar as it stands is fitted already; asked again at start, it would refit the window.
+    if (shown == statusShown_ && statusBar()->isHidden() != shown) return;
     statusShown_ = shown;
     statusBar()->setVisible(shown);
     if (fitting()) {
