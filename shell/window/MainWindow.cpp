@@ -369,6 +369,8 @@ void MainWindow::setFullScreen(bool on) {
 }
 
 void MainWindow::setStatusBarShown(bool shown) {
+    // The bar as it stands is fitted already; asked again at start, it would refit the window.
+    if (shown == statusShown_ && statusBar()->isHidden() != shown) return;
     const bool shownNow = shown && !statusShown_;
     statusShown_ = shown;
     // Hidden, the bar's texts were left as they were: made afresh before it is measured.

@@ -7,7 +7,6 @@
 #include <QLayout>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +80,7 @@ bool StatusLine::setTexts(const StatusBarTexts& texts) {
         place();
         update();
     }
+    if (changed) minimumHint_ = QSize();
     if (changed && QAccessible::isActive()) {
         QAccessibleEvent renamed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
@@ -191,11 +191,19 @@ QSize StatusLine::sizeHint() const {
 }
 
 QSize StatusLine::minimumSizeHint() const {
-    // Wrapped at every space: as wide as the widest word, one line high.
+    // Wrapped at every space: as wide as the widest word, one line high. The layouts ask for it
+    // again and again while the window is laid out; it is measured once for each text.
+    if (minimumHint_.isValid()) return minimumHint_;
+    const QString all = text();
+    const QFontMetrics metrics = fontMetrics();
     int widest = 0;
-    for (const QString& word : text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        widest = std::max(widest, fontMetrics().horizontalAdvance(word));
-    return QSize(widest, lineHeight_);
+    for (qsizetype from = 0, at = 0; at <= all.size(); ++at) {
+        if (at < all.size() && !all.at(at).isSpace()) continue;
+        if (at > from) widest = std::max(widest, metrics.horizontalAdvance(QStringView(all).sliced(from, at - from).toString()));
+        from = at + 1;
+    }
+    minimumHint_ = QSize(widest, lineHeight_);
+    return minimumHint_;
 }
 
 bool StatusLine::event(QEvent* event) {
@@ -209,6 +217,7 @@ void StatusLine::reshape() {
     gap_ = metrics.horizontalAdvance(QStringLiteral("   "));
     ascent_ = metrics.ascent();
     lineHeight_ = QFontMetrics(font()).lineSpacing();
+    minimumHint_ = QSize();
     for (StatusPiece& part : parts_) part.reshape(font(), digits_);
     note_.reshape(font(), kNoDigits);
     place();

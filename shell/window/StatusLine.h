@@ -61,4 +61,5 @@ private:
     qreal gap_ = 0;  // the three spaces between the parts
     qreal ascent_ = 0;
     int lineHeight_ = 0;
+    mutable QSize minimumHint_;  // invalid until asked for the present texts and font
 };

@@ -5,11 +5,13 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPaintEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -131,3 +133,33 @@ TEST(StatusLine, CountsUpToFiveDigitsKeepTheMeasuredHeight) {
 }
 
 }  // namespace
+
+// Wrapped at every space the line is as wide as its widest word: that follows each new text, a
+// count that gains digits and another font, however often the layouts asked before.
+TEST(StatusLine, ItsNarrowestWidthFollowsTheTextsAndTheFont) {
+    auto widestWord = [](const StatusLine& line) {
+        int widest = 0;
+        for (const QString& word : line.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            widest = std::max(widest, QFontMetrics(line.font()).horizontalAdvance(word));
+        return widest;
+    };
+    StatusLine line;
+    const StatusBarTexts steps[] = {
+        counts("Moves: 0", "Pushes: 0"),
+        counts("Moves: 1234567890123", "Pushes: 0"),
+        counts("Moves: 1", "Pushes: 0", "Unsolvable-looking-position"),
+        {},
+    };
+    for (const StatusBarTexts& texts : steps) {
+        line.setTexts(texts);
+        EXPECT_EQ(line.minimumSizeHint().width(), widestWord(line)) << line.text().toStdString();
+        EXPECT_EQ(line.minimumSizeHint().width(), widestWord(line));
+    }
+    line.setTexts(counts("Moves: 1", "Pushes: 0", "Unsolvable-looking-position"));
+    const int before = line.minimumSizeHint().width();
+    QFont larger = line.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    line.setFont(larger);
+    EXPECT_EQ(line.minimumSizeHint().width(), widestWord(line));
+    EXPECT_GT(line.minimumSizeHint().width(), before);
+}
