@@ -163,7 +163,7 @@ std::uint32_t GreedySearch::findChild(SolveResult& result, bool& added) {
 }
 
 void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
-    if (fixedCans_.dead(trash_.data(), pieces_, occupied_)) return;
+    if (fixedCans_.dead(trash_.data(), pieces_, occupied_, walk_.lowest())) return;
     candidatePushes();
     if (!corral_.narrow(trash_.data(), pieces_, occupied_, walk_)) return;
     if (corralDead_.known(trash_.data(), pieces_, occupied_, walk_.lowest())) return;

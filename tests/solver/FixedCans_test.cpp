@@ -22,6 +22,12 @@ const Case kCases[] = {
      "XXXXXXX\nXXC XXX\nXX   XX\nXXF T X\nXX   MX\nXXXXXXX", false},
     {"frozen on its can, but the way to the other can goes round it",
      "XXXXXXX\nXXC  XX\nXX   XX\nXXF T X\nXXX  MX\nXXXXXXX", false},
+    {"a piece frozen on its can shuts the player off from the room where the other piece waits",
+     "XXXXXXXX\nXM  XXXX\nXXX XXXX\nXXXF   X\nXXXX T X\nXXXX  CX\nXXXXXXXX", true},
+    {"the same with the player in that room",
+     "XXXXXXXX\nX   XXXX\nXXX XXXX\nXXXF  MX\nXXXX T X\nXXXX  CX\nXXXXXXXX", false},
+    {"the piece shut off from the player is on a can already",
+     "XXXXXXXX\nXMTCXXXX\nXXX XXXX\nXXXF   X\nXXXX F X\nXXXX   X\nXXXXXXXX", false},
     {"nothing on a can", "XXXXXXX\nXXC XXX\nXX   XX\nXXC T X\nXXX TMX\nXXXXXXX", false},
 };
 
@@ -35,9 +41,9 @@ TEST(FixedCans, BoxesFrozenOnGoalsAreWallsForTheOthers) {
         const std::vector<std::uint16_t> trash(p.trash.begin(), p.trash.end());
         std::vector<std::uint8_t> occupied(static_cast<std::size_t>(p.size()), 0);
         for (std::uint16_t sq : trash) occupied[sq] = 1;
-        EXPECT_EQ(fixed.dead(trash.data(), trash.size(), occupied), c.dead);
+        EXPECT_EQ(fixed.dead(trash.data(), trash.size(), occupied, p.player), c.dead);
         // Asked again the board comes from the cache, with the same answer.
-        EXPECT_EQ(fixed.dead(trash.data(), trash.size(), occupied), c.dead);
+        EXPECT_EQ(fixed.dead(trash.data(), trash.size(), occupied, p.player), c.dead);
         EXPECT_GT(fixed.bytes(), 0u);
     }
 }
