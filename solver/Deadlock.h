@@ -14,6 +14,11 @@ public:
 
     // `trash` marks every square holding trash (1), the pushed piece already at `pushedTo`.
     bool deadlocked(const std::vector<std::uint8_t>& trash, int pushedTo);
+    // Whether the piece on `sq` can never be pushed again without a deadlock (`trash` as above).
+    bool fixed(const std::vector<std::uint8_t>& trash, int sq) {
+        frozenPieces_.clear();
+        return frozen(sq, trash);
+    }
 
 private:
     bool frozen(int sq, const std::vector<std::uint8_t>& trash);

@@ -6,7 +6,8 @@ namespace search {
 
 GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward, ForwardOrder order)
     : SearchBase(p, limits, !backward && order != ForwardOrder::bound ? kWeighedPayload : kPayload),
-      backward_(backward), corral_(p, distances_), corralDead_(p, distances_), childWalk_(p),
+      backward_(backward), corral_(p, distances_), corralDead_(p, distances_),
+      fixedCans_(p, deadlock_, backward ? 0 : limits.maxMemoryBytes / 64), childWalk_(p),
       packing_(backward ? PackingOrder() : PackingOrder(p)), open_(table_, kWeightAt, p, packing_, order, backward) {
     // Backwards, pieces back on their start squares break the bound's plateaus well; forwards
     // cans filled did not: it lost rooms the plain order solves at once.
@@ -162,6 +163,7 @@ std::uint32_t GreedySearch::findChild(SolveResult& result, bool& added) {
 }
 
 void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
+    if (fixedCans_.dead(trash_.data(), pieces_, occupied_, walk_.lowest())) return;
     candidatePushes();
     if (!corral_.narrow(trash_.data(), pieces_, occupied_, walk_)) return;
     if (corralDead_.known(trash_.data(), pieces_, occupied_, walk_.lowest())) return;

@@ -2,6 +2,7 @@
 
 #include "solver/Corral.h"
 #include "solver/CorralDeadlock.h"
+#include "solver/FixedCans.h"
 #include "solver/OpenPositions.h"
 #include "solver/PackingOrder.h"
 #include "solver/PullBound.h"
@@ -31,12 +32,14 @@ namespace search {
 //
 // Forwards (from the start, pushes): pushes that leave a freeze deadlock are cut (DeadlockCheck),
 // so are a corral's other pushes where one corral must be opened first (CorralPruning, after
-// the PI-corral rule), and a corral that cannot be opened is learnt dead (CorralDeadlock); a push into a room of goals that must be filled in one order goes on to
-// its goal there push by push (PackingOrder, a goal-room macro). Backwards (from the solved
-// position, pulls) towards the start: rooms of goals that must be filled in one order are
-// emptied in any order that works, which a forward search finds only by trying; its bound is
-// PullBound. Either direction run to the end without a solution proves there is none. Both
-// run in slices, so one caller can take turns between them (bidirectional search).
+// the PI-corral rule), a corral that cannot be opened is learnt dead (CorralDeadlock), and so is
+// a position whose boxes frozen on goals shut the others off from goals (FixedCans); a push
+// into a room of goals that must be filled in one order goes on to its goal there push by push
+// (PackingOrder, a goal-room macro). Backwards (from the solved position, pulls) towards the
+// start: rooms of goals that must be filled in one order are emptied in any order that works,
+// which a forward search finds only by trying; its bound is PullBound. Either direction run to
+// the end without a solution proves there is none. Both run in slices, so one caller can take
+// turns between them (bidirectional search).
 class GreedySearch : SearchBase {
 public:
     GreedySearch(const Puzzle& p, SolveLimits limits, bool backward, ForwardOrder order = ForwardOrder::cells);
@@ -71,7 +74,9 @@ private:
     // Marks the position expanded; false when it was already.
     bool expand(std::uint32_t id);
 
-    std::uint64_t otherBytes() const { return (pulls_ ? pulls_->bytes() : 0) + open_.bytes() + corralDead_.bytes(); }
+    std::uint64_t otherBytes() const {
+        return (pulls_ ? pulls_->bytes() : 0) + open_.bytes() + corralDead_.bytes() + fixedCans_.bytes();
+    }
     // The key of `trash` (ascending) with the player somewhere in the area of `player`, into key_.
     void encodeArea(const std::uint16_t* trash, int player);
     bool addStart(const std::uint16_t* trash, int player, std::uint32_t bound, SolveResult& result);
@@ -95,6 +100,7 @@ private:
     const GreedySearch* partner_ = nullptr;
     CorralPruning corral_;  // forwards only
     CorralDeadlock corralDead_;  // forwards only
+    FixedCans fixedCans_;        // forwards only
     PlayerWalk childWalk_;  // the areas of children, while walk_ holds the parent's
     PackingOrder packing_;  // forwards only
     OpenPositions open_;

@@ -101,6 +101,13 @@ const char* const kBoards[] = {
     "XXXXXX\nX  C X\nXT   X\nX M  X\nX    X\nXXXXXX",
     // Three pieces in a narrow room.
     "XXXXXXXX\nXC  T  X\nX XTX  X\nXC T  MX\nXC     X\nXXXXXXXX",
+    // The can's only push square holds a piece on a can: it must go up off it and on into the
+    // can's column first, out of the other's way.
+    "XXXXXXX\nXXC XXX\nXX   XX\nXXF T X\nXX   MX\nXXXXXXX",
+    // Frozen on its can in the corner, a piece shuts one way to the other can; the way round stays.
+    "XXXXXXX\nXXC  XX\nXX   XX\nXXF T X\nXXX  MX\nXXXXXXX",
+    // Frozen on its can, a piece parts the board; the player is on the side of the piece left.
+    "XXXXXXXX\nX   XXXX\nXXX XXXX\nXXXF  MX\nXXXX T X\nXXXX  CX\nXXXXXXXX",
     // A long corridor that only lets the piece through one way.
     "XXXXXXXXX\nXM T    X\nXXXXXXX X\nXC      X\nXXXXXXXXX",
     // Nothing to do: all trash already on cans.
