@@ -6,7 +6,7 @@ namespace search {
 
 GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward, ForwardOrder order)
     : SearchBase(p, limits, !backward && order != ForwardOrder::bound ? kWeighedPayload : kPayload),
-      backward_(backward), corral_(p, distances_), corralDead_(p, distances_), childWalk_(p),
+      backward_(backward), corral_(p, distances_), corralDead_(p, distances_), childWalk_(p), childArea_(p),
       packing_(backward ? PackingOrder() : PackingOrder(p)), open_(table_, kWeightAt, p, packing_, order, backward) {
     // Backwards, pieces back on their start squares break the bound's plateaus well; forwards
     // cans filled did not: it lost rooms the plain order solves at once.
@@ -19,6 +19,11 @@ GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward, F
 void GreedySearch::encodeArea(const std::uint16_t* trash, int player) {
     childWalk_.walk(player, trash, pieces_, {});
     codec_.encode(trash, childWalk_.lowest(), key_.data());
+}
+
+void GreedySearch::encodeChild(const std::uint16_t* trash, int player, int from, int to) {
+    if (parentOnWall_) return encodeArea(trash, player);
+    codec_.encode(trash, childArea_.lowest(walk_, occupied_, trash, pieces_, from, to, player), key_.data());
 }
 
 bool GreedySearch::meets(std::uint32_t child) {
@@ -175,7 +180,7 @@ void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
         if (!walk_.reached(stands_[c]) || !corral_.keeps(push.piece) || deadAfter(push)) continue;
         pushed(push);
         const int from = trash_[push.piece], to = from + directionOffset(p_, push.dir);
-        encodeArea(next_.data(), from);
+        encodeChild(next_.data(), from, from, to);
         const std::uint32_t child = findChild(result, added);
         if (child == PositionTable::kFull) return;
         if (!added) continue;
@@ -227,7 +232,7 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
             if (!walk_.reached(to) || p_.wall[bi] || occupied_[bi] || pulls_->dead(to)) continue;
             const Push pull{static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(dir)};
             pushed(pull);
-            encodeArea(next_.data(), back);
+            encodeChild(next_.data(), back, from, to);
             const std::uint32_t child = findChild(result, added);
             if (child == PositionTable::kFull) return;
             if (!added) continue;
@@ -256,6 +261,7 @@ bool GreedySearch::step(SolveResult& result, std::uint64_t expansions) {
         const int player = codec_.decode(table_.key(id), trash_.data());
         mark(trash_.data(), 1);
         walk_.walk(player, trash_.data(), pieces_, everything);
+        parentOnWall_ = p_.wall[static_cast<std::size_t>(player)] != 0;
         // Both halves hold positions by area under the same key.
         const std::uint32_t met = partner_ ? partner_->table_.lookup(table_.key(id)) : PositionTable::kFull;
         if (atGoal(trash_.data()) || met != PositionTable::kFull) {

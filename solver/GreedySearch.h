@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solver/ChildArea.h"
 #include "solver/Corral.h"
 #include "solver/CorralDeadlock.h"
 #include "solver/OpenPositions.h"
@@ -74,6 +75,9 @@ private:
     std::uint64_t otherBytes() const { return (pulls_ ? pulls_->bytes() : 0) + open_.bytes() + corralDead_.bytes(); }
     // The key of `trash` (ascending) with the player somewhere in the area of `player`, into key_.
     void encodeArea(const std::uint16_t* trash, int player);
+    // The same for a child of the position whose area walk_ holds, its piece moved from `from`
+    // to `to` (a push or a pull), the player on `player`.
+    void encodeChild(const std::uint16_t* trash, int player, int from, int to);
     bool addStart(const std::uint16_t* trash, int player, std::uint32_t bound, SolveResult& result);
     // The goal of this direction: every piece on a goal forwards, the start backwards.
     bool atGoal(const std::uint16_t* trash) const;
@@ -93,9 +97,11 @@ private:
 
     bool backward_;
     const GreedySearch* partner_ = nullptr;
+    bool parentOnWall_ = false;  // the area walk_ holds starts on a wall square
     CorralPruning corral_;  // forwards only
     CorralDeadlock corralDead_;  // forwards only
     PlayerWalk childWalk_;  // the areas of children, while walk_ holds the parent's
+    ChildArea childArea_;   // most of them, from the parent's
     PackingOrder packing_;  // forwards only
     OpenPositions open_;
     std::optional<PullBound> pulls_;  // backwards only
