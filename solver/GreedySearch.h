@@ -53,6 +53,9 @@ public:
     // Its figures (positions kept, memory held) into `result` as they stand, for a search
     // ended by its partner's solution.
     void tally(SolveResult& result) { finish(result, otherBytes()); }
+    // What it holds now, and the most it held since the last look, its growth included.
+    std::uint64_t heldNow() const { return held(otherBytes()); }
+    std::uint64_t takeHeldPeak() { return SearchBase::takeHeldPeak(otherBytes()); }
     // Lets the search hold more: what a partner that stopped held is free now.
     void widen(std::uint64_t bytes, std::uint64_t positions);
     // Before begin: an order of the open positions other than this direction's own.
