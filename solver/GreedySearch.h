@@ -71,7 +71,7 @@ private:
     static std::uint32_t boundOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 8); }
     // Whether the child just stored in key_ is held by the search the other way: then met_
     // names both and the children stop.
-    bool meets(std::uint32_t child);
+    bool meets(std::uint32_t child, std::uint64_t hash);
     // Marks the position expanded; false when it was already.
     bool expand(std::uint32_t id);
 
@@ -92,7 +92,18 @@ private:
     void childrenBackwards(std::uint32_t id, SolveResult& result);
     // The id of the position in key_, counted as generated; kFull, with the search stopped at
     // its limit, when the table takes no more.
-    std::uint32_t findChild(SolveResult& result, bool& added);
+    std::uint32_t findChild(SolveResult& result, std::uint64_t hash, bool& added);
+    // A child in next_ (`move` of the piece from `from` to `to`, the player then on `player`)
+    // named and kept aside, its slots in both tables asked for; unstage puts it back in next_
+    // and key_.
+    struct Staged {
+        Push move;
+        int from, to, player;
+        std::uint64_t hash;
+    };
+    void stage(const Push& move, int from, int to, int player);
+    const Staged& unstage(std::size_t c);
+    void clearStaged();
     void store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound,
                const std::uint16_t* trash, std::uint32_t cell = OpenPositions::kNoCell);
     // A piece just pushed into a room of cans goes on to its can there, push by push.
@@ -114,6 +125,9 @@ private:
     };
     std::vector<Entered> entered_;  // children with a piece just pushed into a room
     std::vector<std::uint16_t> macroTrash_;
+    std::vector<Staged> staged_;
+    std::vector<std::uint16_t> stagedTrash_;
+    std::vector<std::uint64_t> stagedKeys_;
     struct Met {
         std::uint32_t ours = PositionTable::kFull, theirs = PositionTable::kFull;
     };

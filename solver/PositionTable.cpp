@@ -147,9 +147,9 @@ std::uint32_t PositionTable::find(const std::uint64_t* key, std::uint64_t hash, 
     return id;
 }
 
-std::uint32_t PositionTable::lookup(const std::uint64_t* key) const {
+std::uint32_t PositionTable::lookup(const std::uint64_t* key, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    const std::uint64_t tag = hash(key) >> 32;
+    const std::uint64_t tag = hash >> 32;
     for (std::size_t i = static_cast<std::size_t>(tag) & mask; slots_[i] != 0; i = (i + 1) & mask) {
         if (slots_[i] >> 32 != tag) continue;
         const auto id = static_cast<std::uint32_t>(slots_[i]) - 1;
