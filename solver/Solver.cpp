@@ -259,7 +259,11 @@ namespace {
 // a solution from either, or either's proof that there is none. One that stops at its limit
 // leaves the rest of the time to the other, and out of memory its memory too.
 SolveResult solvePair(const Puzzle& puzzle, const SolveLimits& limits) {
-    constexpr std::uint64_t kSlice = 256;  // expansions per turn
+    // Expansions per turn, forwards and backwards. Four backward ones to each forward one solved
+    // 42 of a hard collection of 90 in 10 s against 37 by equal turns, none of those lost, and
+    // lost none of our hard-feature levels; eight to one solved 44 there but lost one of ours
+    // that only the forward search solves.
+    constexpr std::uint64_t kSlices[2] = {256, 1024};
     SolveLimits half = limits;
     half.maxMemoryBytes = limits.maxMemoryBytes / 2;
     // Each half reports its own; the caller hears both summed, as often as it asked.
@@ -299,7 +303,7 @@ SolveResult solvePair(const Puzzle& puzzle, const SolveLimits& limits) {
     for (;;) {
         for (int k = 0; k < 2; ++k) {
             if (!running[k]) continue;
-            const bool ended = results[k].status == SolveStatus::limitReached || searches[k]->step(results[k], kSlice);
+            const bool ended = results[k].status == SolveStatus::limitReached || searches[k]->step(results[k], kSlices[k]);
             together = std::max(together, searches[k]->takeHeldPeak() + heldBy(1 - k));
             if (!ended) continue;
             running[k] = false;
