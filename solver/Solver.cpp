@@ -304,7 +304,9 @@ SolveResult solvePair(const Puzzle& puzzle, const SolveLimits& limits) {
         for (int k = 0; k < 2; ++k) {
             if (!running[k]) continue;
             const bool ended = results[k].status == SolveStatus::limitReached || searches[k]->step(results[k], kSlices[k]);
-            together = std::max(together, searches[k]->takeHeldPeak() + heldBy(1 - k));
+            const std::uint64_t most = searches[k]->takeHeldPeak() + heldBy(1 - k);
+            together = std::max(together, most);
+            if (limits.heldTold) limits.heldTold(heldBy(0) + heldBy(1), most);
             if (!ended) continue;
             running[k] = false;
             if (results[k].status != SolveStatus::limitReached) return combined(k);
