@@ -94,6 +94,8 @@ public:
         while (seen < most && !most_.compare_exchange_weak(seen, most, std::memory_order_relaxed)) {
         }
     }
+    // A member that ended holds nothing any more.
+    void leave(std::size_t member) { now_[member].store(0, std::memory_order_relaxed); }
     std::uint64_t most() const { return most_.load(std::memory_order_relaxed); }
 
 private:
@@ -170,6 +172,7 @@ SolveResult solvePortfolio(const Puzzle& puzzle, const SolveLimits& limits) {
                 } catch (...) {
                     failed = std::current_exception();
                 }
+                held.leave(k);
                 const std::lock_guard lock(shared.mutex);
                 shared.results[k] = std::move(result);
                 shared.usable[k] = usable;
