@@ -7,7 +7,7 @@ namespace search {
 GreedySearch::GreedySearch(const Puzzle& p, SolveLimits limits, bool backward, ForwardOrder order)
     : SearchBase(p, limits, !backward && order != ForwardOrder::bound ? kWeighedPayload : kPayload),
       backward_(backward), corral_(p, distances_), corralDead_(p, distances_),
-      fixedCans_(p, deadlock_, backward ? 0 : limits.maxMemoryBytes / 64), childWalk_(p),
+      fixedCans_(p, deadlock_, backward ? 0 : limits.maxMemoryBytes / 64), childWalk_(p), childArea_(p),
       packing_(backward ? PackingOrder() : PackingOrder(p)), open_(table_, kWeightAt, p, packing_, order, backward) {
     // Backwards, pieces back on their start squares break the bound's plateaus well; forwards
     // cans filled did not: it lost rooms the plain order solves at once.
@@ -22,9 +22,14 @@ void GreedySearch::encodeArea(const std::uint16_t* trash, int player) {
     codec_.encode(trash, childWalk_.lowest(), key_.data());
 }
 
-bool GreedySearch::meets(std::uint32_t child) {
+void GreedySearch::encodeChild(const std::uint16_t* trash, int player, int from, int to) {
+    if (parentOnWall_) return encodeArea(trash, player);
+    codec_.encode(trash, childArea_.lowest(walk_, occupied_, trash, pieces_, from, to, player), key_.data());
+}
+
+bool GreedySearch::meets(std::uint32_t child, std::uint64_t hash) {
     if (!partner_) return false;
-    const std::uint32_t met = partner_->table_.lookup(key_.data());
+    const std::uint32_t met = partner_->table_.lookup(key_.data(), hash);
     if (met == PositionTable::kFull) return false;
     met_ = {child, met};
     return true;
@@ -152,14 +157,39 @@ void GreedySearch::solved(SolveResult& result, std::uint32_t id, std::uint32_t p
         std::count_if(result.solution.begin(), result.solution.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; }));
 }
 
-std::uint32_t GreedySearch::findChild(SolveResult& result, bool& added) {
-    const std::uint32_t child = table_.find(key_.data(), added);
+std::uint32_t GreedySearch::findChild(SolveResult& result, std::uint64_t hash, bool& added) {
+    const std::uint32_t child = table_.find(key_.data(), hash, added);
     if (child == PositionTable::kFull) {
         stopAt(result, table_.count() >= limits_.maxNodes ? SolveLimit::nodes : SolveLimit::memory);
         return child;
     }
     ++result.generated;
     return child;
+}
+
+void GreedySearch::stage(const Push& move, int from, int to, int player) {
+    pushed(move);
+    encodeChild(next_.data(), player, from, to);
+    const std::size_t words = codec_.words();
+    const std::uint64_t hash = table_.hash(key_.data());
+    table_.prefetch(hash);
+    if (partner_) partner_->table_.prefetch(hash);
+    staged_.push_back({.move = move, .from = from, .to = to, .player = player, .hash = hash});
+    stagedTrash_.insert(stagedTrash_.end(), next_.begin(), next_.end());
+    stagedKeys_.insert(stagedKeys_.end(), key_.begin(), key_.begin() + static_cast<std::ptrdiff_t>(words));
+}
+
+const GreedySearch::Staged& GreedySearch::unstage(std::size_t c) {
+    const std::size_t words = codec_.words();
+    std::copy_n(stagedTrash_.begin() + static_cast<std::ptrdiff_t>(c * pieces_), pieces_, next_.begin());
+    std::copy_n(stagedKeys_.begin() + static_cast<std::ptrdiff_t>(c * words), words, key_.begin());
+    return staged_[c];
+}
+
+void GreedySearch::clearStaged() {
+    staged_.clear();
+    stagedTrash_.clear();
+    stagedKeys_.clear();
 }
 
 void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
@@ -170,23 +200,27 @@ void GreedySearch::childrenForwards(std::uint32_t id, SolveResult& result) {
     if (corral_.narrowed() && corralDead_.dead(trash_.data(), corral_, walk_.lowest())) return;
     keepParentBound();
     open_.expanding(trash_.data(), pieces_);
-    bool added = false;
-    entered_.clear();
+    // Every child named first, its slots asked for, then looked up: the lookups overlap.
+    clearStaged();
     for (std::size_t c = 0; c < pushes_.size(); ++c) {
         const Push push = pushes_[c];
         if (!walk_.reached(stands_[c]) || !corral_.keeps(push.piece) || deadAfter(push)) continue;
-        pushed(push);
-        const int from = trash_[push.piece], to = from + directionOffset(p_, push.dir);
-        encodeArea(next_.data(), from);
-        const std::uint32_t child = findChild(result, added);
+        const int from = trash_[push.piece];
+        stage(push, from, from + directionOffset(p_, push.dir), from);
+    }
+    bool added = false;
+    entered_.clear();
+    for (std::size_t c = 0; c < staged_.size(); ++c) {
+        const Staged& s = unstage(c);
+        const std::uint32_t child = findChild(result, s.hash, added);
         if (child == PositionTable::kFull) return;
         if (!added) continue;
-        const std::uint32_t bound = childBound(push);
+        const std::uint32_t bound = childBound(s.move);
         const bool measured = open_.weighed() && bound != kHopeless;
         store(child, id, pushesOf(table_.payload(id)) + 1, bound, next_.data(),
-              measured ? open_.childCell(next_.data(), pieces_, from, to) : OpenPositions::kNoCell);
-        if (meets(child)) return;
-        if (packing_.inRoom(to) && !packing_.inRoom(from)) entered_.push_back({child, to});
+              measured ? open_.childCell(next_.data(), pieces_, s.from, s.to) : OpenPositions::kNoCell);
+        if (meets(child, s.hash)) return;
+        if (packing_.inRoom(s.to) && !packing_.inRoom(s.from)) entered_.push_back({child, s.to});
     }
     for (const auto& [child, piece] : entered_) {
         if (result.status != SolveStatus::limitReached) packRoom(child, piece, result);
@@ -206,18 +240,18 @@ void GreedySearch::packRoom(std::uint32_t entered, int piece, SolveResult& resul
         *std::find(at.begin(), at.end(), way[k - 1]) = static_cast<std::uint16_t>(way[k]);
         std::sort(at.begin(), at.end());
         encodeArea(at.data(), way[k - 1]);
-        const std::uint32_t child = findChild(result, added);
+        const std::uint64_t hash = table_.hash(key_.data());
+        const std::uint32_t child = findChild(result, hash, added);
         if (child == PositionTable::kFull) return;
         if (added) store(child, parent, pushesOf(table_.payload(parent)) + 1, bound(at.data()), at.data());
-        if (added && meets(child)) return;
+        if (added && meets(child, hash)) return;
         parent = child;
     }
 }
 
 // Pulls: the player stands where the piece goes and steps back one further.
 void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
-    bool kept = false;  // the parent's matching, solved at the first new child
-    bool added = false;
+    clearStaged();
     for (std::size_t i = 0; i < pieces_; ++i) {
         const int from = trash_[i];
         for (int dir = 0; dir < 4; ++dir) {
@@ -227,19 +261,22 @@ void GreedySearch::childrenBackwards(std::uint32_t id, SolveResult& result) {
             // No freeze test here: every pull can be undone by a push, so a position reached by
             // pulls from the solved one is never dead forwards.
             if (!walk_.reached(to) || p_.wall[bi] || occupied_[bi] || pulls_->dead(to)) continue;
-            const Push pull{static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(dir)};
-            pushed(pull);
-            encodeArea(next_.data(), back);
-            const std::uint32_t child = findChild(result, added);
-            if (child == PositionTable::kFull) return;
-            if (!added) continue;
-            if (!kept) pulls_->keep(trash_.data()), kept = true;
-            const int m = pulls_->child(next_.data(), i, to);
-            // Every piece home: the goal only with the player in the start's area.
-            const std::uint32_t b = m == 0 && !pulls_->inStartArea(back) ? 2 : boundOfMatching(m);
-            store(child, id, pushesOf(table_.payload(id)) + 1, b, next_.data());
-            if (meets(child)) return;
+            stage({static_cast<std::uint16_t>(i), static_cast<std::uint8_t>(dir)}, from, to, back);
         }
+    }
+    bool kept = false;  // the parent's matching, solved at the first new child
+    bool added = false;
+    for (std::size_t c = 0; c < staged_.size(); ++c) {
+        const Staged& s = unstage(c);
+        const std::uint32_t child = findChild(result, s.hash, added);
+        if (child == PositionTable::kFull) return;
+        if (!added) continue;
+        if (!kept) pulls_->keep(trash_.data()), kept = true;
+        const int m = pulls_->child(next_.data(), s.move.piece, s.to);
+        // Every piece home: the goal only with the player in the start's area.
+        const std::uint32_t b = m == 0 && !pulls_->inStartArea(s.player) ? 2 : boundOfMatching(m);
+        store(child, id, pushesOf(table_.payload(id)) + 1, b, next_.data());
+        if (meets(child, s.hash)) return;
     }
 }
 
@@ -258,6 +295,7 @@ bool GreedySearch::step(SolveResult& result, std::uint64_t expansions) {
         const int player = codec_.decode(table_.key(id), trash_.data());
         mark(trash_.data(), 1);
         walk_.walk(player, trash_.data(), pieces_, everything);
+        parentOnWall_ = p_.wall[static_cast<std::size_t>(player)] != 0;
         // Both halves hold positions by area under the same key.
         const std::uint32_t met = partner_ ? partner_->table_.lookup(table_.key(id)) : PositionTable::kFull;
         if (atGoal(trash_.data()) || met != PositionTable::kFull) {

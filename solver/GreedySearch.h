@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solver/ChildArea.h"
 #include "solver/Corral.h"
 #include "solver/CorralDeadlock.h"
 #include "solver/FixedCans.h"
@@ -55,6 +56,9 @@ public:
     // Its figures (positions kept, memory held) into `result` as they stand, for a search
     // ended by its partner's solution.
     void tally(SolveResult& result) { finish(result, otherBytes()); }
+    // What it holds now, and the most it held since the last look, its growth included.
+    std::uint64_t heldNow() const { return held(otherBytes()); }
+    std::uint64_t takeHeldPeak() { return SearchBase::takeHeldPeak(otherBytes()); }
     // Lets the search hold more: what a partner that stopped held is free now.
     void widen(std::uint64_t bytes, std::uint64_t positions);
     // Before begin: an order of the open positions other than this direction's own.
@@ -70,7 +74,7 @@ private:
     static std::uint32_t boundOf(const unsigned char* n) { return loadField<std::uint32_t>(n + 8); }
     // Whether the child just stored in key_ is held by the search the other way: then met_
     // names both and the children stop.
-    bool meets(std::uint32_t child);
+    bool meets(std::uint32_t child, std::uint64_t hash);
     // Marks the position expanded; false when it was already.
     bool expand(std::uint32_t id);
 
@@ -79,6 +83,9 @@ private:
     }
     // The key of `trash` (ascending) with the player somewhere in the area of `player`, into key_.
     void encodeArea(const std::uint16_t* trash, int player);
+    // The same for a child of the position whose area walk_ holds, its piece moved from `from`
+    // to `to` (a push or a pull), the player on `player`.
+    void encodeChild(const std::uint16_t* trash, int player, int from, int to);
     bool addStart(const std::uint16_t* trash, int player, std::uint32_t bound, SolveResult& result);
     // The goal of this direction: every piece on a goal forwards, the start backwards.
     bool atGoal(const std::uint16_t* trash) const;
@@ -90,7 +97,18 @@ private:
     void childrenBackwards(std::uint32_t id, SolveResult& result);
     // The id of the position in key_, counted as generated; kFull, with the search stopped at
     // its limit, when the table takes no more.
-    std::uint32_t findChild(SolveResult& result, bool& added);
+    std::uint32_t findChild(SolveResult& result, std::uint64_t hash, bool& added);
+    // A child in next_ (`move` of the piece from `from` to `to`, the player then on `player`)
+    // named and kept aside, its slots in both tables asked for; unstage puts it back in next_
+    // and key_.
+    struct Staged {
+        Push move;
+        int from, to, player;
+        std::uint64_t hash;
+    };
+    void stage(const Push& move, int from, int to, int player);
+    const Staged& unstage(std::size_t c);
+    void clearStaged();
     void store(std::uint32_t child, std::uint32_t parent, std::uint32_t pushes, std::uint32_t bound,
                const std::uint16_t* trash, std::uint32_t cell = OpenPositions::kNoCell);
     // A piece just pushed into a room of cans goes on to its can there, push by push.
@@ -98,10 +116,12 @@ private:
 
     bool backward_;
     const GreedySearch* partner_ = nullptr;
+    bool parentOnWall_ = false;  // the area walk_ holds starts on a wall square
     CorralPruning corral_;  // forwards only
     CorralDeadlock corralDead_;  // forwards only
     FixedCans fixedCans_;        // forwards only
     PlayerWalk childWalk_;  // the areas of children, while walk_ holds the parent's
+    ChildArea childArea_;   // most of them, from the parent's
     PackingOrder packing_;  // forwards only
     OpenPositions open_;
     std::optional<PullBound> pulls_;  // backwards only
@@ -111,6 +131,9 @@ private:
     };
     std::vector<Entered> entered_;  // children with a piece just pushed into a room
     std::vector<std::uint16_t> macroTrash_;
+    std::vector<Staged> staged_;
+    std::vector<std::uint16_t> stagedTrash_;
+    std::vector<std::uint64_t> stagedKeys_;
     struct Met {
         std::uint32_t ours = PositionTable::kFull, theirs = PositionTable::kFull;
     };

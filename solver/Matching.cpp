@@ -7,47 +7,47 @@ namespace {
 constexpr int kInf = std::numeric_limits<int>::max() / 4;
 }
 
-// One row of the Hungarian method with potentials: a shortest augmenting path in reduced costs.
+// One row of the Hungarian method with potentials: a shortest augmenting path in reduced costs,
+// found as Dijkstra finds one, each column taken once. The columns not taken yet are kept
+// together at the front of `rest`, so a step looks at those alone, and the potentials move
+// once at the end instead of at every step. Among columns as near, a free one ends the path.
 void Matching::augment(std::size_t i, const int* c, std::size_t m, int* u, int* v, int* match, int* way, int* minv,
-                       std::uint8_t* used) {
+                       int* rest) {
+    for (std::size_t k = 0; k < m; ++k) rest[k] = static_cast<int>(k + 1), minv[k + 1] = kInf;
+    std::size_t left = m, row = i, via = 0, sink = 0;
+    int reach = 0;  // the length of the path to the column last taken
+    while (sink == 0) {
+        const int* const cr = c + (row - 1) * m - 1;
+        const int base = reach - u[row];
+        int lowest = kInf;
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < left; ++k) {
+            const auto j = static_cast<std::size_t>(rest[k]);
+            const int r = base + cr[j] - v[j];
+            if (r < minv[j]) minv[j] = r, way[j] = static_cast<int>(via);
+            if (minv[j] < lowest || (minv[j] == lowest && match[j] == 0)) lowest = minv[j], at = k;
+        }
+        reach = lowest;
+        const auto j = static_cast<std::size_t>(rest[at]);
+        rest[at] = rest[--left];
+        rest[left] = static_cast<int>(j);
+        if (match[j] == 0) sink = j;
+        else row = static_cast<std::size_t>(match[j]), via = j;
+    }
+    u[i] += reach;
+    for (std::size_t k = left; k < m; ++k) {
+        const auto j = static_cast<std::size_t>(rest[k]);
+        if (j == sink) continue;
+        u[match[j]] += reach - minv[j];
+        v[j] -= reach - minv[j];
+    }
     match[0] = static_cast<int>(i);
-    std::size_t j0 = 0;
-    std::fill(minv, minv + m + 1, kInf);
-    std::fill(used, used + m + 1, 0);
-    do {
-        used[j0] = 1;
-        const auto i0 = static_cast<std::size_t>(match[j0]);
-        const int* const row = c + (i0 - 1) * m - 1;
-        const int ui = u[i0];
-        int delta = kInf;
-        std::size_t j1 = 0;
-        for (std::size_t j = 1; j <= m; ++j) {
-            if (used[j]) continue;
-            const int cur = row[j] - ui - v[j];
-            if (cur < minv[j]) {
-                minv[j] = cur;
-                way[j] = static_cast<int>(j0);
-            }
-            if (minv[j] < delta) {
-                delta = minv[j];
-                j1 = j;
-            }
-        }
-        for (std::size_t j = 0; j <= m; ++j) {
-            if (used[j]) {
-                u[match[j]] += delta;
-                v[j] -= delta;
-            } else {
-                minv[j] -= delta;
-            }
-        }
-        j0 = j1;
-    } while (match[j0] != 0);
-    do {
-        const auto j1 = static_cast<std::size_t>(way[j0]);
-        match[j0] = match[j1];
-        j0 = j1;
-    } while (j0 != 0);
+    for (std::size_t j = sink; j != 0;) {
+        const auto before = static_cast<std::size_t>(way[j]);
+        match[j] = match[before];
+        j = before;
+    }
+    match[0] = 0;
 }
 
 int Matching::total(const int* c, std::size_t m, const int* match) {
@@ -73,7 +73,7 @@ int Matching::solve(const std::vector<int>& cost, int rows, int columns) {
     int* const match = v + m + 1;  // column -> row (1-based), 0 free
     int* const way = match + m + 1;
     int* const minv = way + m + 1;
-    used_.resize(m + 1);
+    rest_.resize(m);
     // Each row starts at its cheapest cost and takes its cheapest column while that is free:
     // the potentials stay feasible and those pairs tight, so only the rows left need a path.
     for (std::size_t i = 1; i <= n; ++i) {
@@ -90,7 +90,7 @@ int Matching::solve(const std::vector<int>& cost, int rows, int columns) {
     for (std::size_t i = 1; i <= n; ++i) {
         if (!way[i]) left.push_back(i);
     }
-    for (std::size_t i : left) augment(i, cost.data(), m, u, v, match, way, minv, used_.data());
+    for (std::size_t i : left) augment(i, cost.data(), m, u, v, match, way, minv, rest_.data());
     return total(cost.data(), m, match);
 }
 
@@ -136,8 +136,8 @@ int Matching::withRow(int row, const int* rowCost) {
     int lowest = kInf;
     for (std::size_t j = 1; j <= n; ++j) lowest = std::min(lowest, changed[j - 1] - v[j]);
     u[r] = lowest;
-    used_.resize(n + 1);
-    augment(r, c, n, u, v, match, way, minv, used_.data());
+    rest_.resize(n);
+    augment(r, c, n, u, v, match, way, minv, rest_.data());
     const int result = total(c, n, match);
     std::copy(oldRow_.begin(), oldRow_.end(), changed);
     return result;

@@ -31,11 +31,11 @@ public:
 private:
     // Adds row i (1-based) to the matching in `match`, keeping the potentials u, v feasible.
     static void augment(std::size_t i, const int* c, std::size_t m, int* u, int* v, int* match, int* way, int* minv,
-                        std::uint8_t* used);
+                        int* rest);
     static int total(const int* c, std::size_t m, const int* match);
 
     std::vector<int> buffer_;
-    std::vector<std::uint8_t> used_;
+    std::vector<int> rest_;  // the columns a path has not taken yet
     std::vector<std::size_t> left_;  // rows without a column after the cheap start
     std::vector<int> keptCost_, kept_, work_, oldRow_;  // kept_: u, v, match of the kept solution
     std::size_t keptRows_ = 0;

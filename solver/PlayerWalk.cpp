@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
+#include <utility>
 
 PlayerWalk::PlayerWalk(const Puzzle& p)
     : p_(p), mark_(static_cast<std::size_t>(p.size()), 0), want_(mark_.size(), 0), steps_(mark_.size(), 0), queue_(mark_.size(), 0) {
@@ -105,10 +107,12 @@ void PlayerWalk::walk(int start, const std::uint16_t* trash, std::size_t pieces,
     const std::uint32_t stamp = stamp_ << 16;  // with no steps: below every square this walk sees
     mark_[s] = stamp;
     lowest_ = start;
+    second_ = kOutOfReach;
     std::size_t head = 0, tail = 0;
     queue_[tail++] = static_cast<std::uint16_t>(start);
     std::uint32_t* mark = mark_.data();
     if (all) {
+        int second = std::numeric_limits<int>::max();
         while (head < tail) {
             const int sq = queue_[head++];
             const std::uint32_t next = mark[sq] + 1;
@@ -117,9 +121,11 @@ void PlayerWalk::walk(int start, const std::uint16_t* trash, std::size_t pieces,
                 if (mark[n] >= stamp) continue;  // wall, trash or seen
                 mark[n] = next;
                 queue_[tail++] = static_cast<std::uint16_t>(n);
-                lowest_ = std::min(lowest_, static_cast<int>(n));
+                const int at = static_cast<int>(n);
+                if (at < second) second = at < lowest_ ? std::exchange(lowest_, at) : at;
             }
         }
+        if (second != std::numeric_limits<int>::max()) second_ = second;
     } else if (want_[s] != wantStamp_ || --left > 0) {
         const std::uint32_t* want = want_.data();
         const std::uint32_t wantStamp = wantStamp_;

@@ -29,6 +29,8 @@ public:
     int steps(int sq) const { return static_cast<int>(mark_[static_cast<std::size_t>(sq)] & 0xFFFF); }
     // The lowest square of the area; meaningful after a walk of the whole area.
     int lowest() const { return lowest_; }
+    // The next lowest after it, kOutOfReach when the area is one square; the same walks only.
+    int secondLowest() const { return second_; }
 
 private:
     static constexpr std::uint32_t kBlocked = 0xFFFFFFFF;  // above every stamp
@@ -49,6 +51,6 @@ private:
     std::uint32_t stamp_ = 0, wantStamp_ = 0;
     std::vector<std::uint16_t> steps_;  // of the wanted squares a flood reached
     std::vector<std::uint16_t> queue_;
-    int lowest_ = 0;
+    int lowest_ = 0, second_ = kOutOfReach;
     int wallStart_ = -1;  // a start on a wall square, its mark to restore at the next walk
 };

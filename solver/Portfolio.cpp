@@ -5,6 +5,7 @@
 #include "solver/SearchOrder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -68,12 +69,39 @@ SolveResult runMember(const Puzzle& puzzle, const SolveLimits& limits, const Mem
         usable = false;
         return result;
     }
-    // The search looks at its limits and the stop flag at every expansion.
-    constexpr std::uint64_t kSlice = std::uint64_t{1} << 40;
-    while (result.status != SolveStatus::limitReached && !search.step(result, kSlice)) {
+    // The search looks at its limits and the stop flag at every expansion; between turns it tells
+    // what it holds.
+    constexpr std::uint64_t kSlice = 256;
+    for (bool ended = false; !ended;) {
+        ended = result.status == SolveStatus::limitReached || search.step(result, kSlice);
+        if (limits.heldTold) limits.heldTold(search.heldNow(), search.takeHeldPeak());
     }
     return result;
 }
+
+// The most the members held at once: each one's peak in its turn beside what the others last
+// told they held. Their peaks summed would count each one's growth of its slots, which seldom
+// come at once.
+class HeldTogether {
+public:
+    explicit HeldTogether(std::size_t members) : now_(members) {}
+    void tell(std::size_t member, std::uint64_t now, std::uint64_t most) {
+        now_[member].store(now, std::memory_order_relaxed);
+        for (std::size_t k = 0; k < now_.size(); ++k) {
+            if (k != member) most += now_[k].load(std::memory_order_relaxed);
+        }
+        std::uint64_t seen = most_.load(std::memory_order_relaxed);
+        while (seen < most && !most_.compare_exchange_weak(seen, most, std::memory_order_relaxed)) {
+        }
+    }
+    // A member that ended holds nothing any more.
+    void leave(std::size_t member) { now_[member].store(0, std::memory_order_relaxed); }
+    std::uint64_t most() const { return most_.load(std::memory_order_relaxed); }
+
+private:
+    std::vector<std::atomic<std::uint64_t>> now_;
+    std::atomic<std::uint64_t> most_{0};
+};
 
 // What the members share with the caller's thread, under `mutex`.
 struct Shared {
@@ -107,6 +135,7 @@ SolveResult solvePortfolio(const Puzzle& puzzle, const SolveLimits& limits) {
     shared.usable.assign(count, true);
     shared.failed.resize(count);
     std::vector<std::atomic<std::uint64_t>> kept(count);
+    HeldTogether held(count);
     std::vector<SolveLimits> shares(count, limits);
     for (std::size_t k = 0; k < count; ++k) {
         SolveLimits& s = shares[k];
@@ -115,6 +144,7 @@ SolveResult solvePortfolio(const Puzzle& puzzle, const SolveLimits& limits) {
         // Together never more positions than asked: what does not divide goes to the first.
         s.maxNodes = limits.maxNodes / count + (k == 0 ? limits.maxNodes % count : 0);
         s.positionsKept = &kept[k];
+        s.heldTold = [&held, k](std::uint64_t now, std::uint64_t most) { held.tell(k, now, most); };
         s.progress = {};
         if (limits.progress) {
             s.progressSeconds = std::min(limits.progressSeconds, 0.25);
@@ -142,6 +172,7 @@ SolveResult solvePortfolio(const Puzzle& puzzle, const SolveLimits& limits) {
                 } catch (...) {
                     failed = std::current_exception();
                 }
+                held.leave(k);
                 const std::lock_guard lock(shared.mutex);
                 shared.results[k] = std::move(result);
                 shared.usable[k] = usable;
@@ -190,6 +221,7 @@ SolveResult solvePortfolio(const Puzzle& puzzle, const SolveLimits& limits) {
     }
     result.expanded = result.generated = result.stored = result.peakBytes = 0;
     for (const SolveResult& r : shared.results) addCounts(result, r);
+    if (held.most() > 0) result.peakBytes = held.most();
     if (limits.positionsKept) limits.positionsKept->store(result.stored, std::memory_order_relaxed);
     return result;
 }

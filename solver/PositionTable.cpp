@@ -92,7 +92,12 @@ PositionTable::PositionTable(std::size_t words, std::size_t payloadBytes, std::u
     : words_(words), recordBytes_((words * 8 + payloadBytes + 7) / 8 * 8), maxBytes_(maxBytes), slots_(1 << 12, 0) {}
 
 std::uint64_t PositionTable::bytes() const {
-    return std::uint64_t{blocks_.size()} * kBlockRecords * recordBytes_ + slots_.size() * sizeof(std::uint64_t);
+    // The last block is taken as far as its records go, by whole pages: the system gives it
+    // pages as they are first written, and the rest of it is never touched.
+    constexpr std::uint64_t kPage = 4096;
+    const std::uint64_t last = count_ % kBlockRecords * recordBytes_;
+    return std::uint64_t{count_ / kBlockRecords} * kBlockRecords * recordBytes_ + (last + kPage - 1) / kPage * kPage +
+           slots_.size() * sizeof(std::uint64_t);
 }
 
 std::uint64_t PositionTable::hash(const std::uint64_t* key) const {
@@ -147,9 +152,9 @@ std::uint32_t PositionTable::find(const std::uint64_t* key, std::uint64_t hash, 
     return id;
 }
 
-std::uint32_t PositionTable::lookup(const std::uint64_t* key) const {
+std::uint32_t PositionTable::lookup(const std::uint64_t* key, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    const std::uint64_t tag = hash(key) >> 32;
+    const std::uint64_t tag = hash >> 32;
     for (std::size_t i = static_cast<std::size_t>(tag) & mask; slots_[i] != 0; i = (i + 1) & mask) {
         if (slots_[i] >> 32 != tag) continue;
         const auto id = static_cast<std::uint32_t>(slots_[i]) - 1;

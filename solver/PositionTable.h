@@ -62,7 +62,8 @@ public:
     void limitCount(std::uint64_t most) { maxCount_ = most; }
     void limitBytes(std::uint64_t most) { maxBytes_ = most; }
     // The id of a key already held, kFull when it is not.
-    std::uint32_t lookup(const std::uint64_t* key) const;
+    std::uint32_t lookup(const std::uint64_t* key) const { return lookup(key, hash(key)); }
+    std::uint32_t lookup(const std::uint64_t* key, std::uint64_t hash) const;
     // Asks for the slot of a key about to be looked up, so several lookups wait for memory at once.
     void prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[(hash >> 32) & (slots_.size() - 1)]); }
 

@@ -139,8 +139,8 @@ void SearchBase::pushed(const Push& push) {
 }
 
 bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
-    const std::uint64_t bytes = table_.bytes() + solvedCache_.bytes() + extraBytes;
-    peak_ = std::max({peak_, bytes, table_.takeGrowthPeak() + solvedCache_.bytes() + extraBytes});
+    const std::uint64_t bytes = held(extraBytes);
+    notePeak(extraBytes);
     // The table grows between these looks: it keeps to what the rest leaves of the limit.
     const std::uint64_t rest = solvedCache_.bytes() + extraBytes;
     table_.limitBytes(limits_.maxMemoryBytes > rest ? limits_.maxMemoryBytes - rest : 0);
@@ -162,8 +162,7 @@ bool SearchBase::overLimits(SolveResult& result, std::uint64_t extraBytes) {
 }
 
 void SearchBase::finish(SolveResult& result, std::uint64_t extraBytes) {
-    peak_ = std::max({peak_, table_.bytes() + solvedCache_.bytes() + extraBytes,
-                      table_.takeGrowthPeak() + solvedCache_.bytes() + extraBytes});
+    notePeak(extraBytes);
     result.stored = table_.count();
     if (limits_.positionsKept) limits_.positionsKept->store(result.stored, std::memory_order_relaxed);
     result.bytesPerPosition = table_.recordBytes();

@@ -8,9 +8,11 @@
 #include "solver/PushDistances.h"
 #include "solver/Solver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The parts of a search that both searches of Solver.cpp build on; not for other callers.
@@ -82,6 +84,14 @@ protected:
         return true;
     }
     void finish(SolveResult& result, std::uint64_t extraBytes);
+    // What the search holds now, `extraBytes` beside the table and the cache.
+    std::uint64_t held(std::uint64_t extraBytes) const { return table_.bytes() + solvedCache_.bytes() + extraBytes; }
+    // The most held since the last call, the table's growth included: what a caller that runs
+    // two searches by turns adds to the other's held at the time.
+    std::uint64_t takeHeldPeak(std::uint64_t extraBytes) {
+        notePeak(extraBytes);
+        return std::exchange(turnPeak_, 0);
+    }
     // The moves through `positions` (pieces ascending, one push apart) from the player's square.
     std::string spell(const std::vector<std::vector<std::uint16_t>>& positions, int player);
 
@@ -116,7 +126,13 @@ protected:
     std::vector<BoundMemo> memo_;
     std::vector<std::uint16_t> memoTrash_;  // the pieces of each slot
     std::chrono::steady_clock::time_point started_;
-    std::uint64_t peak_ = 0;
+    // The most held so far, and since the last takeHeldPeak.
+    void notePeak(std::uint64_t extraBytes) {
+        const std::uint64_t most = std::max(held(extraBytes), table_.takeGrowthPeak() + solvedCache_.bytes() + extraBytes);
+        peak_ = std::max(peak_, most);
+        turnPeak_ = std::max(turnPeak_, most);
+    }
+    std::uint64_t peak_ = 0, turnPeak_ = 0;
     std::uint64_t progressBound_ = 0;  // what SolveProgress::bound says; each search keeps it
     double lastProgress_ = 0;
 };

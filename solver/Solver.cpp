@@ -259,7 +259,11 @@ namespace {
 // a solution from either, or either's proof that there is none. One that stops at its limit
 // leaves the rest of the time to the other, and out of memory its memory too.
 SolveResult solvePair(const Puzzle& puzzle, const SolveLimits& limits) {
-    constexpr std::uint64_t kSlice = 256;  // expansions per turn
+    // Expansions per turn, forwards and backwards. Four backward ones to each forward one solved
+    // 42 of a hard collection of 90 in 10 s against 37 by equal turns, none of those lost, and
+    // lost none of our hard-feature levels; eight to one solved 44 there but lost one of ours
+    // that only the forward search solves.
+    constexpr std::uint64_t kSlices[2] = {256, 1024};
     SolveLimits half = limits;
     half.maxMemoryBytes = limits.maxMemoryBytes / 2;
     // Each half reports its own; the caller hears both summed, as often as it asked.
@@ -282,21 +286,28 @@ SolveResult solvePair(const Puzzle& puzzle, const SolveLimits& limits) {
     searches[0].emplace(puzzle, halves[0], false);
     searches[1].emplace(puzzle, halves[1], true);
     SolveResult results[2];
-    std::uint64_t heldTogether = 0;
     bool running[2] = {searches[0]->begin(results[0]), searches[1]->begin(results[1])};
     if (running[1]) searches[0]->meet(&*searches[1]), searches[1]->meet(&*searches[0]);
+    // The most both held at once: each half's peak in its turn beside what the other held then,
+    // which never moves while it waits. Their peaks summed would count the slots' growth of
+    // both, which never comes at once.
+    auto heldBy = [&](int k) { return searches[k] ? searches[k]->heldNow() : 0; };
+    std::uint64_t together = searches[0]->takeHeldPeak() + searches[1]->takeHeldPeak();
     auto combined = [&](int final) {
         if (searches[1 - final]) searches[1 - final]->tally(results[1 - final]);
         SolveResult r = results[final];
         addCounts(r, results[1 - final]);
-        // After a half gave its memory away, the two never held their peaks at once.
-        if (heldTogether) r.peakBytes = std::max(heldTogether, std::max(results[0].peakBytes, results[1].peakBytes));
+        r.peakBytes = together;
         return r;
     };
     for (;;) {
         for (int k = 0; k < 2; ++k) {
             if (!running[k]) continue;
-            if (results[k].status != SolveStatus::limitReached && !searches[k]->step(results[k], kSlice)) continue;
+            const bool ended = results[k].status == SolveStatus::limitReached || searches[k]->step(results[k], kSlices[k]);
+            const std::uint64_t most = searches[k]->takeHeldPeak() + heldBy(1 - k);
+            together = std::max(together, most);
+            if (limits.heldTold) limits.heldTold(heldBy(0) + heldBy(1), most);
+            if (!ended) continue;
             running[k] = false;
             if (results[k].status != SolveStatus::limitReached) return combined(k);
             // A half out of memory or positions gives its memory to the other, which goes on
@@ -304,9 +315,6 @@ SolveResult solvePair(const Puzzle& puzzle, const SolveLimits& limits) {
             // caller's limit, so only those it did not use pass on.
             const bool full = results[k].limit == SolveLimit::memory || results[k].limit == SolveLimit::nodes;
             if (full && running[1 - k]) {
-                SolveResult now = results[1 - k];
-                searches[1 - k]->tally(now);
-                heldTogether = results[k].peakBytes + now.peakBytes;
                 searches[1 - k]->meet(nullptr);
                 searches[k].reset();
                 searches[1 - k]->widen(halves[k].maxMemoryBytes,

@@ -33,6 +33,9 @@ struct SolveLimits {
     std::function<void(const SolveProgress&)> progress = {};
     double progressSeconds = 1;
     int threads = 1;  // solveAny: searches at once on threads of their own; 1 takes turns on the caller's
+    // solveAny on one thread: told after each turn, on the search's thread, what it holds now and
+    // the most it held since the last call, for a caller that counts what several hold at once.
+    std::function<void(std::uint64_t now, std::uint64_t most)> heldTold = {};
 };
 
 enum class SolveLimit { none, nodes, seconds, memory, stopped };
