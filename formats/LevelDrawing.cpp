@@ -2,6 +2,7 @@
 
 #include "core/rules/CellWords.h"
 #include "core/rules/SquareLetters.h"
+#include "core/text/TextLines.h"
 
 #include <algorithm>
 
@@ -34,10 +35,7 @@ std::vector<LevelDrawing> parseLevelDrawings(std::string_view text) {
         current = LevelDrawing{};
     };
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view line = takeFirstLine(text);
         if (!line.empty() && line.front() == ';') {
             if (!current.rows.empty()) finish();
             if (current.title.empty()) {

@@ -1,6 +1,7 @@
 #include "formats/RecordFile.h"
 
 #include "core/text/Localised.h"
+#include "core/text/TextLines.h"
 #include "files/FileSearch.h"
 #include "files/FileLock.h"
 #include "files/PrivateFolders.h"
@@ -181,10 +182,7 @@ bool RecordFile::reload(std::string* error) {
     std::uint64_t position = 0;
     std::string_view rest = text;
     while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view line = takeFirstLine(rest);
         std::uint64_t key = 0;
         std::uint32_t moves = 0;
         std::string_view name;

@@ -1,6 +1,7 @@
 #include "formats/SnapshotFile.h"
 
 #include "core/rules/CellArray.h"
+#include "core/text/TextLines.h"
 #include "files/FileLock.h"
 #include "files/PrivateFolders.h"
 #include "files/WholeFile.h"
@@ -106,10 +107,7 @@ std::vector<Snapshot> parseSnapshots(std::string_view text) {
     std::vector<Snapshot> out;
     std::set<std::pair<std::uint64_t, std::uint64_t>> seen;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view line = takeFirstLine(text);
         if (line.empty() || line.front() == '#') continue;
         auto snapshot = parseLine(line);
         if (snapshot && seen.insert({snapshot->level, snapshot->taken}).second) out.push_back(std::move(*snapshot));

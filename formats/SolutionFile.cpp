@@ -2,6 +2,7 @@
 
 #include "core/rules/MoveNotation.h"
 #include "core/text/Localised.h"
+#include "core/text/TextLines.h"
 #include "files/FileLock.h"
 #include "files/PrivateFolders.h"
 #include "files/WholeFile.h"
@@ -116,10 +117,7 @@ void appendLine(std::string& text, SolutionKey key, const std::string& moves) {
 template <class Take>
 void forEachLine(std::string_view text, Take take) {
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view line = takeFirstLine(text);
         if (line.empty() || line.front() == '#') continue;
         const std::size_t blank = line.find(' ');
         if (blank == std::string_view::npos) continue;

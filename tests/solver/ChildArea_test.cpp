@@ -1,5 +1,7 @@
 #include "solver/ChildArea.h"
 
+#include "tests/support/SolverBoards.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,8 +41,7 @@ TEST(ChildArea, LowestSquareAgreesWithAWalkOfTheChild) {
             std::shuffle(open.begin(), open.end(), random);
             std::vector<std::uint16_t> trash(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(open.size() / 4));
             std::sort(trash.begin(), trash.end());
-            std::vector<std::uint8_t> occupied(static_cast<std::size_t>(p.size()), 0);
-            for (const std::uint16_t sq : trash) occupied[sq] = 1;
+            std::vector<std::uint8_t> occupied = occupiedBy(p, trash);
             PlayerWalk parent(p), child(p);
             ChildArea area(p);
             parent.walk(p.player, trash.data(), trash.size(), {});

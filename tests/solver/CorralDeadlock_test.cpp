@@ -34,8 +34,7 @@ TEST(CorralDeadlock, LearnsACorralThatCanNeverBeOpenedAndKnowsItAgain) {
         CorralPruning corral(p, distances);
         search::CorralDeadlock deadlock(p, distances);
         const std::vector<std::uint16_t> trash(p.trash.begin(), p.trash.end());
-        std::vector<std::uint8_t> occupied(static_cast<std::size_t>(p.size()), 0);
-        for (std::uint16_t sq : trash) occupied[sq] = 1;
+        std::vector<std::uint8_t> occupied = occupiedBy(p, trash);
         walk.walk(p.player, trash.data(), trash.size(), {});
         ASSERT_TRUE(corral.narrow(trash.data(), trash.size(), occupied, walk));
         ASSERT_TRUE(corral.narrowed());

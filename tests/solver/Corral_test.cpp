@@ -46,8 +46,7 @@ TEST(CorralPruning, SearchesOnlyTheFenceOfARegionThatMustBeOpenedFirst) {
         PlayerWalk walk(p);
         CorralPruning corral(p, distances);
         const std::vector<std::uint16_t> trash(p.trash.begin(), p.trash.end());
-        std::vector<std::uint8_t> occupied(static_cast<std::size_t>(p.size()), 0);
-        for (std::uint16_t sq : trash) occupied[sq] = 1;
+        std::vector<std::uint8_t> occupied = occupiedBy(p, trash);
         walk.walk(p.player, trash.data(), trash.size(), {});
         ASSERT_EQ(corral.narrow(trash.data(), trash.size(), occupied, walk), c.alive);
         if (!c.alive) continue;

@@ -39,8 +39,7 @@ TEST(FixedCans, BoxesFrozenOnGoalsAreWallsForTheOthers) {
         DeadlockCheck freeze(p, distances);
         search::FixedCans fixed(p, freeze, std::uint64_t{1} << 20);
         const std::vector<std::uint16_t> trash(p.trash.begin(), p.trash.end());
-        std::vector<std::uint8_t> occupied(static_cast<std::size_t>(p.size()), 0);
-        for (std::uint16_t sq : trash) occupied[sq] = 1;
+        std::vector<std::uint8_t> occupied = occupiedBy(p, trash);
         EXPECT_EQ(fixed.dead(trash.data(), trash.size(), occupied, p.player), c.dead);
         // Asked again the board comes from the cache, with the same answer.
         EXPECT_EQ(fixed.dead(trash.data(), trash.size(), occupied, p.player), c.dead);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ inline Puzzle puzzleOf(const std::string& drawing) {
     const auto p = puzzleFromDrawingRows(lines(drawing));
     EXPECT_TRUE(p.has_value());
     return p.value_or(Puzzle{});
+}
+
+// The squares of `trash` marked, as the searches mark the pieces of a position.
+inline std::vector<std::uint8_t> occupiedBy(const Puzzle& p, const std::vector<std::uint16_t>& trash) {
+    std::vector<std::uint8_t> occupied(static_cast<std::size_t>(p.size()), 0);
+    for (const std::uint16_t sq : trash) occupied[sq] = 1;
+    return occupied;
 }
 
 // Open enough that neither search ends within a few hundred positions, and the shortest not

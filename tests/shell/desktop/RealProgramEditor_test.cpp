@@ -58,8 +58,7 @@ TEST(RealProgramEditor, DrawsTestPlaysSavesAndPlaysALevel) {
     const QString display = QString::fromLocal8Bit(testDisplay());
     TempDir dir;
     writeLevels(dir.file("scrubbix.dat"), {tallRoom()});
-    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
-    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+    copyShippedHelp(dir);
     {
         QtProfileStore profile(QString::fromStdString(dir.file("home/.config/Scrubbix/Scrubbix.ini")));
         Settings settings;

@@ -21,9 +21,7 @@ TEST(RealProgram, ACollectionComesBackAfterARestartAtItsLevelWithItsMoves) {
     TempDir dir;
     writeLevels(dir.file("scrubbix.dat"), {"XXXXX\nXMTCX\nXXXXX\n"});
     // Without its help library the game would open with a box about it.
-    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
-    ASSERT_TRUE(std::filesystem::exists(help));
-    std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+    ASSERT_TRUE(copyShippedHelp(dir));
     const std::string collection = dir.write("three.xsb",
                                              "Title: Near\n#####\n#@$.#\n#####\n\n"
                                              "; Middle\n#######\n#@$  .#\n#######\n\n"

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ inline void writeLevels(const std::string& path, const std::vector<std::string>&
     std::vector<LevelRecord> records;
     for (const std::string& d : drawings) records.push_back(recordFromDrawing(parseLevelDrawings(d).at(0)));
     ASSERT_TRUE(writeFileBytes(path, encodeLevelDataFile(records)));
+}
+
+// The shipped help library in the game folder `dir`, so that no box about missing help stands in
+// the way; false where the build has none to copy.
+inline bool copyShippedHelp(const TempDir& dir) {
+    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
+    return std::filesystem::exists(help) && std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
 }
 
 // The program in `dir` with a home of its own there, so its settings land in the test folder.

@@ -107,12 +107,6 @@ void expectEvenTilesFilling(const QImage& picture, const char* where) {
     EXPECT_LE(std::abs((e.top - e.clientTop) - (picture.height() - 1 - e.bottom)), 1) << "as much above as below";
 }
 
-// The shipped help library, so that no box about missing help stands in the way.
-void copyHelp(const TempDir& dir) {
-    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
-    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
-}
-
 // Fitted to the window: resized by the player and made full screen with F11, the squares are the
 // largest even size that fits each time, and F11 again gives the window back.
 TEST(RealProgram, FittedTilesFollowTheWindowAndTheFullScreen) {
@@ -120,7 +114,7 @@ TEST(RealProgram, FittedTilesFollowTheWindowAndTheFullScreen) {
     const QString display = QString::fromLocal8Bit(testDisplay());
     TempDir dir;
     writeLevels(dir.file("scrubbix.dat"), {kRoom});
-    copyHelp(dir);
+    copyShippedHelp(dir);
     {
         QtProfileStore profile(QString::fromStdString(dir.file("home/.config/Scrubbix/Scrubbix.ini")));
         Settings settings;
@@ -185,7 +179,7 @@ TEST(RealProgram, WithoutASoundServerTheCompletionDoesNotWaitForItsTune) {
     TempDir dir;
     writeLevels(dir.file("scrubbix.dat"), {"XXXXXXX\nXM T CX\nXXXXXXX\n"});
     writeLongTunes(dir.file("scrubbix.$$a"));
-    copyHelp(dir);
+    copyShippedHelp(dir);
     std::unique_ptr<QProcess> game(
         startGame(dir, "xcb", display, {}, {"PULSE_SERVER=unix:/nonexistent/scrubbix-no-server"}));
     ASSERT_TRUE(game->waitForStarted(20000));

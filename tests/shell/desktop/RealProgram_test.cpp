@@ -52,9 +52,7 @@ TEST(RealProgram, HelpOpensBesideTheGameAndAltReachesTheMenuBar) {
     const QString display = QString::fromLocal8Bit(testDisplay());
     TempDir dir;
     writeLevels(dir.file("scrubbix.dat"), {"XXXXXXX\nXM..TCX\nXXXXXXX\n"});
-    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
-    ASSERT_TRUE(std::filesystem::exists(help));
-    std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+    ASSERT_TRUE(copyShippedHelp(dir));
 
     // General help asked for at once, before the game window is on the screen.
     std::unique_ptr<QProcess> game(startGame(dir, "xcb", display, {"--command", "9200"}));
@@ -140,8 +138,7 @@ TEST(RealProgram, PlaysALevelWithRealKeysAndSavesOnClose) {
     TempDir dir;
     writeLevels(dir.file("scrubbix.dat"), {"XXXXX\nXMTCX\nXXXXX\n", "XXXXXX\nXM.TCX\nXXXXXX\n"});
     // The shipped help library, so that no box about missing help stands in the way.
-    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
-    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+    copyShippedHelp(dir);
 
     std::unique_ptr<QProcess> game(startGame(dir, "xcb", display));
     ASSERT_TRUE(game->waitForStarted(20000));
@@ -248,8 +245,7 @@ TEST(RealProgram, PlaysACollectionGivenOnTheCommandLineFromItsList) {
     const QString display = QString::fromLocal8Bit(testDisplay());
     TempDir dir;
     writeLevels(dir.file("scrubbix.dat"), {"XXXXX\nXMTCX\nXXXXX\n"});
-    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
-    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+    copyShippedHelp(dir);
     const std::string collection = dir.write("three.xsb",
                                              "Title: Near\n#####\n#@$.#\n#####\n\n"
                                              "; Middle\n######\n#@$ .#\n######\n\n"
@@ -324,8 +320,7 @@ TEST(RealProgram, TwoGamesAtOnceKeepEachOthersRecords) {
     for (int i = 0; i < 2; ++i) {
         Player& p = players[i];
         writeLevels(p.dir.file("scrubbix.dat"), {"XXXXX\nXMTCX\nXXXXX\n"});
-        const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
-        if (std::filesystem::exists(help)) std::filesystem::copy_file(help, p.dir.path() / "Scrubbix.HLP");
+        copyShippedHelp(p.dir);
         const std::string file = p.dir.write(names[i], levels[i]);
         p.game.reset(startGame(p.dir, "xcb", display, {QString::fromStdString(file)}, {"XDG_DATA_HOME=" + dataHome}));
         ASSERT_TRUE(p.game->waitForStarted(20000));
@@ -378,8 +373,7 @@ TEST(RealProgram, CopySolutionPutsTheBestMovesOnTheClipboard) {
     const QString display = QString::fromLocal8Bit(testDisplay());
     TempDir dir;
     writeLevels(dir.file("scrubbix.dat"), {"XXXXXXX\nXM T CX\nXXXXXXX\n"});
-    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
-    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+    copyShippedHelp(dir);
     const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir.file("home/.local/share")));
     std::unique_ptr<QProcess> game(startGame(dir, "xcb", display));
@@ -423,8 +417,7 @@ TEST(RealProgram, CopySolutionPutsTheBestMovesOnTheClipboard) {
 // A game folder with `drawings` as its levels and the shipped help, so no box about help shows.
 void makeGameFolder(const TempDir& dir, const std::vector<std::string>& drawings) {
     writeLevels(dir.file("scrubbix.dat"), drawings);
-    const std::filesystem::path help = std::filesystem::path(SCRUBBIX_BINARY).parent_path() / "Scrubbix.HLP";
-    if (std::filesystem::exists(help)) std::filesystem::copy_file(help, dir.path() / "Scrubbix.HLP");
+    copyShippedHelp(dir);
 }
 
 TEST(RealProgram, PastesALevelFromTheClipboardAndCopiesItBackAsItStands) {

@@ -20,6 +20,7 @@
 #include "tests/support/LevelFixture.h"
 #include "tests/support/ScoreFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/MenuAccessKeys.h"
 
 #include <QAbstractButton>
 #include <QLocale>
@@ -67,25 +68,6 @@ void expectNothingCut(TemplateDialog& dialog, const char* name) {
         EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 16, group->width()) << name;
     if (const char* folder = std::getenv("SCRUBBIX_SHOTS"))
         dialog.grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
-}
-
-// The letter after each '&' of the menu's items, which Alt and the letter choose; every item of
-// the Game menu has one.
-void expectDistinctAccessKeys(QMenu* menu, bool everyItem) {
-    std::map<QChar, QString> taken;
-    for (const QAction* a : menu->actions()) {
-        if (a->isSeparator()) continue;
-        const QString text = a->text();
-        const qsizetype amp = text.indexOf(u'&');
-        if (amp < 0 || amp + 1 >= text.size()) {
-            EXPECT_FALSE(everyItem) << "no access key: " << text.toStdString();
-            continue;
-        }
-        const QChar key = text[amp + 1].toLower();
-        const auto [it, fresh] = taken.emplace(key, text);
-        EXPECT_TRUE(fresh) << text.toStdString() << " takes the key of " << it->second.toStdString();
-        if (a->menu()) expectDistinctAccessKeys(a->menu(), false);
-    }
 }
 
 class GermanTexts : public testing::Test {

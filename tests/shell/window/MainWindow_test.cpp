@@ -7,6 +7,7 @@
 #include "tests/support/LevelFixture.h"
 #include "tests/shell/window/WindowFixture.h"
 #include "tests/support/WalledRoom.h"
+#include "tests/support/MenuAccessKeys.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -302,25 +303,6 @@ TEST(MenuBar, HoldsTheItemsInOrderAndEachSendsItsId) {
         EXPECT_EQ(f.sent, std::vector<std::uint16_t>{static_cast<std::uint16_t>(row.id)}) << row.path;
     }
     EXPECT_EQ(f.window.menuAction(CMD_KEYS_HELP), nullptr);
-}
-
-// The letter after each '&' of the menu's items, which Alt and the letter choose; every item of
-// the Game menu has one.
-void expectDistinctAccessKeys(QMenu* menu, bool everyItem) {
-    std::map<QChar, QString> taken;
-    for (const QAction* a : menu->actions()) {
-        if (a->isSeparator()) continue;
-        const QString text = a->text();
-        const qsizetype amp = text.indexOf(u'&');
-        if (amp < 0 || amp + 1 >= text.size()) {
-            EXPECT_FALSE(everyItem) << "no access key: " << text.toStdString();
-            continue;
-        }
-        const QChar key = text[amp + 1].toLower();
-        const auto [it, fresh] = taken.emplace(key, text);
-        EXPECT_TRUE(fresh) << text.toStdString() << " takes the key of " << it->second.toStdString();
-        if (a->menu()) expectDistinctAccessKeys(a->menu(), false);
-    }
 }
 
 TEST(MenuBar, EveryGameItemHasAnAccessKeyAndNoTwoItemsShareOne) {
